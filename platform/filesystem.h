@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// File attribute bits as the directory enumeration reports them.
+enum FileAttribute : uint32_t {
+    faReadOnly = 0x01,
+    faHidden = 0x02,
+    faSysFile = 0x04,
+    faVolumeID = 0x08,
+    faDirectory = 0x10,
+    faArchive = 0x20,
+    faAnyFile = 0x3F,
+};
+
+struct FoundItem {
+    std::string Name;
+    uint32_t Attributes = 0;
+    uint64_t Size = 0;
+};
+
+// True when an item with these attributes passes the attribute mask of an
+// enumeration: plain files always pass; hidden, system, volume-label and
+// directory items pass only when their bit is in the mask.
+bool PassesMask(uint32_t attributes, uint32_t mask);
+
+// The file system as the core sees it.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Reports every item matching the pattern (a path whose last part may hold
+    // wildcards) that passes the mask, in the order the system gives them.
+    // Only one enumeration is open at a time. Returns false when the
+    // enumeration cannot start (no such directory, no access, no match).
+    virtual bool Enumerate(const std::string& pattern, uint32_t mask,
+                           const std::function<void(const FoundItem&)>& visit) = 0;
+
+    // Full path of the running executable.
+    virtual std::string ExePath() = 0;
+
+    // Whole content of a file. Throws RunError with the run time's text.
+    virtual std::string ReadContent(const std::string& path) = 0;
+
+    // Replaces a file's content so that a failure at any point leaves the
+    // previous file whole. Throws RunError with the run time's text.
+    virtual void ReplaceContent(const std::string& path, const std::string& bytes) = 0;
+
+    // Creates the file or empties an existing one, then writes the bytes.
+    // Throws RunError "Cannot create file %s" or "Stream write error".
+    virtual void WriteContent(const std::string& path, const std::string& bytes) = 0;
+};

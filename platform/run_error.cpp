@@ -1,0 +1,17 @@
+#include "platform/run_error.h"
+
+#include <cstdio>
+
+std::string RunText(const char* pattern, const std::string& arg) {
+    std::string out(pattern);
+    const auto at = out.find("%s");
+    if (at != std::string::npos) out.replace(at, 2, arg);
+    return out;
+}
+
+std::string RunText(const char* pattern, long long arg) {
+    std::string out(pattern);
+    const auto at = out.find("%d");
+    if (at != std::string::npos) out.replace(at, 2, std::to_string(arg));
+    return out;
+}

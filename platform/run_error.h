@@ -1,0 +1,14 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+// The one error type of the program. A handler throws it; the window's event
+// dispatcher catches it, shows its message in the standard error box and goes on.
+class RunError : public std::runtime_error {
+public:
+    explicit RunError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Builds a message from a printf-style pattern with one %s or %d.
+std::string RunText(const char* pattern, const std::string& arg);
+std::string RunText(const char* pattern, long long arg);

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+// What the core asks of the desktop besides controls and files: message
+// boxes, the save dialog, closing the window, starting a program, randomness.
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // The standard error box: error icon, the message, OK.
+    virtual void ShowError(const std::string& message) = 0;
+    // An information box: information icon, the message, OK.
+    virtual void ShowMessage(const std::string& message) = 0;
+    // The standard save dialog with the filter (pairs separated by "|").
+    // Returns false when the user cancels; asks before replacing a file.
+    virtual bool AskSaveFileName(const std::string& filter, std::string& fileName) = 0;
+    // Closes the main window (its close handler runs).
+    virtual void CloseForm() = 0;
+    // Starts a program file hidden, naming it exactly, and waits a bounded
+    // time for it to be ready for input. The outcome is not reported.
+    virtual void StartHidden(const std::string& programFile) = 0;
+    // Seeds the random generator from the time of day (ms since midnight, UTC).
+    virtual void RandomizeFromClock() = 0;
+    // A random integer from 0 to n - 1.
+    virtual int Random(int n) = 0;
+};

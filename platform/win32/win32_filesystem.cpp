@@ -1,0 +1,139 @@
+#include "platform/win32/win32_filesystem.h"
+
+#include <windows.h>
+
+#include "platform/run_error.h"
+#include "tracklist/text.h"
+
+namespace {
+
+// Attribute bits that FindFirstFile reports beyond the classic six are not ours.
+uint32_t ClassicAttributes(DWORD attributes) { return attributes & faAnyFile; }
+
+class FindHandle {
+public:
+    explicit FindHandle(HANDLE h) : h_(h) {}
+    ~FindHandle() {
+        if (h_ != INVALID_HANDLE_VALUE) FindClose(h_);
+    }
+    FindHandle(const FindHandle&) = delete;
+    FindHandle& operator=(const FindHandle&) = delete;
+    HANDLE get() const { return h_; }
+
+private:
+    HANDLE h_;
+};
+
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE h) : h_(h) {}
+    ~FileHandle() {
+        if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    HANDLE get() const { return h_; }
+    bool Close() {
+        const bool ok = CloseHandle(h_) != 0;
+        h_ = INVALID_HANDLE_VALUE;
+        return ok;
+    }
+
+private:
+    HANDLE h_;
+};
+
+[[noreturn]] void ThrowIo(DWORD code) { throw RunError(IoErrorText(code)); }
+
+bool WriteAll(HANDLE h, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1 << 20));
+        if (!::WriteFile(h, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+        done += written;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string IoErrorText(unsigned long code) {
+    switch (code) {
+        case ERROR_FILE_NOT_FOUND: return "File not found";
+        case ERROR_PATH_NOT_FOUND: return "Path not found";
+        case ERROR_TOO_MANY_OPEN_FILES: return "Too many open files";
+        case ERROR_ACCESS_DENIED: return "File access denied";
+        case ERROR_HANDLE_DISK_FULL:
+        case ERROR_DISK_FULL: return "Disk full";
+        default: return RunText("I/O error %d", static_cast<long long>(code));
+    }
+}
+
+bool Win32FileSystem::Enumerate(const std::string& pattern, uint32_t mask,
+                                const std::function<void(const FoundItem&)>& visit) {
+    WIN32_FIND_DATAA data;
+    FindHandle find(FindFirstFileA(pattern.c_str(), &data));
+    if (find.get() == INVALID_HANDLE_VALUE) return false;
+    bool any = false;
+    do {
+        const uint32_t attributes = ClassicAttributes(data.dwFileAttributes);
+        if (!PassesMask(attributes, mask)) continue;
+        any = true;
+        visit({data.cFileName, attributes, (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow});
+    } while (FindNextFileA(find.get(), &data));
+    return any;
+}
+
+std::string Win32FileSystem::ExePath() {
+    char path[MAX_PATH + 1] = {};
+    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return std::string(path, n);
+}
+
+std::string Win32FileSystem::ReadContent(const std::string& path) {
+    FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) ThrowIo(GetLastError());
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) ThrowIo(GetLastError());
+        if (got == 0) break;
+        content.append(buffer, got);
+    }
+    return content;
+}
+
+void Win32FileSystem::ReplaceContent(const std::string& path, const std::string& bytes) {
+    // Write a new file beside the old one, then put it in the old one's place,
+    // so that a failure at any point leaves the previous file whole.
+    char temp[MAX_PATH + 1] = {};
+    const std::string dir = ExeDirectory(path + "x");
+    if (!GetTempFileNameA(dir.c_str(), "tvl", 0, temp)) ThrowIo(GetLastError());
+    {
+        FileHandle file(CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file.get() == INVALID_HANDLE_VALUE) {
+            const DWORD code = GetLastError();
+            DeleteFileA(temp);
+            ThrowIo(code);
+        }
+        if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get()) || !file.Close()) {
+            const DWORD code = GetLastError();
+            DeleteFileA(temp);
+            ThrowIo(code);
+        }
+    }
+    if (!MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD code = GetLastError();
+        DeleteFileA(temp);
+        ThrowIo(code);
+    }
+}
+
+void Win32FileSystem::WriteContent(const std::string& path, const std::string& bytes) {
+    FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) throw RunError(RunText("Cannot create file %s", path));
+    if (!WriteAll(file.get(), bytes) || !file.Close()) throw RunError("Stream write error");
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/filesystem.h"
+
+// The file system through the ANSI Win32 calls.
+class Win32FileSystem : public FileSystem {
+public:
+    bool Enumerate(const std::string& pattern, uint32_t mask,
+                   const std::function<void(const FoundItem&)>& visit) override;
+    std::string ExePath() override;
+    std::string ReadContent(const std::string& path) override;
+    void ReplaceContent(const std::string& path, const std::string& bytes) override;
+    void WriteContent(const std::string& path, const std::string& bytes) override;
+};
+
+// The run time's text for a Win32 error code on file input or output.
+std::string IoErrorText(unsigned long code);

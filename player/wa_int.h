@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "player/messages.h"
+
+// The player's version as the user sees it.
+struct twa {
+    uint16_t Major = 0;
+    uint16_t Minor = 0;
+    std::string Text;
+};
+
+// The program's only link to the outside player, found by its window class
+// and driven by window messages. Every operation looks the window up again.
+class WAInt {
+public:
+    explicit WAInt(Messages& messages) : messages_(messages) {}
+
+    WindowHandle WinampWindow = 0;
+    twa WinampVersion;
+
+    void FindWinamp();
+    bool DetectWinamp();
+    void PlayFile(const std::string& fileName);
+    void ClearPlaylist();
+    void StartPlay();
+    int32_t IsPlaying();
+    int32_t GetOutputTime(int32_t mode);
+    void JumpToTime(int32_t milliseconds);
+    int32_t SendCommand(int32_t command);
+    int32_t VolumeUp();
+    int32_t VolumeDown();
+    int32_t SkipForward();
+    int32_t SkipBack();
+    void CloseWinamp();
+
+private:
+    Messages& messages_;
+};

@@ -1,0 +1,159 @@
+#include "tests/support/mem_filesystem.h"
+
+#include <algorithm>
+
+#include "platform/run_error.h"
+
+namespace {
+
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+    const auto at = path.rfind('\\');
+    if (at == std::string::npos) return {"", path};
+    return {path.substr(0, at), path.substr(at + 1)};
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Wildcard match as the system does it: "*" any run, "?" one character,
+// no regard to case; "*.*" matches every name.
+bool Matches(const std::string& pattern, const std::string& name) {
+    if (pattern == "*.*" || pattern == "*") return true;
+    size_t p = 0, n = 0, star = std::string::npos, mark = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+bool IsRoot(const std::string& key) { return key.size() == 2 && key[1] == ':'; }
+
+}  // namespace
+
+std::string MemFileSystem::Key(std::string path) {
+    while (!path.empty() && path.back() == '\\') path.pop_back();
+    std::transform(path.begin(), path.end(), path.begin(), Lower);
+    return path;
+}
+
+void MemFileSystem::EnsureDir(std::string dir) {
+    while (!dir.empty() && dir.back() == '\\') dir.pop_back();
+    const std::string key = Key(dir);
+    if (dirs_.count(key)) return;
+    auto& d = dirs_[key];
+    if (IsRoot(key)) return;
+    d.Put({".", faDirectory, 0});
+    d.Put({"..", faDirectory, 0});
+    const auto [parent, name] = SplitPath(dir);
+    if (parent.empty()) return;
+    EnsureDir(parent);
+    if (!Find(dir)) dirs_[Key(parent)].Put({name, faDirectory, 0});
+}
+
+void MemFileSystem::AddItem(const std::string& dir, const FoundItem& item) {
+    EnsureDir(dir);
+    dirs_[Key(dir)].Put(item);
+}
+
+void MemFileSystem::Dir::Put(const FoundItem& item) {
+    const auto [at, added] = index.emplace(Key(item.Name), items.size());
+    if (added)
+        items.push_back(item);
+    else
+        items[at->second] = item;
+}
+
+void MemFileSystem::AddDirectory(const std::string& path, uint32_t attributes) {
+    const auto [dir, name] = SplitPath(path);
+    AddItem(dir, {name, attributes | faDirectory, 0});
+    EnsureDir(path);
+}
+
+void MemFileSystem::AddFile(const std::string& path, uint64_t size, uint32_t attributes) {
+    const auto [dir, name] = SplitPath(path);
+    AddItem(dir, {name, attributes, size});
+}
+
+void MemFileSystem::AddFileWithContent(const std::string& path, const std::string& content) {
+    AddFile(path, content.size());
+    contents_[Key(path)] = content;
+}
+
+void MemFileSystem::Remove(const std::string& path) {
+    const auto [dir, name] = SplitPath(path);
+    auto it = dirs_.find(Key(dir));
+    if (it == dirs_.end()) return;
+    auto& d = it->second;
+    d.items.erase(std::remove_if(d.items.begin(), d.items.end(),
+                                 [&](const FoundItem& i) { return Key(i.Name) == Key(name); }),
+                  d.items.end());
+    d.index.clear();
+    for (size_t i = 0; i < d.items.size(); ++i) d.index[Key(d.items[i].Name)] = i;
+    contents_.erase(Key(path));
+}
+
+FoundItem* MemFileSystem::Find(const std::string& path) {
+    const auto [dir, name] = SplitPath(path);
+    auto it = dirs_.find(Key(dir));
+    if (it == dirs_.end()) return nullptr;
+    const auto at = it->second.index.find(Key(name));
+    return at == it->second.index.end() ? nullptr : &it->second.items[at->second];
+}
+
+const FoundItem* MemFileSystem::Find(const std::string& path) const {
+    return const_cast<MemFileSystem*>(this)->Find(path);
+}
+
+bool MemFileSystem::Exists(const std::string& path) const { return Find(path) != nullptr; }
+
+std::string MemFileSystem::Content(const std::string& path) const {
+    auto it = contents_.find(Key(path));
+    return it == contents_.end() ? std::string() : it->second;
+}
+
+bool MemFileSystem::Enumerate(const std::string& pattern, uint32_t mask,
+                              const std::function<void(const FoundItem&)>& visit) {
+    ++enumerationsStarted;
+    const auto [dir, namePattern] = SplitPath(pattern);
+    auto it = dirs_.find(Key(dir));
+    if (it == dirs_.end()) return false;
+    std::vector<FoundItem> matched;
+    for (const auto& item : it->second.items)
+        if (Matches(namePattern, item.Name) && PassesMask(item.Attributes, mask)) matched.push_back(item);
+    if (matched.empty()) return false;
+    for (const auto& item : matched) visit(item);
+    return true;
+}
+
+std::string MemFileSystem::ReadContent(const std::string& path) {
+    const FoundItem* item = Find(path);
+    if (!item) throw RunError("File not found");
+    if (item->Attributes & faDirectory) throw RunError("File access denied");
+    return Content(path);
+}
+
+bool MemFileSystem::Writable(const std::string& path) const {
+    const std::string dir = Key(SplitPath(path).first);
+    return std::find(readOnlyDirs_.begin(), readOnlyDirs_.end(), dir) == readOnlyDirs_.end();
+}
+
+void MemFileSystem::ReplaceContent(const std::string& path, const std::string& bytes) {
+    if (!Writable(path)) throw RunError("File access denied");
+    AddFileWithContent(path, bytes);
+}
+
+void MemFileSystem::WriteContent(const std::string& path, const std::string& bytes) {
+    if (!Writable(path)) throw RunError(RunText("Cannot create file %s", path));
+    AddFileWithContent(path, bytes);
+}

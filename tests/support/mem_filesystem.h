@@ -1,0 +1,50 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/filesystem.h"
+
+// An in-memory file tree. Directories list their items in the order they were
+// added, after "." and ".." (as the system lists them outside a drive root).
+// Paths are compared without regard to letter case.
+class MemFileSystem : public FileSystem {
+public:
+    // Adds a file (and its directories) with the given size or content.
+    void AddFile(const std::string& path, uint64_t size, uint32_t attributes = faArchive);
+    void AddFileWithContent(const std::string& path, const std::string& content);
+    void AddDirectory(const std::string& path, uint32_t attributes = faDirectory);
+    // Any item: a volume label, for one.
+    void AddItem(const std::string& dir, const FoundItem& item);
+    void Remove(const std::string& path);
+    bool Exists(const std::string& path) const;
+    std::string Content(const std::string& path) const;
+    // Makes writes to files in this directory fail.
+    void SetReadOnlyDirectory(const std::string& dir) { readOnlyDirs_.push_back(Key(dir)); }
+
+    std::string exePath = "c:\\tarvolin\\tarvolin.exe";
+    int enumerationsStarted = 0;
+
+    bool Enumerate(const std::string& pattern, uint32_t mask,
+                   const std::function<void(const FoundItem&)>& visit) override;
+    std::string ExePath() override { return exePath; }
+    std::string ReadContent(const std::string& path) override;
+    void ReplaceContent(const std::string& path, const std::string& bytes) override;
+    void WriteContent(const std::string& path, const std::string& bytes) override;
+
+    static std::string Key(std::string path);
+
+private:
+    struct Dir {
+        std::vector<FoundItem> items;
+        std::map<std::string, size_t> index;  // lower-case name -> position in items
+        void Put(const FoundItem& item);
+    };
+    void EnsureDir(std::string dir);
+    FoundItem* Find(const std::string& path);
+    const FoundItem* Find(const std::string& path) const;
+    bool Writable(const std::string& path) const;
+    std::map<std::string, Dir> dirs_;
+    std::map<std::string, std::string> contents_;
+    std::vector<std::string> readOnlyDirs_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include "tests/support/mem_bus.h"
+#include "tests/support/mem_controls.h"
+#include "tests/support/mem_filesystem.h"
+#include "tests/support/mem_shell.h"
+#include "ui/form.h"
+
+// A Tform1 wired to in-memory controls and seams, with the controls in their
+// designed initial state.
+struct MemForm {
+    MemListBox ListBox1;
+    MemControl Edit1, Edit2, Edit3, Label1, Label4, Label6, Label7, Label8, Label9, Label12;
+    MemControl Button3, Button4, GroupBox1, Timer1;
+    MemTrackBar TrackBar1;
+    MemCheckBox CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8, CheckBox9,
+        CheckBox10;
+    MemFileSystem files;
+    MemShell shell;
+    MemBus bus;
+    Tform1 form{bus};
+
+    MemForm();
+};

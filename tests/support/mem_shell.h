@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/shell.h"
+
+// Records what the core asked of the desktop; answers the save dialog as set.
+class MemShell : public Shell {
+public:
+    std::vector<std::string> errors;
+    std::vector<std::string> messages;
+    std::vector<std::string> started;
+    std::vector<std::string> dialogFilters;
+    bool saveAnswer = false;
+    std::string saveFileName;
+    int closeRequests = 0;
+    int seedings = 0;
+    unsigned seed = 0;
+
+    void ShowError(const std::string& message) override { errors.push_back(message); }
+    void ShowMessage(const std::string& message) override { messages.push_back(message); }
+    bool AskSaveFileName(const std::string& filter, std::string& fileName) override {
+        dialogFilters.push_back(filter);
+        if (saveAnswer) fileName = saveFileName;
+        return saveAnswer;
+    }
+    void CloseForm() override { ++closeRequests; }
+    void StartHidden(const std::string& programFile) override { started.push_back(programFile); }
+    void RandomizeFromClock() override { ++seedings; }
+    // A small linear congruential generator, so tests can replay choices.
+    int Random(int n) override {
+        seed = seed * 134775813u + 1u;
+        return static_cast<int>((static_cast<unsigned long long>(seed) * static_cast<unsigned>(n)) >> 32);
+    }
+};

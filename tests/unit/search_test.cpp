@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/mem_form.h"
+
+namespace {
+
+struct SearchTest : ::testing::Test, MemForm {
+    void Search(const std::string& start) {
+        Edit1.SetText(start);
+        form.Button1Click();
+    }
+};
+
+}  // namespace
+
+TEST_F(SearchTest, EmptyDirectoryGivesAnEmptyListAndNoCurrentEntry) {
+    files.AddDirectory("c:\\empty");
+    Search("c:\\empty");
+    EXPECT_EQ(ListBox1.Count(), 0);
+    EXPECT_EQ(Label1.Text(), "0 [00:00:00]");
+    EXPECT_EQ(Label4.Text(), "0");
+    EXPECT_EQ(form.CurrentIndex, -1);
+    EXPECT_EQ(form.CurrentPath, "");
+    EXPECT_FALSE(Button3.Enabled());
+    EXPECT_FALSE(Button4.Enabled());
+}
+
+TEST_F(SearchTest, WalksBreadthFirstAndCountsSubdirectories) {
+    files.AddFile("c:\\s\\s.mp3", 16000);
+    files.AddFile("c:\\s\\a\\a.mp3", 16000);
+    files.AddFile("c:\\s\\b\\b.mp3", 16000);
+    files.AddFile("c:\\s\\a\\c\\c.mp3", 16000);
+    CheckBox5.SetChecked(false);
+    Search("c:\\s");
+    EXPECT_EQ(ListBox1.Rows(),
+              (std::vector<std::string>{"s.mp3 [00:01]", "a.mp3 [00:01]", "b.mp3 [00:01]", "c.mp3 [00:01]"}));
+    EXPECT_EQ(form.Paths[3], "c:\\s\\a\\c\\c.mp3");
+    EXPECT_EQ(Label4.Text(), "3");
+    EXPECT_EQ(Label1.Text(), "4 [00:00:04]");
+    EXPECT_EQ(ListBox1.ItemIndex(), 0);
+    EXPECT_EQ(form.CurrentIndex, 0);
+    EXPECT_EQ(form.CurrentPath, "c:\\s\\s.mp3");
+    EXPECT_TRUE(Button3.Enabled());
+    EXPECT_TRUE(Button4.Enabled());
+}
+
+TEST_F(SearchTest, TakesOnlyMp3NamesAndSkipsVolumeLabels) {
+    for (const char* name : {"a.mp3", "B.Mp3", "MP3", "xmp3", "a.mp3.bak", "a.mp", "mp", "a.m3u"})
+        files.AddFile(std::string("c:\\n\\") + name, 0);
+    files.AddFile("c:\\n\\hidden.mp3", 0, faHidden | faSysFile | faReadOnly);
+    files.AddDirectory("c:\\n\\old.mp3");
+    files.AddFile("c:\\n\\old.mp3\\inner.mp3", 0);
+    files.AddItem("c:\\n", {"LABELMP3", faVolumeID, 0});
+    CheckBox5.SetChecked(false);
+    Search("c:\\n");
+    EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"a.mp3 [00:00]", "B.Mp3 [00:00]", "MP3 [00:00]",
+                                                         "xmp3 [00:00]", "hidden.mp3 [00:00]", "inner.mp3 [00:00]"}));
+    EXPECT_EQ(Label4.Text(), "1");
+}
+
+TEST_F(SearchTest, AddSubAndUpcaseDirShapeTheEntryButNeverThePath) {
+    files.AddFile("c:\\music\\song.mp3", 4000000);
+    const std::tuple<bool, bool, const char*> cases[] = {
+        {true, true, "C:\\MUSIC\\song.mp3 [04:10]"},
+        {false, true, "song.mp3 [04:10]"},
+        {true, false, "c:\\music\\song.mp3 [04:10]"},
+        {false, false, "song.mp3 [04:10]"},
+    };
+    for (const auto& [addSub, upcase, entry] : cases) {
+        CheckBox5.SetChecked(addSub);
+        CheckBox6.SetChecked(upcase);
+        Search("c:\\music");
+        EXPECT_EQ(form.Entries[0], entry);
+        EXPECT_EQ(ListBox1.Item(0), entry);
+        EXPECT_EQ(form.Paths[0], "c:\\music\\song.mp3");
+    }
+}
+
+TEST_F(SearchTest, TrailingBackslashAndDriveRoot) {
+    files.AddFile("c:\\m\\x.mp3", 0);
+    files.AddFile("d:\\r.mp3", 0);
+    Search("c:\\m");
+    const auto without = ListBox1.Rows();
+    Search("c:\\m\\");
+    EXPECT_EQ(ListBox1.Rows(), without);
+    EXPECT_EQ(without, std::vector<std::string>{"C:\\M\\x.mp3 [00:00]"});
+    Search("d:\\");
+    EXPECT_EQ(ListBox1.Rows(), std::vector<std::string>{"D:\\r.mp3 [00:00]"});
+    EXPECT_EQ(form.DirQueue[0], "d:\\");
+}
+
+TEST_F(SearchTest, RoundsEachFileAndAddsTheRoundedValues) {
+    files.AddFile("c:\\r\\half.mp3", 8000);
+    files.AddFile("c:\\r\\oneandhalf.mp3", 24000);
+    CheckBox5.SetChecked(false);
+    Search("c:\\r");
+    EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"half.mp3 [00:00]", "oneandhalf.mp3 [00:02]"}));
+    EXPECT_EQ(form.TotalSeconds, 2u);
+    Edit2.SetText("64");  // 14000 bytes per second
+    Search("c:\\r");
+    EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"half.mp3 [00:01]", "oneandhalf.mp3 [00:02]"}));
+}
+
+TEST_F(SearchTest, NewListClearsMarksAndAppendKeepsThem) {
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) files.AddFile(std::string("c:\\l\\") + name, 160000);
+    files.AddFile("c:\\l\\sub\\d.mp3", 0);
+    Search("c:\\l");
+    EXPECT_EQ(Label1.Text(), "4 [00:00:30]");
+    form.Played[1] = 1;
+    form.Played[5] = 1;  // a mark left in a slot past the end
+    CheckBox10.SetChecked(true);
+    Search("c:\\l\\sub");
+    EXPECT_EQ(form.EntryCount, 5);
+    EXPECT_EQ(form.Played[1], 1);
+    EXPECT_EQ(Label1.Text(), "5 [00:00:30]");
+    EXPECT_EQ(Label4.Text(), "0");
+    Search("c:\\l");
+    EXPECT_EQ(form.EntryCount, 9);
+    EXPECT_EQ(form.Played[5], 1);  // the appended entry took over the slot's mark
+    EXPECT_EQ(Label1.Text(), "9 [00:01:00]");
+    EXPECT_EQ(form.CurrentIndex, 0);
+    CheckBox10.SetChecked(false);
+    Search("c:\\l");
+    EXPECT_EQ(form.EntryCount, 4);
+    EXPECT_EQ(form.Played[1], 0);
+    EXPECT_EQ(form.Played[5], 0);
+}
+
+TEST_F(SearchTest, EmptyPathFieldSearchesNothing) {
+    files.AddFile("c:\\root.mp3", 0);
+    Search("");
+    EXPECT_EQ(files.enumerationsStarted, 0);
+    EXPECT_EQ(ListBox1.Count(), 0);
+    EXPECT_EQ(Label1.Text(), "0 [00:00:00]");
+    EXPECT_EQ(Label4.Text(), "0");
+}
+
+TEST_F(SearchTest, MissingDirectoryContributesNothing) {
+    Search("c:\\nowhere");
+    EXPECT_EQ(ListBox1.Count(), 0);
+    EXPECT_TRUE(shell.errors.empty());
+}
+
+TEST_F(SearchTest, ExactlyFullListNeedsNoMessage) {
+    for (int i = 0; i < MaxEntries; ++i) files.AddFile("c:\\big\\f" + std::to_string(i) + ".mp3", 0);
+    Search("c:\\big");
+    EXPECT_EQ(form.EntryCount, MaxEntries);
+    EXPECT_TRUE(shell.messages.empty());
+}
+
+TEST_F(SearchTest, StopsAddingAtCapacityAndTellsTheUser) {
+    for (int i = 0; i < MaxEntries - 1; ++i) files.AddFile("c:\\big\\f" + std::to_string(i) + ".mp3", 16000);
+    files.AddFile("c:\\more\\g1.mp3", 16000);
+    files.AddFile("c:\\more\\g2.mp3", 16000);
+    files.AddFile("c:\\more\\g3.mp3", 16000);
+    Search("c:\\big");
+    CheckBox10.SetChecked(true);
+    Search("c:\\more");
+    EXPECT_EQ(form.EntryCount, MaxEntries);
+    EXPECT_EQ(ListBox1.Count(), MaxEntries);
+    EXPECT_EQ(form.Paths[MaxEntries - 1], "c:\\more\\g1.mp3");
+    EXPECT_EQ(form.TotalSeconds, static_cast<uint64_t>(MaxEntries));
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_NE(shell.messages[0].find("2 MP3 files were left out"), std::string::npos);
+}
+
+TEST_F(SearchTest, StopsQueuingDirectoriesAtCapacity) {
+    for (int i = 0; i < MaxEntries + 4; ++i) files.AddDirectory("c:\\t\\d" + std::to_string(i));
+    files.AddFile("c:\\t\\d0\\first.mp3", 0);
+    Search("c:\\t");
+    EXPECT_EQ(form.DirTail, MaxEntries);
+    EXPECT_EQ(Label4.Text(), std::to_string(MaxEntries - 1));
+    EXPECT_EQ(form.EntryCount, 1);
+    ASSERT_EQ(shell.messages.size(), 1u);
+    EXPECT_NE(shell.messages[0].find("5 directories were not searched"), std::string::npos);
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int MaxEntries = 10001;
+
+// Appended to a list row when its entry is marked as played.
+extern const char* const PlayedMarker;
+
+// The one in-memory track list: parallel arrays of MaxEntries slots with the
+// count, the current entry and the total estimated playing time, plus the
+// directory search's work queue. Slots from EntryCount upwards keep whatever
+// earlier lists left there.
+struct TrackStore {
+    std::vector<std::string> Entries = std::vector<std::string>(MaxEntries);
+    std::vector<std::string> Paths = std::vector<std::string>(MaxEntries);
+    std::vector<uint8_t> Played = std::vector<uint8_t>(MaxEntries);
+    int32_t EntryCount = 0;
+    int32_t CurrentIndex = 0;
+    std::string CurrentPath;
+    // Seconds found by searches. Never wrapped, so long lists show their true total.
+    uint64_t TotalSeconds = 0;
+
+    std::vector<std::string> DirQueue = std::vector<std::string>(MaxEntries);
+    int32_t DirHead = 0;
+    int32_t DirTail = 0;
+
+    void ClearPlayedMarks();
+};
