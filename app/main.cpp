@@ -1,33 +1,51 @@
-// Program entry: create the main window, run the message loop, end.
+// Program entry: initialise, create form1, run the message loop, end.
 #include <windows.h>
+#include <commctrl.h>
+
+#include "platform/win32/win32_filesystem.h"
+#include "platform/win32/win32_shell.h"
+#include "ui/events.h"
+#include "ui/form.h"
+#include "ui/win32/form_window.h"
 
 namespace {
 
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
+// Until the player's message seam is in: no player window is ever found.
+class NoPlayer : public Messages {
+public:
+    WindowHandle FindTopWindow(const std::string&) override { return 0; }
+    int32_t SendBounded(WindowHandle, uint32_t, uint32_t, int32_t) override { return 0; }
+    bool PostTo(WindowHandle, uint32_t, uint32_t, int32_t) override { return false; }
+    int32_t SendCopyData(WindowHandle, uint32_t, const std::string&) override { return 0; }
+};
+
+int RunMessageLoop(HWND form) {
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        // Tab, the arrow keys and the Alt mnemonics move between the controls.
+        if (IsDialogMessageA(form, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return static_cast<int>(msg.wParam);
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = WindowProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = "Tform1";
-    RegisterClassA(&wc);
-    HWND window = CreateWindowA("Tform1", "\"Tarvolin\"", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                                111, 56, 640, 480, nullptr, nullptr, instance, nullptr);
-    ShowWindow(window, show);
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-    return 0;
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    NoPlayer messages;
+    Win32FileSystem files;
+    Win32Shell shell;
+    Tform1 form1(messages);
+    form1.Files = &files;
+    form1.Desktop = &shell;
+    EventRouter router(form1);
+    FormWindow window(form1, router, shell);
+    HWND hwnd = window.Create(instance);
+    if (!hwnd) return 1;
+    ShowWindow(hwnd, show);
+    return RunMessageLoop(hwnd);
 }

@@ -12,6 +12,16 @@ add_executable(tarvolin WIN32 ${APP_SOURCES})
 target_link_libraries(tarvolin PRIVATE tarvolin_shell)
 target_link_options(tarvolin PRIVATE ${STATIC_LINK})
 
+# The program's icon, drawn by a script at build time; windres finds it on the include path.
+enable_language(RC)
+set(TARVOLIN_ICON ${CMAKE_BINARY_DIR}/icon/tarvolin.ico)
+add_custom_command(OUTPUT ${TARVOLIN_ICON}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icon
+    COMMAND bash ${CMAKE_SOURCE_DIR}/app/make_icon.sh ${TARVOLIN_ICON}
+    DEPENDS ${CMAKE_SOURCE_DIR}/app/make_icon.sh)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/app/tarvolin.rc PROPERTIES OBJECT_DEPENDS ${TARVOLIN_ICON})
+target_include_directories(tarvolin PRIVATE ${CMAKE_BINARY_DIR}/icon)
+
 # GoogleTest built from the Debian source package with the cross compiler.
 set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

@@ -3,7 +3,7 @@
 # Does nothing when everything is already there.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev googletest g++-mingw-w64-i686 wine wine32:i386 wine64 xvfb x11-apps imagemagick)
+packages=(cmake g++ make libgtest-dev googletest g++-mingw-w64-i686 wine wine32:i386 wine64 fonts-wine xvfb x11-apps imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,71 @@
+#include "platform/win32/win32_shell.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+const char* const kBoxCaption = "Tarvolin";
+
+std::string DialogFilter(const std::string& filter) {
+    std::string out = filter;
+    for (char& c : out)
+        if (c == '|') c = '\0';
+    out.push_back('\0');
+    out.push_back('\0');
+    return out;
+}
+
+void Win32Shell::ShowError(const std::string& message) {
+    MessageBoxA(owner_, message.c_str(), kBoxCaption, MB_OK | MB_ICONERROR);
+}
+
+void Win32Shell::ShowMessage(const std::string& message) {
+    MessageBoxA(owner_, message.c_str(), kBoxCaption, MB_OK | MB_ICONINFORMATION);
+}
+
+bool Win32Shell::AskSaveFileName(const std::string& filter, std::string& fileName) {
+    const std::string filters = DialogFilter(filter);
+    std::vector<char> name(MAX_PATH * 4, '\0');
+    fileName.copy(name.data(), name.size() - 1);
+    OPENFILENAMEA ofn = {};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = owner_;
+    ofn.lpstrFilter = filters.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = name.data();
+    ofn.nMaxFile = static_cast<DWORD>(name.size());
+    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_OVERWRITEPROMPT;
+    if (!GetSaveFileNameA(&ofn)) return false;
+    fileName = name.data();
+    return true;
+}
+
+void Win32Shell::CloseForm() { SendMessageA(owner_, WM_CLOSE, 0, 0); }
+
+void Win32Shell::StartHidden(const std::string& programFile) {
+    // The program file is named exactly: no search along the command line, so
+    // "c:\Program Files\..." can never start "c:\Program.exe".
+    std::string commandLine = "\"" + programFile + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(programFile.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return;
+    WaitForInputIdle(process.hProcess, kStartWaitMs);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
+void Win32Shell::RandomizeFromClock() {
+    SYSTEMTIME now;
+    GetSystemTime(&now);
+    seed_ = ((now.wHour * 60u + now.wMinute) * 60u + now.wSecond) * 1000u + now.wMilliseconds;
+}
+
+int Win32Shell::Random(int n) {
+    seed_ = seed_ * 134775813u + 1u;
+    return static_cast<int>((static_cast<unsigned long long>(seed_) * static_cast<unsigned>(n)) >> 32);
+}

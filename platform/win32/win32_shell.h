@@ -1,0 +1,33 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "platform/shell.h"
+
+// The desktop through Win32: message boxes and the save dialog owned by the
+// main window, closing it, starting a program, and the random generator.
+class Win32Shell : public Shell {
+public:
+    // The window that owns the boxes and dialogs, and that CloseForm closes.
+    void SetOwner(HWND owner) { owner_ = owner; }
+
+    void ShowError(const std::string& message) override;
+    void ShowMessage(const std::string& message) override;
+    bool AskSaveFileName(const std::string& filter, std::string& fileName) override;
+    void CloseForm() override;
+    void StartHidden(const std::string& programFile) override;
+    void RandomizeFromClock() override;
+    int Random(int n) override;
+
+private:
+    HWND owner_ = nullptr;
+    uint32_t seed_ = 0;
+};
+
+// "TXT|*.txt|All|*.*" as the save dialog takes it: parts ended by NUL, a second NUL at the end.
+std::string DialogFilter(const std::string& filter);
+// How long StartHidden waits for the new program to be ready for input.
+constexpr DWORD kStartWaitMs = 10000;
+// The caption of the program's message boxes.
+extern const char* const kBoxCaption;

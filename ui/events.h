@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+
+#include "platform/shell.h"
+
+class Tform1;
+
+// What the window's controls report.
+enum class FormEvent { Create, Close, Click, DblClick, Change, MouseDown, MouseUp, Timer };
+
+// Runs one piece of event handling. An error that escapes it is shown in the
+// standard error box, and the program goes on with the next event.
+void RunHandler(Shell& shell, const std::function<void()>& handler);
+
+// Where the controls report their events.
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    // control: an ID of ui/control_ids.h. arg: the mouse button of MouseDown
+    // (0 left, 1 right, 2 middle), else 0.
+    virtual void Fire(int control, FormEvent event, int arg = 0) = 0;
+};
+
+// The one routing place: runs the handler of Tform1 bound to a control's
+// event, through RunHandler. An event without a handler does nothing.
+class EventRouter : public EventSink {
+public:
+    explicit EventRouter(Tform1& form) : form_(form) {}
+    void Fire(int control, FormEvent event, int arg = 0) override;
+    static bool IsBound(int control, FormEvent event);
+
+private:
+    Tform1& form_;
+};

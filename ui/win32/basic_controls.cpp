@@ -1,0 +1,68 @@
+#include "ui/win32/basic_controls.h"
+
+std::string WindowText(HWND hwnd) {
+    std::string text(GetWindowTextLengthA(hwnd) + 1, '\0');
+    text.resize(GetWindowTextA(hwnd, &text[0], static_cast<int>(text.size())));
+    return text;
+}
+
+void Win32Button::OnCommand(int code) {
+    if (code == BN_CLICKED) Fire(FormEvent::Click);
+}
+
+void Win32Edit::Attach(HWND hwnd, const ControlSpec& spec) {
+    ChildControl::Attach(hwnd, spec);
+    if (spec.flags & ThreeChars) SendMessageA(hwnd, EM_LIMITTEXT, 3, 0);
+}
+
+void Win32Label::Attach(HWND hwnd, const ControlSpec& spec) {
+    ChildControl::Attach(hwnd, spec);
+    fixedSize_ = (spec.flags & FixedSize) != 0;
+    FitToText();
+}
+
+void Win32Label::SetText(const std::string& text) {
+    Win32Control::SetText(text);
+    FitToText();
+}
+
+void Win32Label::FitToText() {
+    if (fixedSize_) return;
+    const std::string text = Text();
+    HDC dc = GetDC(hwnd_);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(hwnd_, WM_GETFONT, 0, 0)));
+    RECT box = {0, 0, 0, 0};
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_CALCRECT | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd_, dc);
+    SetWindowPos(hwnd_, nullptr, 0, 0, box.right, box.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32CheckBox::Attach(HWND hwnd, const ControlSpec& spec) {
+    ChildControl::Attach(hwnd, spec);
+    SetChecked((spec.flags & LayoutFlag::Checked) != 0);
+}
+
+bool Win32CheckBox::Checked() const { return SendMessageA(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void Win32CheckBox::SetChecked(bool checked) {
+    SendMessageA(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void Win32CheckBox::OnCommand(int code) {
+    if (code == BN_CLICKED) Fire(FormEvent::Click);
+}
+
+void Win32Timer::SetEnabled(bool enabled) {
+    if (enabled == on_) return;
+    on_ = enabled;
+    if (on_)
+        SetTimer(form_, Id(), intervalMs_, nullptr);
+    else
+        KillTimer(form_, Id());
+}
+
+void Win32Timer::OnTimer() {
+    if (on_) Fire(FormEvent::Timer);
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "ui/events.h"
+#include "ui/win32/layout.h"
+
+// One control of the window as the Win32 shell holds it: its child window
+// (none for the timer and the save dialog), its ID, and what it does with the
+// notifications the window passes on to it.
+class ChildControl {
+public:
+    ChildControl(int id, EventSink& events) : id_(id), events_(events) {}
+    virtual ~ChildControl() = default;
+    ChildControl(const ChildControl&) = delete;
+    ChildControl& operator=(const ChildControl&) = delete;
+
+    int Id() const { return id_; }
+    HWND Handle() const { return hwnd_; }
+
+    // Takes over the child window the creation loop made for the spec.
+    virtual void Attach(HWND hwnd, const ControlSpec&) { hwnd_ = hwnd; }
+
+    virtual void OnCommand(int /*code*/) {}
+    virtual LRESULT OnNotify(const NMHDR& /*header*/) { return 0; }
+    virtual void OnScroll(int /*code*/) {}
+    virtual void OnTimer() {}
+
+protected:
+    void Fire(FormEvent event, int arg = 0) { events_.Fire(id_, event, arg); }
+
+    HWND hwnd_ = nullptr;
+
+private:
+    int id_;
+    EventSink& events_;
+};
+
+std::string WindowText(HWND hwnd);
+
+// Text and enabled state of a control read from and written to its window.
+template <class Base>
+class WindowControlOf : public Base, public ChildControl {
+public:
+    using ChildControl::ChildControl;
+    std::string Text() const override { return WindowText(hwnd_); }
+    void SetText(const std::string& text) override { SetWindowTextA(hwnd_, text.c_str()); }
+    bool Enabled() const override { return IsWindowEnabled(hwnd_) != 0; }
+    void SetEnabled(bool enabled) override { EnableWindow(hwnd_, enabled); }
+};

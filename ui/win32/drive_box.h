@@ -1,0 +1,13 @@
+#pragma once
+#include "ui/controls.h"
+#include "ui/win32/child_control.h"
+
+// DriveComboBox1: the system's drives, the current one selected. Picking a
+// drive reports a change.
+class Win32DriveBox : public WindowControlOf<DriveBox> {
+public:
+    using WindowControlOf<DriveBox>::WindowControlOf;
+    void Attach(HWND hwnd, const ControlSpec& spec) override;
+    void OnCommand(int code) override;
+    char Drive() const override;
+};

@@ -1,0 +1,113 @@
+// The one loop that builds the window's controls from the layout table.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "ui/control_ids.h"
+#include "ui/win32/basic_controls.h"
+#include "ui/win32/containers.h"
+#include "ui/win32/directory_tree.h"
+#include "ui/win32/drive_box.h"
+#include "ui/win32/form_window.h"
+#include "ui/win32/list_box.h"
+#include "ui/win32/speed_button.h"
+#include "ui/win32/track_bar.h"
+
+namespace {
+
+constexpr unsigned kTimerIntervalMs = 1;
+constexpr int kDropDownHeight = 200;  // the drive list below the selection field
+
+struct WindowKind {
+    const char* windowClass;  // nullptr: the control has no window
+    DWORD style;
+    DWORD exStyle;
+};
+
+WindowKind WindowOf(Kind kind) {
+    switch (kind) {
+        case Kind::ListBox:
+            return {"LISTBOX", WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+                    WS_EX_CLIENTEDGE};
+        case Kind::Panel: return {kPanelClass, 0, WS_EX_CONTROLPARENT};
+        case Kind::GroupBox: return {"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT};
+        case Kind::DriveBox: return {"COMBOBOX", WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0};
+        case Kind::DirectoryTree:
+            return {WC_TREEVIEWA, WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE};
+        case Kind::Edit: return {"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case Kind::Label: return {"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
+        case Kind::Button: return {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+        case Kind::CheckBox: return {"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+        case Kind::SpeedButton: return {kSpeedButtonClass, 0, 0};
+        case Kind::TrackBar:
+            return {TRACKBAR_CLASSA, WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | TBS_ENABLESELRANGE | TBS_FIXEDLENGTH,
+                    0};
+        case Kind::SaveDialog:
+        case Kind::Timer: break;
+    }
+    return {nullptr, 0, 0};
+}
+
+std::unique_ptr<ChildControl> MakeControl(Kind kind, int id, EventSink& events, HWND form) {
+    switch (kind) {
+        case Kind::ListBox: return std::make_unique<Win32ListBox>(id, events);
+        case Kind::Button: return std::make_unique<Win32Button>(id, events);
+        case Kind::Edit: return std::make_unique<Win32Edit>(id, events);
+        case Kind::Label: return std::make_unique<Win32Label>(id, events);
+        case Kind::CheckBox: return std::make_unique<Win32CheckBox>(id, events);
+        case Kind::DriveBox: return std::make_unique<Win32DriveBox>(id, events);
+        case Kind::DirectoryTree: return std::make_unique<Win32DirectoryTree>(id, events);
+        case Kind::SpeedButton: return std::make_unique<Win32SpeedButton>(id, events);
+        case Kind::TrackBar: return std::make_unique<Win32TrackBar>(id, events);
+        case Kind::Timer: return std::make_unique<Win32Timer>(id, events, form, kTimerIntervalMs);
+        case Kind::Panel:
+        case Kind::GroupBox: return std::make_unique<Win32Control>(id, events);
+        case Kind::SaveDialog: break;
+    }
+    return std::make_unique<ChildControl>(id, events);
+}
+
+}  // namespace
+
+void FormWindow::CreateControls(HINSTANCE instance) {
+    for (const ControlSpec& spec : Layout()) {
+        std::unique_ptr<ChildControl> control = MakeControl(spec.kind, spec.id, events_, hwnd_);
+        const WindowKind kind = WindowOf(spec.kind);
+        if (kind.windowClass) {
+            const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | ((spec.flags & Disabled) ? WS_DISABLED : 0);
+            const int height = spec.height + (spec.kind == Kind::DriveBox ? kDropDownHeight : 0);
+            HWND parent = spec.parent == cid::Form ? hwnd_ : Find(spec.parent)->Handle();
+            HWND hwnd = CreateWindowExA(kind.exStyle, kind.windowClass, spec.text, style, spec.left, spec.top,
+                                        spec.width, height, parent,
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
+            SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+            if (spec.kind == Kind::Panel) SetPanelBevels(hwnd, spec.flags);
+            if (spec.kind == Kind::GroupBox) ForwardChildNotifications(hwnd);
+            control->Attach(hwnd, spec);
+        }
+        controls_.push_back(std::move(control));
+    }
+    SetTabOrder();
+}
+
+// Tab order is the order of the children within each parent: those with a tab
+// number by that number, the others after them in the order of the design.
+void FormWindow::SetTabOrder() {
+    std::vector<const ControlSpec*> windows;
+    for (const ControlSpec& spec : Layout())
+        if (Find(spec.id)->Handle()) windows.push_back(&spec);
+    std::stable_sort(windows.begin(), windows.end(), [](const ControlSpec* a, const ControlSpec* b) {
+        if (a->parent != b->parent) return a->parent < b->parent;
+        return static_cast<unsigned>(a->tab) < static_cast<unsigned>(b->tab);
+    });
+    HWND previous = HWND_TOP;
+    int parent = 0;
+    for (const ControlSpec* spec : windows) {
+        if (spec->parent != parent) previous = HWND_TOP;
+        parent = spec->parent;
+        HWND hwnd = Find(spec->id)->Handle();
+        SetWindowPos(hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = hwnd;
+    }
+}

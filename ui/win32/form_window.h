@@ -1,0 +1,49 @@
+#pragma once
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "ui/events.h"
+#include "platform/win32/win32_shell.h"
+#include "ui/form.h"
+#include "ui/win32/child_control.h"
+
+// The main window form1: builds its controls from the layout table, wires
+// them to Tform1, and passes every notification to the control it concerns.
+class FormWindow {
+public:
+    // The shell's boxes and dialogs are owned by this window once it exists.
+    FormWindow(Tform1& form, EventSink& events, Win32Shell& shell) : form_(form), events_(events), shell_(shell) {}
+    ~FormWindow();
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    // Creates the window, hidden, with its controls; the directory tree reports
+    // its start directory, then the creation handler runs.
+    HWND Create(HINSTANCE instance);
+    HWND Handle() const { return hwnd_; }
+
+private:
+    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void CreateControls(HINSTANCE instance);
+    void SetTabOrder();
+    void WireForm();
+    ChildControl* Find(int id) const;
+    template <class T>
+    T* As(int id) const {
+        return dynamic_cast<T*>(Find(id));
+    }
+    // Runs the control's part of a notification under the one error dispatcher.
+    void Guarded(const std::function<void()>& step);
+    void OnActivate(WPARAM wParam);
+
+    Tform1& form_;
+    EventSink& events_;
+    Win32Shell& shell_;
+    HWND hwnd_ = nullptr;
+    HFONT font_ = nullptr;
+    HWND focus_ = nullptr;
+    std::vector<std::unique_ptr<ChildControl>> controls_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+// The window's design as data: one row per control, read by the one loop
+// that creates them.
+
+enum class Kind { ListBox, Panel, GroupBox, DriveBox, DirectoryTree, Edit, Label, Button, CheckBox, SpeedButton,
+                  TrackBar, SaveDialog, Timer };
+
+enum class Picture { None, SkipBack, Play, Pause, Stop, SkipForward };
+
+enum LayoutFlag : unsigned {
+    Checked = 1u << 0,
+    Disabled = 1u << 1,
+    FixedSize = 1u << 2,     // a label that keeps its box instead of fitting its text
+    ThreeChars = 1u << 3,    // an edit field that takes at most 3 characters
+    OuterRaised = 1u << 4,   // panel bevels
+    OuterLowered = 1u << 5,
+    InnerRaised = 1u << 6,
+    InnerLowered = 1u << 7,
+};
+
+struct ControlSpec {
+    int id;      // ui/control_ids.h
+    Kind kind;
+    int parent;  // cid::Form for the window itself
+    int left, top, width, height;
+    const char* text;
+    int tab;     // order within the parent; -1 for controls outside the tab order
+    unsigned flags;
+    Picture picture;
+};
+
+struct FormSpec {
+    const char* caption;
+    int left, top, clientWidth, clientHeight;
+    const char* fontName;
+    int fontHeight;
+};
+
+extern const FormSpec kForm;
+const std::vector<ControlSpec>& Layout();
+const ControlSpec& SpecOf(int id);

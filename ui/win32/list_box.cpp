@@ -1,0 +1,97 @@
+#include "ui/win32/list_box.h"
+
+#include <commctrl.h>
+
+#include "platform/run_error.h"
+
+namespace {
+constexpr UINT_PTR kSubclassId = 1;
+constexpr int kItemHeight = 13;
+}  // namespace
+
+Win32ListBox::~Win32ListBox() {
+    if (hwnd_) RemoveWindowSubclass(hwnd_, Subclass, kSubclassId);
+}
+
+void Win32ListBox::Attach(HWND hwnd, const ControlSpec& spec) {
+    ChildControl::Attach(hwnd, spec);
+    SendMessageA(hwnd, LB_SETITEMHEIGHT, 0, kItemHeight);
+    SetWindowSubclass(hwnd, Subclass, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK Win32ListBox::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR self) {
+    auto* list = reinterpret_cast<Win32ListBox*>(self);
+    switch (message) {
+        case WM_LBUTTONDOWN: return list->OnPress(message, wParam, lParam, 0);
+        case WM_RBUTTONDOWN: return list->OnPress(message, wParam, lParam, 1);
+        case WM_MBUTTONDOWN: return list->OnPress(message, wParam, lParam, 2);
+        case WM_LBUTTONDBLCLK:
+            list->Fire(FormEvent::DblClick);
+            return list->OnPress(message, wParam, lParam, 0);
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP: return list->OnRelease(message, wParam, lParam);
+        default: return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT Win32ListBox::OnPress(UINT message, WPARAM wParam, LPARAM lParam, int button) {
+    buttonHeld_ = true;
+    leftPress_ = button == 0;
+    const LRESULT result = DefSubclassProc(hwnd_, message, wParam, lParam);
+    Fire(FormEvent::MouseDown, button);
+    return result;
+}
+
+LRESULT Win32ListBox::OnRelease(UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = DefSubclassProc(hwnd_, message, wParam, lParam);
+    const bool click = message == WM_LBUTTONUP && leftPress_ && Count() > 0;
+    buttonHeld_ = false;
+    leftPress_ = false;
+    if (click) Fire(FormEvent::Click);
+    Fire(FormEvent::MouseUp);
+    return result;
+}
+
+void Win32ListBox::OnCommand(int code) {
+    // While a button is held the release reports the click.
+    if (code == LBN_SELCHANGE && !buttonHeld_) Fire(FormEvent::Click);
+}
+
+int Win32ListBox::Count() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCOUNT, 0, 0)); }
+
+std::string Win32ListBox::Item(int row) const {
+    const LRESULT length = SendMessageA(hwnd_, LB_GETTEXTLEN, row, 0);
+    if (row < 0 || length == LB_ERR) throw RunError(RunText("List index out of bounds (%d)", row));
+    std::string text(length + 1, '\0');
+    text.resize(SendMessageA(hwnd_, LB_GETTEXT, row, reinterpret_cast<LPARAM>(&text[0])));
+    return text;
+}
+
+void Win32ListBox::SetItem(int row, const std::string& text) {
+    Item(row);
+    const bool selected = ItemIndex() == row;
+    SendMessageA(hwnd_, LB_DELETESTRING, row, 0);
+    SendMessageA(hwnd_, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(text.c_str()));
+    if (selected) SetItemIndex(row);
+}
+
+void Win32ListBox::Add(const std::string& text) {
+    SendMessageA(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void Win32ListBox::Clear() { SendMessageA(hwnd_, LB_RESETCONTENT, 0, 0); }
+
+void Win32ListBox::Fill(const std::vector<std::string>& rows, int count) {
+    // One repaint at the end instead of one per row.
+    SendMessageA(hwnd_, WM_SETREDRAW, FALSE, 0);
+    Clear();
+    for (int i = 0; i < count; ++i) Add(rows[i]);
+    SendMessageA(hwnd_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+int Win32ListBox::ItemIndex() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCURSEL, 0, 0)); }
+
+void Win32ListBox::SetItemIndex(int row) { SendMessageA(hwnd_, LB_SETCURSEL, row, 0); }

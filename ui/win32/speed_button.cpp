@@ -1,0 +1,76 @@
+#include "ui/win32/speed_button.h"
+
+#include <windowsx.h>
+
+#include "ui/win32/pictures.h"
+
+const char* const kSpeedButtonClass = "TSpeedButton";
+
+void RegisterSpeedButtonClass(HINSTANCE instance) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = Win32SpeedButton::Proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kSpeedButtonClass;
+    RegisterClassA(&wc);
+}
+
+void Win32SpeedButton::Attach(HWND hwnd, const ControlSpec& spec) {
+    ChildControl::Attach(hwnd, spec);
+    picture_ = spec.picture;
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+LRESULT CALLBACK Win32SpeedButton::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* button = reinterpret_cast<Win32SpeedButton*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (!button) return DefWindowProcA(hwnd, message, wParam, lParam);
+    switch (message) {
+        case WM_PAINT: button->Paint(); return 0;
+        case WM_LBUTTONDOWN: button->Press(); return 0;
+        case WM_MOUSEMOVE: button->Track(lParam); return 0;
+        case WM_LBUTTONUP: button->Release(); return 0;
+        case WM_CAPTURECHANGED:
+            button->tracking_ = button->pushed_ = false;
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
+        default: return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+void Win32SpeedButton::Press() {
+    tracking_ = pushed_ = true;
+    SetCapture(hwnd_);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32SpeedButton::Track(LPARAM lParam) {
+    if (!tracking_) return;
+    RECT box;
+    GetClientRect(hwnd_, &box);
+    const POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const bool inside = PtInRect(&box, at) != 0;
+    if (inside == pushed_) return;
+    pushed_ = inside;
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32SpeedButton::Release() {
+    if (!tracking_) return;
+    const bool click = pushed_;
+    ReleaseCapture();  // WM_CAPTURECHANGED ends the tracking
+    if (click) Fire(FormEvent::Click);
+}
+
+void Win32SpeedButton::Paint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    RECT box;
+    GetClientRect(hwnd_, &box);
+    FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
+    DrawEdge(dc, &box, pushed_ ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    const int offset = pushed_ ? 1 : 0;
+    const COLORREF colour = IsWindowEnabled(hwnd_) ? RGB(0, 0, 0) : GetSysColor(COLOR_GRAYTEXT);
+    DrawPicture(dc, picture_, (box.right - 16) / 2 + offset, (box.bottom - 16) / 2 + offset, colour);
+    EndPaint(hwnd_, &ps);
+}

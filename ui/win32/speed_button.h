@@ -1,0 +1,26 @@
+#pragma once
+#include "ui/controls.h"
+#include "ui/win32/child_control.h"
+
+// A transport button: 25 x 25, a picture and no text. Like a push button it
+// is pressed with the mouse, but it never takes the focus.
+extern const char* const kSpeedButtonClass;
+void RegisterSpeedButtonClass(HINSTANCE instance);
+
+class Win32SpeedButton : public WindowControlOf<Control> {
+public:
+    using WindowControlOf<Control>::WindowControlOf;
+    void Attach(HWND hwnd, const ControlSpec& spec) override;
+    // The window procedure of kSpeedButtonClass.
+    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+
+private:
+    void Paint();
+    void Press();
+    void Track(LPARAM lParam);
+    void Release();
+
+    Picture picture_ = Picture::None;
+    bool tracking_ = false;  // the left button went down on the button and is held
+    bool pushed_ = false;    // drawn pushed in: tracking with the pointer over the button
+};
