@@ -91,6 +91,11 @@ public:
     void LoadState();
     void SortEntries();
 
+    // State file helpers. EstimateSeconds takes an entry line (path and flag):
+    // false when no file bears the path, else true with its estimated seconds.
+    bool EstimateSeconds(const std::string& line, uint64_t& seconds);
+    bool PathExists(const std::string& path);
+
     // Playback helpers.
     void MarkPlayed(int i);
     void WaitForLength();
