@@ -102,4 +102,5 @@ private:
     void ReportLeftOut();
     int filesLeftOut_ = 0;
     int dirsLeftOut_ = 0;
+    std::string saveFileName_;  // the save dialog's file name, kept between uses
 };
