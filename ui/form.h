@@ -98,7 +98,6 @@ public:
     void NextEntry();
 
 private:
-    void AddFoundFile(const std::string& dir, const FoundItem& item);
     void ReportLeftOut();
     int filesLeftOut_ = 0;
     int dirsLeftOut_ = 0;

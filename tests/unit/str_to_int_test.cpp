@@ -5,8 +5,8 @@
 
 TEST(StrToInt, DecimalWithAnOptionalSign) {
     const std::pair<const char*, int32_t> cases[] = {
-        {"0", 0},     {"3", 3},       {"-5", -5},          {"+7", 7},           {"999", 999},
-        {"007", 7},   {"-0", 0},      {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
+        {"0", 0}, {"3", 3}, {"-5", -5}, {"+7", 7}, {"999", 999}, {"007", 7}, {"-0", 0},
+        {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(StrToInt(text), value) << text;
 }
