@@ -103,8 +103,8 @@ public:
     void NextEntry();
 
 private:
-    void AddFoundFile(const std::string& dir, const FoundItem& item);
     void ReportLeftOut();
     int filesLeftOut_ = 0;
     int dirsLeftOut_ = 0;
+    std::string saveFileName_;  // the save dialog's file name, kept between uses
 };
