@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "platform/run_error.h"
+#include "platform/str_to_int.h"
 #include "tracklist/estimate.h"
 #include "tracklist/statefile.h"
 #include "tracklist/statefile_lines.h"
 #include "tracklist/statefile_options.h"
-#include "tracklist/strtoint.h"
 #include "tracklist/text.h"
 #include "ui/form.h"
 
@@ -63,7 +63,8 @@ void ApplyOptionsLine(Tform1& form, std::string_view line) {
     for (size_t i = 0; i < fields.flags.size(); ++i) boxes[i]->SetChecked(FlagChecked(fields.flags[i]));
     if (fields.rate)
         ShowingConversionError(form, [&] { form.Edit2->SetText(std::to_string(RateValue(*fields.rate))); });
-    if (fields.position) ShowingConversionError(form, [&] { form.CurrentIndex = StrToInt(*fields.position); });
+    if (fields.position)
+        ShowingConversionError(form, [&] { form.CurrentIndex = StrToInt(std::string(*fields.position)); });
 }
 
 void ShowLoadedEntries(Tform1& form, uint64_t totalSeconds) {

@@ -1,6 +1,6 @@
 #include "tracklist/statefile_options.h"
 
-#include "tracklist/strtoint.h"
+#include "platform/str_to_int.h"
 #include "tracklist/text.h"
 
 namespace {
@@ -31,8 +31,8 @@ OptionsFields SplitOptionsLine(std::string_view line) {
 bool FlagChecked(char flag) { return UpcaseChar(flag) == 'A'; }
 
 int32_t RateValue(std::string_view digits) {
-    const int32_t hundreds = StrToInt(digits.substr(0, 1));
-    const int32_t tens = StrToInt(digits.substr(1, 1));
-    const int32_t ones = StrToInt(digits.substr(2, 1));
+    const int32_t hundreds = StrToInt(std::string(digits.substr(0, 1)));
+    const int32_t tens = StrToInt(std::string(digits.substr(1, 1)));
+    const int32_t ones = StrToInt(std::string(digits.substr(2, 1)));
     return 100 * hundreds + 10 * tens + ones;
 }

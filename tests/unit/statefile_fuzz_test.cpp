@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "platform/run_error.h"
+#include "platform/str_to_int.h"
 #include "tests/support/mem_form.h"
 #include "tracklist/statefile_lines.h"
 #include "tracklist/statefile_options.h"
-#include "tracklist/strtoint.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST(StateFileFuzz, OptionsFieldsStayInsideTheLine) {
                 }
             }
             try {
-                StrToInt(*fields.position);
+                StrToInt(std::string(*fields.position));
             } catch (const RunError& e) {
                 EXPECT_STREQ(e.what(), ConversionError(std::string(*fields.position)).c_str());
             }

@@ -140,8 +140,8 @@ TEST_F(StateFileTest, MissingFilesAreDroppedAndThePositionCountsAmongTheRest) {
         SCOPED_TRACE(c.position);
         MemForm m;
         m.files = files;
-        m.files.AddFileWithContent(StateFile, "c:\\m\\a.mp3B\r\nc:\\m\\b.mp3A\r\nc:\\m\\c.mp3B\r\nc:\\m\\d.mp3B\r\nBBBB128" +
-                                                  std::string(c.position) + "\r\n");
+        const std::string entries = "c:\\m\\a.mp3B\r\nc:\\m\\b.mp3A\r\nc:\\m\\c.mp3B\r\nc:\\m\\d.mp3B\r\n";
+        m.files.AddFileWithContent(StateFile, entries + "BBBB128" + c.position + "\r\n");
         m.form.LoadState();
         EXPECT_EQ(m.ListBox1.Rows(), (Rows{"a.mp3 [00:00]", "c.mp3 [00:00]", "d.mp3 [00:00]"}));
         EXPECT_EQ(m.form.EntryCount, 3);

@@ -91,7 +91,8 @@ TEST_F(StateFileWin32Test, SavesAndLoadsBesideTheExecutable) {
 TEST_F(StateFileWin32Test, ReadsTheBytesAsTheyAreOnDisk) {
     dir.File("a.mp3", 16000);
     // A lone line feed stays in its line; Ctrl-Z ends the file.
-    dir.Write("MP3.CFG", dir.path + "\\a.mp3A\r\n" + dir.path + "\\a.mp3\nB\r\nBABA06400000\r\n\x1a" + "ABAB12800001\r\n");
+    const std::string file = dir.path + "\\a.mp3";
+    dir.Write("MP3.CFG", file + "A\r\n" + file + "\nB\r\nBABA06400000\r\n\x1a" + "ABAB12800001\r\n");
     m.form.LoadState();
     EXPECT_EQ(m.ListBox1.Rows(), std::vector<std::string>{"a.mp3 [00:01]  <-"});
     EXPECT_FALSE(m.CheckBox5.Checked());
