@@ -38,3 +38,13 @@ add_executable(tarvolin_wine_tests ${WINE_TEST_SOURCES})
 target_link_libraries(tarvolin_wine_tests PRIVATE tarvolin_shell gtest_main)
 target_link_options(tarvolin_wine_tests PRIVATE ${STATIC_LINK})
 add_test(NAME wine_contract_tests COMMAND tarvolin_wine_tests)
+
+# Benchmarks: every bench/*_win32.cpp is a program of its own, run by hand under Wine.
+file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*_win32.cpp)
+file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
+foreach(src ${BENCH_SOURCES})
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src} ${SUPPORT_SOURCES})
+    target_link_libraries(${name} PRIVATE tarvolin_shell)
+    target_link_options(${name} PRIVATE ${STATIC_LINK})
+endforeach()
