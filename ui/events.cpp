@@ -20,6 +20,12 @@ const Binding kBindings[] = {
     {cid::DirectoryOutline1, FormEvent::Click, [](Tform1& f, int) { f.DirectoryOutline1Click(); }},
     {cid::DirectoryOutline1, FormEvent::Change, [](Tform1& f, int) { f.DirectoryOutline1Change(); }},
     {cid::Button1, FormEvent::Click, [](Tform1& f, int) { f.Button1Click(); }},
+    {cid::Button2, FormEvent::Click, [](Tform1& f, int) { f.Button2Click(); }},
+    {cid::Button3, FormEvent::Click, [](Tform1& f, int) { f.Button3Click(); }},
+    {cid::Button4, FormEvent::Click, [](Tform1& f, int) { f.Button4Click(); }},
+    {cid::Button5, FormEvent::Click, [](Tform1& f, int) { f.Button5Click(); }},
+    {cid::Button8, FormEvent::Click, [](Tform1& f, int) { f.Button8Click(); }},
+    {cid::Button9, FormEvent::Click, [](Tform1& f, int) { f.Button9Click(); }},
 };
 
 const Binding* Find(int control, FormEvent event) {

@@ -7,6 +7,7 @@ void Tform1::FormCreate() {
     // The window is created with the system menu and the minimize button only.
     CurrentPath.clear();
     ClearPlayedMarks();
+    LoadState();
     Paused = 0;
     Desktop->RandomizeFromClock();
 }

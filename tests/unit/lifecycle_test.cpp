@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/mem_drives.h"
+#include "tests/support/mem_form.h"
+#include "ui/control_ids.h"
+#include "ui/events.h"
+
+namespace {
+
+struct LifecycleTest : ::testing::Test, MemForm {
+    MemDriveBox DriveComboBox1;
+    MemDirectoryTree DirectoryOutline1;
+    EventRouter router{form};
+
+    LifecycleTest() {
+        form.DriveComboBox1 = &DriveComboBox1;
+        form.DirectoryOutline1 = &DirectoryOutline1;
+        DirectoryOutline1.events = &router;
+        Edit1.SetText("c:\\music");
+    }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, CreationResetsTheListStateAndSeedsTheGeneratorOnce) {
+    form.TotalSeconds = 500;
+    form.CurrentPath = "c:\\old.mp3";
+    form.Played[0] = form.Played[10000] = 1;
+    form.Paused = 1;
+    router.Fire(cid::Form, FormEvent::Create);
+    EXPECT_EQ(form.TotalSeconds, 0u);
+    EXPECT_EQ(form.CurrentPath, "");
+    EXPECT_EQ(form.Played[0], 0);
+    EXPECT_EQ(form.Played[10000], 0);
+    EXPECT_EQ(form.Paused, 0);
+    EXPECT_EQ(shell.seedings, 1);
+    EXPECT_TRUE(shell.errors.empty());
+}
+
+TEST_F(LifecycleTest, CreationRestoresTheStateFile) {
+    files.AddFile("c:\\m\\a.mp3", 16000);
+    files.AddFileWithContent("c:\\tarvolin\\MP3.CFG", "c:\\m\\a.mp3A\r\nBABA06400000\r\n");
+    router.Fire(cid::Form, FormEvent::Create);
+    EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"a.mp3 [00:01]  <-"}));
+    EXPECT_EQ(Edit2.Text(), "64");
+    EXPECT_EQ(shell.seedings, 1);
+}
+
+TEST_F(LifecycleTest, UnreadableStateFileIsShownAndTheRestOfCreationSkipped) {
+    files.AddDirectory("c:\\tarvolin\\MP3.CFG");
+    form.Paused = 1;
+    router.Fire(cid::Form, FormEvent::Create);
+    EXPECT_EQ(shell.errors, (std::vector<std::string>{"File access denied"}));
+    EXPECT_EQ(shell.seedings, 0);
+    EXPECT_EQ(form.Paused, 1);
+    EXPECT_EQ(GroupBox1.Text(), "\" WinAmp Player \"");
+    EXPECT_FALSE(GroupBox1.Enabled());
+}
+
+TEST_F(LifecycleTest, PickingADrivePutsItsRootIntoThePathField) {
+    DriveComboBox1.drive = 'd';
+    router.Fire(cid::DriveComboBox1, FormEvent::Change);
+    EXPECT_EQ(DirectoryOutline1.directory, "d:\\");
+    EXPECT_EQ(Edit1.Text(), "d:\\");
+}
+
+TEST_F(LifecycleTest, DriveThatCannotBeEnteredShowsTheErrorAndKeepsThePathField) {
+    DriveComboBox1.drive = 'a';
+    DirectoryOutline1.unreadableDrives = {'a'};
+    router.Fire(cid::DriveComboBox1, FormEvent::Change);
+    EXPECT_EQ(shell.errors, (std::vector<std::string>{"I/O error 21"}));
+    EXPECT_EQ(Edit1.Text(), "c:\\music");
+    EXPECT_EQ(DirectoryOutline1.directory, "c:\\");
+}
+
+TEST_F(LifecycleTest, ClickOrChangeOnTheTreeCopiesItsDirectoryOverWhatWasTyped) {
+    for (FormEvent event : {FormEvent::Click, FormEvent::Change}) {
+        DirectoryOutline1.directory = "c:\\music\\rock";
+        Edit1.SetText("typed by the user");
+        router.Fire(cid::DirectoryOutline1, event);
+        EXPECT_EQ(Edit1.Text(), "c:\\music\\rock");
+    }
+}
