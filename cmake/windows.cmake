@@ -35,9 +35,19 @@ endif()
 # Contract tests of the Win32 seams, run under Wine.
 file(GLOB WINE_TEST_SOURCES CONFIGURE_DEPENDS tests/wine/*.cpp tests/support/*.cpp tests/contract/*_win32.cpp)
 add_executable(tarvolin_wine_tests ${WINE_TEST_SOURCES})
-target_link_libraries(tarvolin_wine_tests PRIVATE tarvolin_shell gtest_main)
+target_link_libraries(tarvolin_wine_tests PRIVATE tarvolin_shell uidriver gtest_main)
 target_link_options(tarvolin_wine_tests PRIVATE ${STATIC_LINK})
 add_test(NAME wine_contract_tests COMMAND tarvolin_wine_tests)
+
+# End-to-end tests: the real tarvolin.exe, copied into a fresh directory for each
+# test, driven through its window by the UI driver. They share the player's fixed
+# path in the Wine prefix, so they run one after another in one program.
+file(GLOB E2E_SOURCES CONFIGURE_DEPENDS tests/e2e/*.cpp)
+add_executable(tarvolin_e2e_tests ${E2E_SOURCES})
+target_link_libraries(tarvolin_e2e_tests PRIVATE uidriver tarvolin_shell gtest_main)
+target_link_options(tarvolin_e2e_tests PRIVATE ${STATIC_LINK})
+add_dependencies(tarvolin_e2e_tests tarvolin)
+add_test(NAME e2e_tests COMMAND tarvolin_e2e_tests)
 
 # Benchmarks: every bench/*_win32.cpp is a program of its own, run by hand under Wine.
 file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*_win32.cpp)

@@ -1,0 +1,67 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/wine/temp_dir.h"
+#include "tools/uidriver/uidriver.h"
+#include "ui/control_ids.h"
+
+// Each test starts the real tarvolin.exe, copied into a fresh directory
+// (app\), with a fresh working directory (work\) beside it.
+class E2ETest : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string appDir = dir.path + "\\app";
+    std::string workDir = dir.path + "\\work";
+    std::string exe = appDir + "\\tarvolin.exe";
+    std::string stateFile = appDir + "\\MP3.CFG";
+    std::unique_ptr<uidriver::App> app;
+    HWND form = nullptr;
+
+    void SetUp() override {
+        dir.Dir("app");
+        dir.Dir("work");
+        ASSERT_TRUE(CopyFileA(BuiltFile("tarvolin.exe").c_str(), exe.c_str(), FALSE));
+    }
+
+    void TearDown() override {
+        if (form && IsWindow(form)) PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (app) app->WaitForExit(10000);
+        app.reset();
+    }
+
+    // Starts the program; the window is not looked for.
+    void Launch() {
+        app = std::make_unique<uidriver::App>(exe, workDir);
+        ASSERT_TRUE(app->Started());
+    }
+
+    // Starts the program and waits for its window to be shown.
+    void Start() {
+        Launch();
+        form = app->WaitForWindow();
+        ASSERT_NE(form, nullptr) << "the window did not open";
+    }
+
+    HWND C(int id) const { return uidriver::Control(form, id); }
+    std::string TextOf(int id) const { return uidriver::Text(C(id)); }
+
+    static bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+    static std::string Lower(std::string text) {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return text;
+    }
+
+    // A file built beside this test program.
+    static std::string BuiltFile(const std::string& name) {
+        char path[MAX_PATH + 1] = {};
+        GetModuleFileNameA(nullptr, path, MAX_PATH);
+        std::string dir = path;
+        return dir.substr(0, dir.rfind('\\') + 1) + name;
+    }
+};

@@ -1,0 +1,65 @@
+// The search through the window, and the buttons that do nothing.
+#include <string>
+#include <vector>
+
+#include "tests/e2e/e2e_fixture.h"
+
+using namespace uidriver;
+
+TEST_F(E2ETest, SearchTypedIntoThePathFieldFillsTheListAndTheSummaries) {
+    dir.Dir("music");
+    dir.Dir("music\\rock");
+    dir.File("music\\a.mp3", 16000);
+    dir.File("music\\rock\\b.MP3", 32000);
+    dir.File("music\\rock\\notes.txt", 10);
+    Start();
+    SetText(C(cid::Edit1), dir.path + "\\music");
+    Click(C(cid::Button1));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(C(cid::ListBox1)).size() == 2; }));
+    Settle(form);
+    std::string upper = dir.path;
+    for (char& c : upper) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(Rows(C(cid::ListBox1)), (std::vector<std::string>{upper + "\\MUSIC\\a.mp3 [00:01]",
+                                                                 upper + "\\MUSIC\\ROCK\\b.MP3 [00:02]"}));
+    EXPECT_EQ(TextOf(cid::Label1), "2 [00:00:03]");
+    EXPECT_EQ(TextOf(cid::Label4), "1");
+    EXPECT_EQ(Selection(C(cid::ListBox1)), 0);
+    EXPECT_TRUE(Enabled(C(cid::Button3)));
+    EXPECT_TRUE(Enabled(C(cid::Button4)));
+}
+
+TEST_F(E2ETest, AltWithTheUnderlinedLetterPressesTheButton) {
+    dir.Dir("music");
+    dir.File("music\\a.mp3", 16000);
+    Start();
+    SetForegroundWindow(form);
+    SetText(C(cid::Edit1), dir.path + "\\music");
+    PressKey('S', true);
+    EXPECT_TRUE(WaitUntil(10000, [&] { return Rows(C(cid::ListBox1)).size() == 1; }));
+}
+
+TEST_F(E2ETest, LoadAndSaveM3uButtonsDoNothing) {
+    dir.Dir("music");
+    dir.File("music\\a.mp3", 16000);
+    Start();
+    SetText(C(cid::Edit1), dir.path + "\\music");
+    Click(C(cid::Button1));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(C(cid::ListBox1)).size() == 1; }));
+    const std::vector<std::string> rows = Rows(C(cid::ListBox1));
+    for (int id : {cid::Button10, cid::Button11}) {
+        EXPECT_TRUE(TakesInput(C(id)));
+        Click(C(id));
+        Settle(form);
+        EXPECT_EQ(FindBox(form), nullptr) << cid::Name(id);
+        EXPECT_EQ(Rows(C(cid::ListBox1)), rows);
+        EXPECT_EQ(TextOf(cid::Label1), "1 [00:00:01]");
+    }
+    EXPECT_FALSE(FileExists(stateFile));
+}
+
+TEST_F(E2ETest, DisabledButtonsIgnoreClicks) {
+    Start();
+    Click(C(cid::Button4));
+    Settle(form);
+    EXPECT_EQ(FindBox(form), nullptr);
+}

@@ -1,0 +1,80 @@
+// Start-up: the first start, a state file that cannot be read or holds a bad
+// number, and closing by the close box or by Exit.
+#include <string>
+#include <vector>
+
+#include "tests/e2e/e2e_fixture.h"
+
+using namespace uidriver;
+
+TEST_F(E2ETest, FirstStartWithoutAStateFileShowsTheDesignedOptions) {
+    Start();
+    EXPECT_TRUE(Rows(C(cid::ListBox1)).empty());
+    EXPECT_TRUE(Checked(C(cid::CheckBox5)));
+    EXPECT_TRUE(Checked(C(cid::CheckBox6)));
+    EXPECT_FALSE(Checked(C(cid::CheckBox10)));
+    EXPECT_FALSE(Checked(C(cid::CheckBox9)));
+    EXPECT_EQ(TextOf(cid::Edit2), "128");
+    EXPECT_EQ(TextOf(cid::Label1), "0");
+    EXPECT_EQ(TextOf(cid::Label4), "0");
+    EXPECT_FALSE(Enabled(C(cid::Button3)));
+    EXPECT_FALSE(Enabled(C(cid::Button4)));
+    EXPECT_FALSE(FindBox(form));
+}
+
+TEST_F(E2ETest, PathFieldHoldsTheWorkingDirectoryInLowerCase) {
+    Start();
+    EXPECT_EQ(TextOf(cid::Edit1), Lower(workDir));
+    EXPECT_EQ(TextOf(cid::DriveComboBox1).substr(0, 2), Lower(workDir.substr(0, 2)));
+}
+
+TEST_F(E2ETest, UnreadableStateFileIsShownThenTheWindowOpensWithStartUpSkipped) {
+    CreateDirectoryA(stateFile.c_str(), nullptr);
+    Launch();
+    HWND hidden = nullptr;
+    ASSERT_TRUE(WaitUntil(20000, [&] { return (hidden = app->FindWindowOfProcess()) && FindBox(hidden); }));
+    HWND box = FindBox(hidden);
+    EXPECT_EQ(BoxText(box), "File access denied");
+    EXPECT_FALSE(Visible(hidden));
+    PressBoxButton(box);
+    form = app->WaitForWindow();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(TextOf(cid::GroupBox1), "\" WinAmp Player \"");
+    EXPECT_FALSE(Enabled(C(cid::GroupBox1)));
+}
+
+TEST_F(E2ETest, BadRateInTheStateFileIsShownAndTheListStillComesBack) {
+    dir.Dir("music");
+    dir.File("music\\one.mp3", 16000);
+    dir.Write("app\\MP3.CFG", dir.path + "\\music\\one.mp3B\r\nABABx2800000\r\n");
+    Launch();
+    HWND hidden = nullptr;
+    ASSERT_TRUE(WaitUntil(20000, [&] { return (hidden = app->FindWindowOfProcess()) && FindBox(hidden); }));
+    EXPECT_EQ(BoxText(FindBox(hidden)), "'x' is not a valid integer value");
+    PressBoxButton(FindBox(hidden));
+    form = app->WaitForWindow();
+    ASSERT_NE(form, nullptr);
+    const std::vector<std::string> rows = Rows(C(cid::ListBox1));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].substr(rows[0].size() - 15), "one.mp3 [00:01]");
+}
+
+TEST_F(E2ETest, CloseBoxEndsTheProgramWithoutWritingTheStateFile) {
+    Start();
+    PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(app->WaitForExit());
+    EXPECT_FALSE(FileExists(stateFile));
+}
+
+TEST_F(E2ETest, ExitWritesTheStateFileAndEndsTheProgram) {
+    Start();
+    Click(C(cid::Button5));
+    EXPECT_TRUE(app->WaitForExit());
+    ASSERT_TRUE(FileExists(stateFile));
+    HANDLE file = CreateFileA(stateFile.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    char bytes[64] = {};
+    DWORD got = 0;
+    ReadFile(file, bytes, sizeof bytes, &got, nullptr);
+    CloseHandle(file);
+    EXPECT_EQ(std::string(bytes, got), "ABAB12800000\r\n");
+}

@@ -1,0 +1,96 @@
+#include <windows.h>
+#include <commctrl.h>
+
+#include "tools/uidriver/uidriver.h"
+#include "ui/control_ids.h"
+
+namespace uidriver {
+
+namespace {
+
+struct IdSearch {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK MatchId(HWND hwnd, LPARAM param) {
+    auto* search = reinterpret_cast<IdSearch*>(param);
+    if (GetDlgCtrlID(hwnd) != search->id) return TRUE;
+    search->found = hwnd;
+    return FALSE;
+}
+
+// Texts of another process's list rows come through the wide API: the narrow
+// one may hand back UTF-16 under Wine.
+std::string FromWide(const std::wstring& wide) {
+    if (wide.empty()) return std::string();
+    const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                      nullptr);
+    std::string out(n, '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &out[0], n, nullptr, nullptr);
+    return out;
+}
+
+std::wstring ToWide(const std::string& text) {
+    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring out(n, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &out[0], n);
+    return out;
+}
+
+}  // namespace
+
+HWND Control(HWND form, int id) {
+    IdSearch search = {id, nullptr};
+    EnumChildWindows(form, MatchId, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND Control(HWND form, const char* name) { return Control(form, cid::ByName(name)); }
+
+std::string Text(HWND window) {
+    const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(length + 1, L'\0');
+    text.resize(SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0])));
+    return FromWide(text);
+}
+
+void SetText(HWND window, const std::string& text) {
+    const std::wstring wide = ToWide(text);
+    SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+bool Enabled(HWND window) { return IsWindowEnabled(window) != 0; }
+
+bool TakesInput(HWND window) {
+    for (HWND w = window; w; w = GetParent(w))
+        if (!IsWindowEnabled(w)) return false;
+    return true;
+}
+
+bool Visible(HWND window) { return IsWindowVisible(window) != 0; }
+
+bool Checked(HWND checkBox) { return SendMessageW(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+std::vector<std::string> Rows(HWND listBox) {
+    std::vector<std::string> rows;
+    const LRESULT count = SendMessageW(listBox, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring row(SendMessageW(listBox, LB_GETTEXTLEN, i, 0) + 1, L'\0');
+        row.resize(SendMessageW(listBox, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&row[0])));
+        rows.push_back(FromWide(row));
+    }
+    return rows;
+}
+
+int Selection(HWND listBox) { return static_cast<int>(SendMessageW(listBox, LB_GETCURSEL, 0, 0)); }
+
+int TrackPosition(HWND trackBar) { return static_cast<int>(SendMessageW(trackBar, TBM_GETPOS, 0, 0)); }
+
+RECT ScreenRect(HWND window) {
+    RECT box;
+    GetWindowRect(window, &box);
+    return box;
+}
+
+}  // namespace uidriver
