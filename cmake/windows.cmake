@@ -31,3 +31,13 @@ add_test(NAME wine_contract_tests COMMAND tarvolin_wine_tests)
 if(TARGET standin)
     add_dependencies(tarvolin_wine_tests standin)
 endif()
+
+# Benchmarks: every bench/*_win32.cpp is a program of its own, run by hand under Wine.
+file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*_win32.cpp)
+file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
+foreach(src ${BENCH_SOURCES})
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src} ${SUPPORT_SOURCES})
+    target_link_libraries(${name} PRIVATE tarvolin_shell)
+    target_link_options(${name} PRIVATE ${STATIC_LINK})
+endforeach()

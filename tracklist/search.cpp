@@ -5,18 +5,36 @@
 #include "tracklist/text.h"
 #include "ui/form.h"
 
-void Tform1::AddFoundFile(const std::string& dir, const FoundItem& item) {
-    if (EntryCount >= MaxEntries) {
-        ++filesLeftOut_;
+namespace {
+
+// The options a search reads. Nothing can change them while a search runs (it
+// takes no other event), so they are read once rather than once per file.
+struct SearchOptions {
+    std::string rateText;
+    bool addSub;
+    bool upcaseDir;
+};
+
+}  // namespace
+
+static void AddFoundFile(Tform1& f, const SearchOptions& o, const std::string& dir, const FoundItem& item,
+                         int& leftOut) {
+    if (f.EntryCount >= MaxEntries) {
+        ++leftOut;
         return;
     }
-    const int i = EntryCount;
-    const uint64_t d = EstimateRounded(item.Size, Edit2->Text());
-    TotalSeconds += d;
-    Entries[i] = (CheckBox5->Checked() ? dir : std::string()) + item.Name + EntryDuration(d);
-    if (CheckBox5->Checked() && CheckBox6->Checked()) UpcaseDirectory(Entries[i]);
-    Paths[i] = dir + item.Name;
-    ++EntryCount;
+    const int i = f.EntryCount;
+    const uint64_t d = EstimateRounded(item.Size, o.rateText);
+    f.TotalSeconds += d;
+    // Built in place so that a slot reuses its storage from an earlier list.
+    std::string& entry = f.Entries[i];
+    entry.clear();
+    if (o.addSub) entry += dir;
+    entry += item.Name;
+    AppendDuration(entry, d);
+    if (o.addSub && o.upcaseDir) UpcaseDirectory(entry);
+    f.Paths[i].assign(dir).append(item.Name);
+    ++f.EntryCount;
 }
 
 void Tform1::SearchMp3Files() {
@@ -28,6 +46,7 @@ void Tform1::SearchMp3Files() {
     }
     filesLeftOut_ = 0;
     dirsLeftOut_ = 0;
+    const SearchOptions options{Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked()};
     DirQueue[0] = Edit1->Text();
     DirTail = 1;
     DirHead = 0;
@@ -44,7 +63,7 @@ void Tform1::SearchMp3Files() {
                 else
                     ++dirsLeftOut_;
             } else if (!isDir && !(item.Attributes & faVolumeID) && IsMp3Name(item.Name)) {
-                AddFoundFile(dir, item);
+                AddFoundFile(*this, options, dir, item, filesLeftOut_);
             }
         });
         if (DirHead >= DirTail - 1) break;

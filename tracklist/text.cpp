@@ -42,9 +42,19 @@ bool IsMp3Name(const std::string& name) {
 
 bool IsMarked(const std::string& text) { return !text.empty() && text.back() == '-'; }
 
-std::string EntryDuration(uint64_t seconds) {
+void AppendDuration(std::string& text, uint64_t seconds) {
     const auto d = static_cast<int64_t>(seconds);
-    return " [" + TwoDigits(d / 60) + ":" + TwoDigits(d % 60) + "]";
+    text += " [";
+    text += TwoDigits(d / 60);
+    text += ':';
+    text += TwoDigits(d % 60);
+    text += ']';
+}
+
+std::string EntryDuration(uint64_t seconds) {
+    std::string text;
+    AppendDuration(text, seconds);
+    return text;
 }
 
 std::string ListSummary(int32_t count, uint64_t totalSeconds) {

@@ -23,5 +23,6 @@ char UpcaseChar(char c);
 
 // " [mm:ss]" behind an entry's name.
 std::string EntryDuration(uint64_t seconds);
+void AppendDuration(std::string& text, uint64_t seconds);
 // "count [hh:mm:ss]" for the list summary.
 std::string ListSummary(int32_t count, uint64_t totalSeconds);

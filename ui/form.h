@@ -91,6 +91,11 @@ public:
     void LoadState();
     void SortEntries();
 
+    // State file helpers. EstimateSeconds takes an entry line (path and flag):
+    // false when no file bears the path, else true with its estimated seconds.
+    bool EstimateSeconds(const std::string& line, uint64_t& seconds);
+    bool PathExists(const std::string& path);
+
     // Playback helpers.
     void MarkPlayed(int i);
     void WaitForLength();
@@ -98,8 +103,8 @@ public:
     void NextEntry();
 
 private:
-    void AddFoundFile(const std::string& dir, const FoundItem& item);
     void ReportLeftOut();
     int filesLeftOut_ = 0;
     int dirsLeftOut_ = 0;
+    std::string saveFileName_;  // the save dialog's file name, kept between uses
 };

@@ -45,15 +45,30 @@ private:
 
 [[noreturn]] void ThrowIo(DWORD code) { throw RunError(IoErrorText(code)); }
 
-bool WriteAll(HANDLE h, const std::string& bytes) {
+// Writes every byte; returns the error code of the first failure, 0 when all
+// went well. A write that takes nothing counts as a full disk.
+DWORD WriteAll(HANDLE h, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         DWORD written = 0;
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1 << 20));
-        if (!::WriteFile(h, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+        if (!::WriteFile(h, bytes.data() + done, chunk, &written, nullptr)) return GetLastError();
+        if (written == 0) return ERROR_DISK_FULL;
         done += written;
     }
-    return true;
+    return ERROR_SUCCESS;
+}
+
+// Creates a file, writes the bytes and flushes them to the disk. Returns the
+// error code of the first failure, 0 when all went well; the file is closed
+// in every case.
+DWORD WriteFlushed(const char* path, const std::string& bytes) {
+    const HANDLE h = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return GetLastError();
+    DWORD code = WriteAll(h, bytes);
+    if (code == ERROR_SUCCESS && !FlushFileBuffers(h)) code = GetLastError();
+    if (!CloseHandle(h) && code == ERROR_SUCCESS) code = GetLastError();
+    return code;
 }
 
 }  // namespace
@@ -108,32 +123,22 @@ std::string Win32FileSystem::ReadContent(const std::string& path) {
 
 void Win32FileSystem::ReplaceContent(const std::string& path, const std::string& bytes) {
     // Write a new file beside the old one, then put it in the old one's place,
-    // so that a failure at any point leaves the previous file whole.
+    // so that a failure at any point leaves the previous file whole. The new
+    // file is closed before it is removed after a failure, so none is left behind.
     char temp[MAX_PATH + 1] = {};
     const std::string dir = ExeDirectory(path + "x");
     if (!GetTempFileNameA(dir.c_str(), "tvl", 0, temp)) ThrowIo(GetLastError());
-    {
-        FileHandle file(CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (file.get() == INVALID_HANDLE_VALUE) {
-            const DWORD code = GetLastError();
-            DeleteFileA(temp);
-            ThrowIo(code);
-        }
-        if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get()) || !file.Close()) {
-            const DWORD code = GetLastError();
-            DeleteFileA(temp);
-            ThrowIo(code);
-        }
-    }
-    if (!MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD code = GetLastError();
-        DeleteFileA(temp);
-        ThrowIo(code);
-    }
+    DWORD code = WriteFlushed(temp, bytes);
+    if (code == ERROR_SUCCESS &&
+        MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return;
+    if (code == ERROR_SUCCESS) code = GetLastError();
+    DeleteFileA(temp);
+    ThrowIo(code);
 }
 
 void Win32FileSystem::WriteContent(const std::string& path, const std::string& bytes) {
     FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) throw RunError(RunText("Cannot create file %s", path));
-    if (!WriteAll(file.get(), bytes) || !file.Close()) throw RunError("Stream write error");
+    if (WriteAll(file.get(), bytes) != ERROR_SUCCESS || !file.Close()) throw RunError("Stream write error");
 }

@@ -49,8 +49,8 @@ public:
         selected_ = -1;
     }
     void Fill(const std::vector<std::string>& rows, int count) override {
-        Clear();
         rows_.assign(rows.begin(), rows.begin() + count);
+        selected_ = -1;
     }
     int ItemIndex() const override { return selected_; }
     void SetItemIndex(int row) override { selected_ = (row >= 0 && row < Count()) ? row : -1; }

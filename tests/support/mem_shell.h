@@ -11,6 +11,7 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> started;
     std::vector<std::string> dialogFilters;
+    std::vector<std::string> offeredNames;  // the file name each save dialog opened with
     bool saveAnswer = false;
     std::string saveFileName;
     int closeRequests = 0;
@@ -21,6 +22,7 @@ public:
     void ShowMessage(const std::string& message) override { messages.push_back(message); }
     bool AskSaveFileName(const std::string& filter, std::string& fileName) override {
         dialogFilters.push_back(filter);
+        offeredNames.push_back(fileName);
         if (saveAnswer) fileName = saveFileName;
         return saveAnswer;
     }

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/entry_rows.h"
+
+namespace {
+
+const std::vector<EntryRow> kThree = {
+    {"one [00:01]", "c:\\m\\one.mp3", 1}, {"two [00:02]", "c:\\m\\two.mp3", 0}, {"three [00:03]", "c:\\m\\three.mp3", 1}};
+
+struct EditingTest : ::testing::Test, MemForm {
+    void SetUp() override {
+        Label1.SetText("3 [00:00:06]");
+        Label4.SetText("2");
+        form.CurrentIndex = 1;
+        form.CurrentPath = "c:\\m\\two.mp3";
+        form.TotalSeconds = 6;
+    }
+    void ExpectUntouchedBesideTheList() {
+        EXPECT_EQ(form.CurrentIndex, 1);
+        EXPECT_EQ(form.CurrentPath, "c:\\m\\two.mp3");
+        EXPECT_EQ(form.TotalSeconds, 6u);
+    }
+};
+
+std::vector<std::string> TextsOf(const std::vector<EntryRow>& rows) {
+    std::vector<std::string> texts;
+    for (const auto& row : rows) texts.push_back(row.text);
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(EditingTest, DeleteMovesLaterEntriesUpAndKeepsTheSlotPastTheEnd) {
+    struct Case {
+        int selected;
+        std::vector<EntryRow> left;
+        int selectedAfter;
+    };
+    const Case cases[] = {
+        {0, {kThree[1], kThree[2]}, 0},
+        {1, {kThree[0], kThree[2]}, 1},
+        {2, {kThree[0], kThree[1]}, -1},
+        {-1, {kThree[0], kThree[1]}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected);
+        PutEntries(*this, kThree);
+        ListBox1.SetItemIndex(c.selected);
+        form.Button9Click();
+        EXPECT_EQ(EntriesOf(form), c.left);
+        EXPECT_EQ(SlotsOf(form, 2, 3), (std::vector<EntryRow>{kThree[2]}));
+        EXPECT_EQ(ListBox1.Rows(), TextsOf(c.left));
+        EXPECT_EQ(ListBox1.ItemIndex(), c.selectedAfter);
+        EXPECT_EQ(Label1.Text(), "3 [00:00:06]");
+        ExpectUntouchedBesideTheList();
+    }
+}
+
+TEST_F(EditingTest, DeleteDropsRowOnlyMarkers) {
+    PutEntries(*this, kThree);
+    ListBox1.SetItem(2, "three [00:03]  <-");
+    ListBox1.SetItemIndex(0);
+    form.Button9Click();
+    EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"two [00:02]", "three [00:03]"}));
+}
+
+TEST_F(EditingTest, DeletingTheOnlyEntryThenDeletingAgain) {
+    PutEntries(*this, {kThree[0]});
+    ListBox1.SetItemIndex(0);
+    form.Button9Click();
+    EXPECT_EQ(form.EntryCount, 0);
+    EXPECT_EQ(ListBox1.Count(), 0);
+    EXPECT_EQ(ListBox1.ItemIndex(), -1);
+    form.Button9Click();
+    EXPECT_EQ(form.EntryCount, 0);
+    EXPECT_EQ(SlotsOf(form, 0, 1), (std::vector<EntryRow>{kThree[0]}));
+    ExpectUntouchedBesideTheList();
+}
+
+TEST_F(EditingTest, ClearEmptiesTheListAndLeavesEverythingElse) {
+    PutEntries(*this, kThree);
+    ListBox1.SetItemIndex(1);
+    form.Button8Click();
+    EXPECT_EQ(form.EntryCount, 0);
+    EXPECT_EQ(ListBox1.Count(), 0);
+    EXPECT_EQ(Label1.Text(), "0");
+    EXPECT_EQ(Label4.Text(), "0");
+    EXPECT_EQ(SlotsOf(form, 0, 3), kThree);
+    ExpectUntouchedBesideTheList();
+}
+
+TEST_F(EditingTest, AnAppendingSearchAfterClearTakesOverTheMarks) {
+    PutEntries(*this, kThree);
+    form.Button8Click();
+    files.AddFile("c:\\new\\x.mp3", 16000);
+    files.AddFile("c:\\new\\y.mp3", 16000);
+    CheckBox5.SetChecked(false);
+    CheckBox10.SetChecked(true);
+    Edit1.SetText("c:\\new");
+    form.Button1Click();
+    EXPECT_EQ(SlotsOf(form, 0, 3), (std::vector<EntryRow>{{"x.mp3 [00:01]", "c:\\new\\x.mp3", 1},
+                                                          {"y.mp3 [00:01]", "c:\\new\\y.mp3", 0},
+                                                          kThree[2]}));
+    EXPECT_EQ(form.EntryCount, 2);
+}

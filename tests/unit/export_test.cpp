@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/entry_rows.h"
+
+namespace {
+
+struct ExportTest : ::testing::Test, MemForm {
+    void SaveAs(const std::string& name) {
+        shell.saveAnswer = true;
+        shell.saveFileName = name;
+        form.Button4Click();
+    }
+};
+
+}  // namespace
+
+TEST_F(ExportTest, WritesTheRowsAsShownEachWithCrLf) {
+    PutEntries(*this, {{"a.mp3 [00:01]", "c:\\a.mp3", 1}, {"", "c:\\b.mp3", 0}, {"\xe9.mp3 [00:03]", "c:\\e.mp3", 0}});
+    ListBox1.SetItem(0, "a.mp3 [00:01]  <-");
+    SaveAs("c:\\out\\list.txt");
+    EXPECT_EQ(shell.dialogFilters, (std::vector<std::string>{"TXT|*.txt|All|*.*"}));
+    EXPECT_EQ(files.Content("c:\\out\\list.txt"), "a.mp3 [00:01]  <-\r\n\r\n\xe9.mp3 [00:03]\r\n");
+}
+
+TEST_F(ExportTest, AnEmptyListGivesAnEmptyFile) {
+    SaveAs("c:\\out\\empty.txt");
+    EXPECT_TRUE(files.Exists("c:\\out\\empty.txt"));
+    EXPECT_EQ(files.Content("c:\\out\\empty.txt"), "");
+}
+
+TEST_F(ExportTest, ReplacesAnExistingFileAndAddsNoExtension) {
+    files.AddFileWithContent("c:\\out\\list", "an older and longer content\r\n");
+    PutEntries(*this, {{"a", "c:\\a.mp3", 0}});
+    SaveAs("c:\\out\\list");
+    EXPECT_EQ(files.Content("c:\\out\\list"), "a\r\n");
+    EXPECT_FALSE(files.Exists("c:\\out\\list.txt"));
+}
+
+TEST_F(ExportTest, CancelWritesNothing) {
+    PutEntries(*this, {{"a", "c:\\a.mp3", 0}});
+    shell.saveAnswer = false;
+    shell.saveFileName = "c:\\out\\list.txt";
+    form.Button4Click();
+    EXPECT_EQ(shell.dialogFilters.size(), 1u);
+    EXPECT_FALSE(files.Exists("c:\\out\\list.txt"));
+}
+
+TEST_F(ExportTest, TheDialogOpensWithTheLastChosenName) {
+    SaveAs("c:\\out\\first.txt");
+    SaveAs("c:\\out\\second.txt");
+    EXPECT_EQ(shell.offeredNames, (std::vector<std::string>{"", "c:\\out\\first.txt"}));
+}
+
+TEST_F(ExportTest, AFileThatCannotBeCreatedIsTheRunTimeError) {
+    files.AddDirectory("c:\\locked");
+    files.SetReadOnlyDirectory("c:\\locked");
+    PutEntries(*this, {{"a", "c:\\a.mp3", 0}});
+    try {
+        SaveAs("c:\\locked\\list.txt");
+        ADD_FAILURE() << "no error";
+    } catch (const RunError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file c:\\locked\\list.txt");
+    }
+    EXPECT_FALSE(files.Exists("c:\\locked\\list.txt"));
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/support/entry_rows.h"
+#include "tests/support/literal_sort.h"
+
+namespace {
+
+struct SortTest : ::testing::Test, MemForm {};
+
+std::vector<std::string> PathsOf(const std::vector<EntryRow>& rows) {
+    std::vector<std::string> paths;
+    for (const auto& row : rows) paths.push_back(row.path);
+    return paths;
+}
+
+// A random text of up to three characters from a few bytes, so that lists
+// hold many equal texts, empty texts and texts that begin other texts.
+std::string RandomText(std::mt19937& random) {
+    static const char kBytes[] = {'a', 'b', 'A', ' ', '\xe9', '\x01'};
+    std::string text(random() % 4, ' ');
+    for (char& c : text) c = kBytes[random() % sizeof kBytes];
+    return text;
+}
+
+}  // namespace
+
+TEST_F(SortTest, AscendingByBytesWithPathsAndMarks) {
+    PutEntries(*this, {{"b", "c:\\b", 1}, {"A", "c:\\A", 0}, {"a", "c:\\a", 1}});
+    ListBox1.SetItemIndex(2);
+    form.CurrentIndex = 2;
+    form.CurrentPath = "c:\\a";
+    form.Button2Click();
+    EXPECT_EQ(EntriesOf(form), (std::vector<EntryRow>{{"A", "c:\\A", 0}, {"a", "c:\\a", 1}, {"b", "c:\\b", 1}}));
+    EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"A", "a", "b"}));
+    EXPECT_EQ(ListBox1.ItemIndex(), -1);
+    EXPECT_EQ(form.CurrentIndex, 2);
+    EXPECT_EQ(form.CurrentPath, "c:\\a");
+}
+
+TEST_F(SortTest, PrefixesFirstAndBytesAboveTheAsciiRangeLast) {
+    PutEntries(*this, {{"song2 [04:00]", "2", 0}, {"\xe9t\xe9", "e", 0}, {"song [03:20]", "1", 0},
+                       {"Z", "Z", 0}, {"", "empty", 0}, {"a", "a", 0}});
+    form.Button2Click();
+    EXPECT_EQ(PathsOf(EntriesOf(form)), (std::vector<std::string>{"empty", "Z", "a", "1", "2", "e"}));
+}
+
+// Worked by hand through the loops: equal texts do not keep their order.
+TEST_F(SortTest, EqualTextsEndInTheOrderTheSwapsGive) {
+    const std::pair<std::vector<const char*>, std::vector<std::string>> cases[] = {
+        {{"a", "a", "b", "a"}, {"p1", "p0", "p3", "p2"}},
+        {{"b", "b", "a"}, {"p2", "p1", "p0"}},
+        {{"a", "a", "a"}, {"p0", "p1", "p2"}},
+    };
+    for (const auto& [texts, paths] : cases) {
+        std::vector<EntryRow> rows;
+        for (const char* text : texts) rows.push_back({text, "p" + std::to_string(rows.size()), 0});
+        PutEntries(*this, rows);
+        form.SortEntries();
+        EXPECT_EQ(PathsOf(EntriesOf(form)), paths);
+    }
+}
+
+TEST_F(SortTest, MatchesTheLiteralLoopsOnRandomLists) {
+    constexpr int kSlots = 44;
+    TrackStore expected;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        std::mt19937 random(seed);
+        for (int list = 0; list < 2000; ++list) {
+            std::vector<std::string> pool(1 + random() % 6);
+            for (auto& text : pool) text = RandomText(random);
+            const int count = static_cast<int>(random() % 41);
+            for (int i = 0; i < kSlots; ++i) {
+                const bool used = i < count;
+                form.Entries[i] = used ? pool[random() % pool.size()] : "";
+                form.Paths[i] = (used ? "p" : "stale") + std::to_string(i);
+                form.Played[i] = static_cast<uint8_t>(random() % 2);
+                expected.Entries[i] = form.Entries[i];
+                expected.Paths[i] = form.Paths[i];
+                expected.Played[i] = form.Played[i];
+            }
+            form.EntryCount = expected.EntryCount = count;
+            form.SortEntries();
+            LiteralSortEntries(expected);
+            ASSERT_EQ(SlotsOf(form, 0, kSlots), SlotsOf(expected, 0, kSlots)) << "seed " << seed << " list " << list;
+        }
+    }
+}
+
+TEST_F(SortTest, NeverBringsBackADeletedEntry) {
+    PutEntries(*this, {{"b", "c:\\b", 0}, {"c", "c:\\c", 1}, {"a", "c:\\a", 1}});
+    ListBox1.SetItemIndex(2);
+    form.Button9Click();
+    form.Button2Click();
+    EXPECT_EQ(EntriesOf(form), (std::vector<EntryRow>{{"b", "c:\\b", 0}, {"c", "c:\\c", 1}}));
+    EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(SlotsOf(form, 2, 3), (std::vector<EntryRow>{{"a", "c:\\a", 1}}));
+}

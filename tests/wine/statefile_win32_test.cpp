@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/run_error.h"
+#include "platform/win32/win32_filesystem.h"
+#include "tests/support/mem_form.h"
+#include "tests/wine/temp_dir.h"
+#include "tracklist/text.h"
+
+namespace {
+
+// The real file system, with the executable's path set to one in a test directory.
+class FilesBesideExe : public FileSystem {
+public:
+    explicit FilesBesideExe(std::string exePath) : exePath_(std::move(exePath)) {}
+    bool Enumerate(const std::string& pattern, uint32_t mask,
+                   const std::function<void(const FoundItem&)>& visit) override {
+        return real_.Enumerate(pattern, mask, visit);
+    }
+    std::string ExePath() override { return exePath_; }
+    std::string ReadContent(const std::string& path) override { return real_.ReadContent(path); }
+    void ReplaceContent(const std::string& path, const std::string& bytes) override {
+        real_.ReplaceContent(path, bytes);
+    }
+    void WriteContent(const std::string& path, const std::string& bytes) override { real_.WriteContent(path, bytes); }
+
+private:
+    Win32FileSystem real_;
+    std::string exePath_;
+};
+
+std::string BytesOnDisk(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::vector<std::string> Names(const std::string& dir) {
+    std::vector<std::string> names;
+    Win32FileSystem().Enumerate(dir + "\\*.*", faAnyFile, [&](const FoundItem& item) { names.push_back(item.Name); });
+    return names;
+}
+
+struct StateFileWin32Test : ::testing::Test {
+    TempDir dir;
+    FilesBesideExe files{dir.path + "\\tarvolin.exe"};
+    std::string stateFile = dir.path + "\\MP3.CFG";
+    MemForm m;
+
+    StateFileWin32Test() { m.form.Files = &files; }
+};
+
+}  // namespace
+
+TEST_F(StateFileWin32Test, SavesAndLoadsBesideTheExecutable) {
+    dir.Dir("music");
+    dir.File("music\\a.mp3", 16000);
+    dir.File("music\\b.mp3", 32000);
+    dir.File("music\\c.mp3", 48000);
+    const std::string music = dir.path + "\\music\\";
+    m.Edit1.SetText(dir.path + "\\music");
+    m.form.Button1Click();
+    m.form.Played[1] = 1;
+    m.form.CurrentIndex = 1;
+    m.form.Button5Click();
+    EXPECT_EQ(BytesOnDisk(stateFile),
+              music + "a.mp3B\r\n" + music + "b.mp3A\r\n" + music + "c.mp3B\r\nABAB12800001\r\n");
+    EXPECT_EQ(m.shell.closeRequests, 1);
+    EXPECT_EQ(Names(dir.path), (std::vector<std::string>{".", "..", "MP3.CFG", "music"}));
+
+    MemForm next;
+    next.form.Files = &files;
+    next.form.LoadState();
+    std::string upper = music;
+    UpcaseDirectory(upper);
+    EXPECT_EQ(next.ListBox1.Rows(), (std::vector<std::string>{upper + "a.mp3 [00:01]", upper + "b.mp3 [00:02]  <-",
+                                                              upper + "c.mp3 [00:03]"}));
+    EXPECT_EQ(next.form.CurrentIndex, 1);
+    EXPECT_EQ(next.form.CurrentPath, music + "b.mp3");
+    EXPECT_EQ(next.Label1.Text(), "3 [00:00:06]");
+    EXPECT_TRUE(next.shell.errors.empty());
+}
+
+TEST_F(StateFileWin32Test, ReadsTheBytesAsTheyAreOnDisk) {
+    dir.File("a.mp3", 16000);
+    // A lone line feed stays in its line; Ctrl-Z ends the file.
+    const std::string file = dir.path + "\\a.mp3";
+    dir.Write("MP3.CFG", file + "A\r\n" + file + "\nB\r\nBABA06400000\r\n\x1a" + "ABAB12800001\r\n");
+    m.form.LoadState();
+    EXPECT_EQ(m.ListBox1.Rows(), std::vector<std::string>{"a.mp3 [00:01]  <-"});
+    EXPECT_FALSE(m.CheckBox5.Checked());
+    EXPECT_EQ(m.Edit2.Text(), "64");
+    EXPECT_EQ(m.form.CurrentIndex, 0);
+}
+
+TEST_F(StateFileWin32Test, FailedReplaceKeepsTheOldFile) {
+    // The directory's read-only attribute does not stop writes (not on Windows, not under
+    // Wine running as root), so the replace is made to fail by another program holding
+    // the old file open, and by a directory in the file's place.
+    const std::string old = "c:\\m\\old.mp3B\r\nABAB12800000\r\n";
+    dir.Write("MP3.CFG", old);
+    const HANDLE held =
+        CreateFileA(stateFile.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    try {
+        m.form.Button5Click();
+        ADD_FAILURE() << "the save went through";
+    } catch (const RunError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
+    CloseHandle(held);
+    EXPECT_EQ(BytesOnDisk(stateFile), old);
+    EXPECT_EQ(m.shell.closeRequests, 0);
+    EXPECT_EQ(Names(dir.path), (std::vector<std::string>{".", "..", "MP3.CFG"}));
+}
+
+TEST_F(StateFileWin32Test, DirectoryInTheFilesPlaceFailsBothWays) {
+    dir.Dir("MP3.CFG");
+    EXPECT_THROW(m.form.Button5Click(), RunError);
+    EXPECT_EQ(m.shell.closeRequests, 0);
+    EXPECT_EQ(Names(dir.path), (std::vector<std::string>{".", "..", "MP3.CFG"}));
+    try {
+        m.form.LoadState();
+        ADD_FAILURE() << "the load went on";
+    } catch (const RunError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The text operations of "Format text". Each works on the bytes of one display
+// text, the duration and the played marker included.
+
+// Every space becomes an underscore.
+void SpacesToUnderscores(std::string& text);
+// Every backslash becomes a space.
+void BackslashesToSpaces(std::string& text);
+// Every underscore becomes a space.
+void UnderscoresToSpaces(std::string& text);
+// Deletes the four characters that begin two before the last lower-case "p"
+// (fewer near the end); nothing when that "p" is missing or among the first two.
+void CutExtension(std::string& text);
+// Deletes the first n characters; nothing for n of 0 or less.
+void CutFirst(std::string& text, int32_t n);
+// Deletes the n characters that end just before the last one; nothing for
+// n of 0 or less or n at or above the length.
+void CutBeforeLast(std::string& text, int32_t n);
