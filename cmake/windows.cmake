@@ -28,6 +28,9 @@ add_executable(tarvolin_wine_tests ${WINE_TEST_SOURCES})
 target_link_libraries(tarvolin_wine_tests PRIVATE tarvolin_shell gtest_main)
 target_link_options(tarvolin_wine_tests PRIVATE ${STATIC_LINK})
 add_test(NAME wine_contract_tests COMMAND tarvolin_wine_tests)
+if(TARGET standin)
+    add_dependencies(tarvolin_wine_tests standin)
+endif()
 
 # Benchmarks: every bench/*_win32.cpp is a program of its own, run by hand under Wine.
 file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*_win32.cpp)
