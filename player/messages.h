@@ -18,4 +18,6 @@ public:
     virtual bool PostTo(WindowHandle window, uint32_t message, uint32_t wParam, int32_t lParam) = 0;
     // Sends WM_COPYDATA with dwData and exactly these bytes, bounded like SendBounded.
     virtual int32_t SendCopyData(WindowHandle window, uint32_t dwData, const std::string& bytes) = 0;
+    // True when the last send reached a window and was answered within the bound.
+    virtual bool LastSendAnswered() const = 0;
 };

@@ -34,6 +34,8 @@ public:
     int32_t SkipForward();
     int32_t SkipBack();
     void CloseWinamp();
+    // True when the last request reached the player and was answered in time.
+    bool LastSendAnswered() const { return messages_.LastSendAnswered(); }
 
 private:
     // Sends the request (the lParam of WM_USER) to a freshly looked-up window.

@@ -16,14 +16,14 @@ constexpr UINT kSendFlags = SMTO_BLOCK | SMTO_ABORTIFHUNG;
 
 HWND AsHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 
-int32_t SendAndWait(WindowHandle window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (window == 0) return 0;
-    DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutA(AsHwnd(window), message, wParam, lParam, kSendFlags, kSendBoundMs, &answer)) return 0;
-    return static_cast<int32_t>(answer);
-}
-
 }  // namespace
+
+int32_t Win32Messages::SendAndWait(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    DWORD_PTR answer = 0;
+    answered_ = window != 0 &&
+                SendMessageTimeoutA(AsHwnd(window), message, wParam, lParam, kSendFlags, kSendBoundMs, &answer) != 0;
+    return answered_ ? static_cast<int32_t>(answer) : 0;
+}
 
 WindowHandle Win32Messages::FindTopWindow(const std::string& className) {
     return reinterpret_cast<WindowHandle>(FindWindowA(className.c_str(), nullptr));

@@ -30,6 +30,7 @@ TYPED_TEST_P(MessagesContract, WithoutAPlayerNothingIsFoundOrAnswered) {
     Messages& bus = this->harness.Bus();
     EXPECT_EQ(bus.FindTopWindow(wa::WindowClass), 0u);
     EXPECT_EQ(bus.SendBounded(0, wa::kUser, 0, wa::kGetVersion), 0);
+    EXPECT_FALSE(bus.LastSendAnswered());
     EXPECT_EQ(bus.SendCopyData(0, wa::kCopyDataPlayFile, std::string("c:\\a.mp3") + '\0'), 0);
     EXPECT_FALSE(bus.PostTo(0, wa::kUser, 'c', wa::kPlayFile));
 }
@@ -41,6 +42,7 @@ TYPED_TEST_P(MessagesContract, APlayerIsFoundByItsClassAndAnswersWithAll32Bits) 
     ASSERT_NE(window, 0u);
     EXPECT_EQ(bus.FindTopWindow("Winamp v2.x"), 0u);
     EXPECT_EQ(bus.SendBounded(window, wa::kUser, 0, wa::kGetVersion), 73732);
+    EXPECT_TRUE(bus.LastSendAnswered());
 }
 
 TYPED_TEST_P(MessagesContract, PostedBytesAndCopiedBlocksArriveUnchanged) {
@@ -64,6 +66,7 @@ TYPED_TEST_P(MessagesContract, APlayerSentWmDestroyIsGone) {
     this->harness.WaitUntilGone();
     EXPECT_EQ(bus.FindTopWindow(wa::WindowClass), 0u);
     EXPECT_EQ(bus.SendBounded(window, wa::kUser, 0, wa::kGetVersion), 0);
+    EXPECT_FALSE(bus.LastSendAnswered());
     EXPECT_FALSE(bus.PostTo(window, wa::kUser, 'c', wa::kPlayFile));
 }
 

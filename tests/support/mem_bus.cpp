@@ -70,8 +70,15 @@ WindowHandle MemBus::FindTopWindow(const std::string& className) {
 }
 
 int32_t MemBus::SendBounded(WindowHandle window, uint32_t message, uint32_t wParam, int32_t lParam) {
+    return Send(window, {BusMessage::Sent, message, wParam, lParam, ""});
+}
+
+int32_t MemBus::Send(WindowHandle window, const BusMessage& message) {
     ScriptedPlayer* player = OpenPlayer(window);
-    return player ? player->Receive({BusMessage::Sent, message, wParam, lParam, ""}) : 0;
+    answered_ = player && !player->hung;
+    if (!player) return 0;
+    const int32_t answer = player->Receive(message);
+    return answered_ ? answer : 0;
 }
 
 bool MemBus::PostTo(WindowHandle window, uint32_t message, uint32_t wParam, int32_t lParam) {
@@ -83,6 +90,5 @@ bool MemBus::PostTo(WindowHandle window, uint32_t message, uint32_t wParam, int3
 }
 
 int32_t MemBus::SendCopyData(WindowHandle window, uint32_t dwData, const std::string& bytes) {
-    ScriptedPlayer* player = OpenPlayer(window);
-    return player ? player->Receive({BusMessage::CopyData, wa::kCopyData, 0, static_cast<int32_t>(dwData), bytes}) : 0;
+    return Send(window, {BusMessage::CopyData, wa::kCopyData, 0, static_cast<int32_t>(dwData), bytes});
 }

@@ -46,6 +46,7 @@ public:
     bool lengthAlwaysUnknown = false;  // ... or -1 for ever
     int32_t commandAnswer = 0;       // answer to every WM_COMMAND
     bool closesOnDestroy = true;     // WM_DESTROY takes the window away
+    bool hung = false;               // answers no send within the bound (the send answers 0)
     // Runs for every message after it is logged and before it is answered.
     std::function<void(const BusMessage&)> onMessage;
 
@@ -81,6 +82,7 @@ public:
     int32_t SendBounded(WindowHandle window, uint32_t message, uint32_t wParam, int32_t lParam) override;
     bool PostTo(WindowHandle window, uint32_t message, uint32_t wParam, int32_t lParam) override;
     int32_t SendCopyData(WindowHandle window, uint32_t dwData, const std::string& bytes) override;
+    bool LastSendAnswered() const override { return answered_; }
 
 private:
     struct Registered {
@@ -88,6 +90,9 @@ private:
         std::unique_ptr<ScriptedPlayer> player;
     };
     ScriptedPlayer* OpenPlayer(WindowHandle window);
+    int32_t Send(WindowHandle window, const BusMessage& message);
+
+    bool answered_ = false;
 
     std::vector<Registered> players_;
 };

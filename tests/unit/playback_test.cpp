@@ -325,6 +325,9 @@ TEST_F(PlaybackTest, SkipsOnlyWhilePlayingSeekAndVolumeAlways) {
 
 TEST_F(PlaybackTest, NoPhantomPlaysWithoutAPlayer) {
     DoubleClick(0);
+    player.hung = true;  // no answer within the bound
+    form.Timer1Timer();
+    player.hung = false;
     player.Close();
     for (int tick = 0; tick < 5; ++tick) form.Timer1Timer();
     EXPECT_EQ(form.CurrentIndex, 0);

@@ -62,6 +62,7 @@ TEST_F(WAIntStandinTest, ASendToAHungPlayerReturnsAndAnswersZero) {
     EXPECT_FALSE(winamp.DetectWinamp());
     EXPECT_EQ(winamp.WinampVersion.Text, "0.0");
     EXPECT_EQ(winamp.IsPlaying(), 0);
+    EXPECT_FALSE(winamp.LastSendAnswered()) << "a stopped player and a hung one must be told apart";
     EXPECT_TRUE(player.Running()) << "it hangs, it has not gone";
 }
 
