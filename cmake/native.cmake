@@ -20,10 +20,11 @@ gtest_discover_tests(tarvolin_tests DISCOVERY_TIMEOUT 60)
 # Benchmarks: one program per bench/*_bench.cpp, named tarvolin_bench_<name>.
 # Built with everything, run by hand (BENCHMARKS.md), never by the tests.
 file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*_bench.cpp)
+file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
 foreach(source ${BENCH_SOURCES})
     get_filename_component(name ${source} NAME_WE)
     string(REGEX REPLACE "_bench$" "" name ${name})
-    add_executable(tarvolin_bench_${name} ${source})
+    add_executable(tarvolin_bench_${name} ${source} ${SUPPORT_SOURCES})
     target_compile_options(tarvolin_bench_${name} PRIVATE -Wall -Wextra -Werror)
     target_link_libraries(tarvolin_bench_${name} PRIVATE tarvolin_core)
 endforeach()

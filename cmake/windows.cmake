@@ -38,6 +38,9 @@ add_executable(tarvolin_wine_tests ${WINE_TEST_SOURCES})
 target_link_libraries(tarvolin_wine_tests PRIVATE tarvolin_shell uidriver gtest_main)
 target_link_options(tarvolin_wine_tests PRIVATE ${STATIC_LINK})
 add_test(NAME wine_contract_tests COMMAND tarvolin_wine_tests)
+if(TARGET standin)
+    add_dependencies(tarvolin_wine_tests standin)
+endif()
 
 # End-to-end tests: the real tarvolin.exe, copied into a fresh directory for each
 # test, driven through its window by the UI driver. They share the player's fixed

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 // What the core asks of the desktop besides controls and files: message
@@ -23,4 +24,6 @@ public:
     virtual void RandomizeFromClock() = 0;
     // A random integer from 0 to n - 1.
     virtual int Random(int n) = 0;
+    // A millisecond clock for bounding waits.
+    virtual uint32_t Milliseconds() = 0;
 };

@@ -34,7 +34,14 @@ public:
     int32_t SkipForward();
     int32_t SkipBack();
     void CloseWinamp();
+    // True when the last request reached the player and was answered in time.
+    bool LastSendAnswered() const { return messages_.LastSendAnswered(); }
 
 private:
+    // Sends the request (the lParam of WM_USER) to a freshly looked-up window.
+    int32_t Request(int32_t request, int32_t wParam = 0);
+    // The low 16 bits of the version answer of the window last looked up.
+    uint16_t VersionAnswer();
+
     Messages& messages_;
 };

@@ -29,6 +29,9 @@ public:
     void CloseForm() override { ++closeRequests; }
     void StartHidden(const std::string& programFile) override { started.push_back(programFile); }
     void RandomizeFromClock() override { ++seedings; }
+    // A clock that moves on by a millisecond each time it is read.
+    uint32_t clock = 0;
+    uint32_t Milliseconds() override { return ++clock; }
     // A small linear congruential generator, so tests can replay choices.
     int Random(int n) override {
         seed = seed * 134775813u + 1u;

@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/mem_form.h"
+
+namespace {
+
+const std::vector<std::string> kPaths = {"c:\\m\\a.mp3", "c:\\m\\b.mp3", "c:\\m\\c.mp3", "c:\\m\\d.mp3"};
+
+// A form with a list of four entries, the first current, and a player on the bus.
+struct PlaybackTest : ::testing::Test, MemForm {
+    ScriptedPlayer& player = bus.AddPlayer();
+
+    PlaybackTest() {
+        for (int i = 0; i < 4; ++i) {
+            form.Entries[i] = kPaths[i].substr(5) + " [00:10]";
+            form.Paths[i] = kPaths[i];
+        }
+        form.EntryCount = 4;
+        ListBox1.Fill(form.Entries, 4);
+        ListBox1.SetItemIndex(0);
+        form.CurrentIndex = 0;
+        form.CurrentPath = kPaths[0];
+        player.version = 0x2004;
+        player.lengthSeconds = 200;
+    }
+
+    // The events of a user's actions on the list, in the order the window delivers them.
+    void LeftClick(int row) {
+        form.ListBox1MouseDown(0);
+        ListBox1.SetItemIndex(row);
+        form.ListBox1Click();
+        form.ListBox1MouseUp();
+    }
+    void DoubleClick(int row) {
+        LeftClick(row);
+        form.ListBox1DblClick();
+        form.ListBox1MouseDown(0);
+        form.ListBox1Click();
+        form.ListBox1MouseUp();
+    }
+    void RightClick() {
+        form.ListBox1MouseDown(1);
+        form.ListBox1MouseUp();
+    }
+    void KeySelect(int row) {
+        ListBox1.SetItemIndex(row);
+        form.ListBox1Click();
+    }
+
+    // What the player received, one short text per message: the request
+    // number (":wParam" when not 0), "cmd" and the command, "name=" and a name.
+    std::vector<std::string> Received() {
+        std::vector<std::string> out;
+        std::string posted;
+        for (const auto& m : player.log) {
+            if (m.kind == BusMessage::Posted) {
+                if (m.wParam != 0) posted += static_cast<char>(m.wParam);
+                else if (!posted.empty()) out.push_back("posted=" + posted), posted.clear();
+            } else if (m.kind == BusMessage::CopyData) {
+                out.push_back("name=" + m.data.substr(0, m.data.size() - 1));
+            } else if (m.msg == wa::kCommand) {
+                out.push_back("cmd" + std::to_string(m.wParam));
+            } else {
+                out.push_back(std::to_string(m.lParam) + (m.wParam ? ":" + std::to_string(m.wParam) : ""));
+            }
+        }
+        player.log.clear();
+        return out;
+    }
+    using Log = std::vector<std::string>;
+};
+
+}  // namespace
+
+TEST_F(PlaybackTest, LeftClickMakesCurrentWithoutPlaying) {
+    LeftClick(2);
+    EXPECT_EQ(form.CurrentIndex, 2);
+    EXPECT_EQ(form.CurrentPath, kPaths[2]);
+    EXPECT_EQ(ListBox1.Item(2), "c.mp3 [00:10]");
+    EXPECT_EQ(form.Played[2], 0);
+    EXPECT_EQ(Label9.Text(), "SoundName.Mp3");
+    EXPECT_TRUE(Received().empty());
+}
+
+TEST_F(PlaybackTest, KeyboardChangesTheCurrentEntryOnlyBeforeAnyMousePress) {
+    KeySelect(3);
+    EXPECT_EQ(form.CurrentIndex, 3);  // nothing pressed yet
+    LeftClick(1);
+    KeySelect(2);
+    EXPECT_EQ(form.CurrentIndex, 1);
+    EXPECT_EQ(form.CurrentPath, kPaths[1]);
+    form.SpeedButton2Click();
+    EXPECT_EQ(Label9.Text(), kPaths[1]);  // Play starts the entry last clicked
+    form.ListBox1MouseDown(1);            // selection changes while the right button is held count for nothing
+    KeySelect(3);
+    EXPECT_EQ(form.CurrentIndex, 1);
+}
+
+TEST_F(PlaybackTest, DoubleClickMarksLoadsStartsAndWaitsForTheLength) {
+    player.lengthUnknownQueries = 2;
+    DoubleClick(1);
+    EXPECT_EQ(Received(), (Log{"101", "0", "name=c:\\m\\b.mp3", "102", "105:1", "102", "105:1", "102", "105:1"}));
+    EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]  <-");
+    EXPECT_EQ(form.Entries[1], "b.mp3 [00:10]");
+    EXPECT_EQ(form.Played[1], 1);
+    EXPECT_EQ(Label12.Text(), "Pos: 1");
+    EXPECT_EQ(Label9.Text(), kPaths[1]);
+    EXPECT_EQ(Label6.Text(), "[03:20]");
+    EXPECT_EQ(TrackBar1.Max(), 200);
+    EXPECT_TRUE(Timer1.Enabled());
+}
+
+TEST_F(PlaybackTest, OldPlayersGetTheNameOneCharacterAtATime) {
+    player.version = 0x1551;
+    DoubleClick(0);
+    EXPECT_EQ(Received(), (Log{"101", "0", "posted=c:\\m\\a.mp3", "102", "105:1"}));
+}
+
+TEST_F(PlaybackTest, PlayLoadsOnlyWhenThePlayerHoldsAnotherFile) {
+    form.SpeedButton2Click();
+    EXPECT_EQ(Received(), (Log{"101", "0", "name=c:\\m\\a.mp3", "102", "105:1", "102", "105:1"}));
+    EXPECT_EQ(Label12.Text(), "Pos: 0");
+    EXPECT_TRUE(Timer1.Enabled());
+    form.SpeedButton2Click();
+    EXPECT_EQ(Received(), (Log{"102", "105:1"}));
+    LeftClick(2);
+    form.SpeedButton2Click();
+    EXPECT_EQ(Received(), (Log{"101", "0", "name=c:\\m\\c.mp3", "102", "105:1", "102", "105:1"}));
+    EXPECT_EQ(ListBox1.Item(2), "c.mp3 [00:10]  <-");
+}
+
+TEST_F(PlaybackTest, PlayWithoutACurrentPathMarksAndClearsPausedOnly) {
+    form.CurrentPath.clear();
+    form.Paused = 1;
+    form.SpeedButton2Click();
+    EXPECT_TRUE(Received().empty());
+    EXPECT_EQ(ListBox1.Item(0), "a.mp3 [00:10]  <-");
+    EXPECT_EQ(form.Paused, 0);
+    EXPECT_FALSE(Timer1.Enabled());
+}
+
+TEST_F(PlaybackTest, PlayFailuresChangeWhatTheyReachedOnly) {
+    form.EntryCount = 0;
+    ListBox1.Clear();
+    form.SpeedButton2Click();  // empty list: nothing
+    EXPECT_TRUE(Received().empty());
+
+    form.EntryCount = 4;
+    ListBox1.Fill(form.Entries, 4);
+    form.CurrentIndex = -1;
+    EXPECT_THROW(form.SpeedButton2Click(), RunError);  // no such row
+    EXPECT_TRUE(Received().empty());
+
+    form.CurrentIndex = 0;
+    Label9.SetText(kPaths[0]);
+    player.lengthAlwaysUnknown = true;
+    EXPECT_THROW(form.SpeedButton2Click(), RunError);  // the seek bar refuses a maximum of -1
+    EXPECT_EQ(form.SongLength, -1);
+    EXPECT_EQ(Label6.Text(), "[00:00]");
+    EXPECT_FALSE(Timer1.Enabled());
+    EXPECT_EQ(form.Played[0], 1);
+}
+
+TEST_F(PlaybackTest, RightClickUnmarksTheSelectedRowAndARestoredEntry) {
+    DoubleClick(1);
+    RightClick();
+    EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]");
+    EXPECT_EQ(form.Played[1], 0);
+    EXPECT_EQ(ListBox1.ItemIndex(), 1);
+
+    form.Entries[2] = "c.mp3 [00:10]  <-";  // restored as played
+    form.Played[2] = 1;
+    ListBox1.SetItem(2, form.Entries[2]);
+    ListBox1.SetItemIndex(2);
+    RightClick();
+    EXPECT_EQ(form.Entries[2], "c.mp3 [00:10]");
+    EXPECT_EQ(ListBox1.Item(2), "c.mp3 [00:10]");
+    EXPECT_EQ(form.Played[2], 0);
+
+    ListBox1.SetItemIndex(-1);
+    RightClick();  // no row selected: nothing
+    EXPECT_EQ(form.LastMouseButton, 2);
+}
+
+TEST_F(PlaybackTest, DoubleClickWithoutASelectionDoesNothing) {
+    ListBox1.SetItemIndex(-1);
+    form.ListBox1DblClick();
+    EXPECT_TRUE(Received().empty());
+    EXPECT_EQ(ListBox1.Item(0), "a.mp3 [00:10]");
+}
+
+TEST_F(PlaybackTest, TickShowsTheClock) {
+    struct Case {
+        int32_t length, positionMs;
+        int seekBar;
+        const char *elapsed, *remaining;
+    } cases[] = {
+        {200, 42500, 42, "[00:42]", "<02:38>"},
+        {100, 101000, 100, "[01:41]", "<00:-1>"},
+        {100, 161000, 100, "[02:41]", "<-1:-1>"},
+        {6000, 0, 0, "[00:00]", "<100:00>"},
+    };
+    player.playing = 1;
+    for (const auto& c : cases) {
+        player.lengthSeconds = c.length;
+        DoubleClick(0);
+        player.positionMs = c.positionMs;
+        Received();
+        form.Timer1Timer();
+        EXPECT_EQ(Received(), (Log{"105", "104", "104"}));
+        EXPECT_EQ(TrackBar1.Position(), c.seekBar);
+        EXPECT_EQ(Label8.Text(), c.elapsed);
+        EXPECT_EQ(Label7.Text(), c.remaining);
+    }
+    EXPECT_EQ(Label6.Text(), "[100:00]");
+
+    player.playing = 3;  // paused in the player: the clock stands and nothing starts
+    player.positionMs = 9000;
+    form.Timer1Timer();
+    EXPECT_EQ(Label8.Text(), "[00:00]");
+    EXPECT_EQ(Received(), (Log{"105", "104", "104"}));
+}
+
+TEST_F(PlaybackTest, SongEndAdvancesInListOrderAndWraps) {
+    const std::tuple<int, int> cases[] = {{0, 1}, {3, 0}, {-1, 0}, {9, 0}};  // from, to
+    for (const auto& [from, to] : cases) {
+        form.CurrentIndex = from;
+        form.Timer1Timer();
+        EXPECT_EQ(form.CurrentIndex, to) << from;
+        EXPECT_EQ(form.CurrentPath, kPaths[to]);
+        EXPECT_EQ(ListBox1.ItemIndex(), to);
+        EXPECT_EQ(ListBox1.Item(to), form.Entries[to] + "  <-");
+        EXPECT_EQ(Label12.Text(), "Pos: " + std::to_string(to));
+        const Log received = Received();
+        EXPECT_EQ(Log(received.begin() + 3, received.end()),
+                  (Log{"101", "0", "name=" + kPaths[to], "102", "105:1"}));
+    }
+}
+
+TEST_F(PlaybackTest, RandomPlaysEachEntryOnceThenStartsOver) {
+    CheckBox9.SetChecked(true);
+    form.Played[10000] = 1;
+    form.Played[2] = 1;  // already played by a double click
+    std::vector<int> order;
+    for (int tick = 0; tick < 3; ++tick) {
+        form.Timer1Timer();
+        order.push_back(form.CurrentIndex);
+    }
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 3}));
+    form.Timer1Timer();  // every entry played: all marks cleared, rows rebuilt, one picked
+    EXPECT_EQ(form.Played[10000], 0);
+    int marked = 0;
+    for (int i = 0; i < 4; ++i) {
+        marked += form.Played[i];
+        EXPECT_EQ(ListBox1.Item(i), form.Entries[i] + (i == form.CurrentIndex ? "  <-" : ""));
+    }
+    EXPECT_EQ(marked, 1);
+}
+
+TEST_F(PlaybackTest, PauseAndResumeReturnToTheWholeSecondShown) {
+    DoubleClick(0);
+    player.playing = 1;
+    player.positionMs = 42900;
+    form.Timer1Timer();
+    Received();
+    form.SpeedButton3Click();
+    EXPECT_EQ(Received(), (Log{"106:200000"}));
+    EXPECT_FALSE(Timer1.Enabled());
+    EXPECT_EQ(form.Paused, 1);
+    form.SpeedButton3Click();
+    EXPECT_EQ(Received(), (Log{"102", "105:1", "106:42000"}));
+    EXPECT_TRUE(Timer1.Enabled());
+    EXPECT_EQ(form.Paused, 0);
+}
+
+TEST_F(PlaybackTest, PauseFirstThingAndDoubleClickWhilePaused) {
+    form.SpeedButton3Click();
+    EXPECT_EQ(Received(), (Log{"106"}));  // nothing started: seeks to 0
+    DoubleClick(2);
+    EXPECT_EQ(form.Paused, 1);
+    EXPECT_TRUE(Timer1.Enabled());
+    Received();
+    form.SpeedButton3Click();  // resumes the new song at the old song's position
+    EXPECT_EQ(Received(), (Log{"102", "105:1", "106"}));
+    EXPECT_EQ(form.Paused, 0);
+}
+
+TEST_F(PlaybackTest, StopSendsThePlayerToTheEndAndResetsTheClock) {
+    DoubleClick(0);
+    player.playing = 1;
+    player.positionMs = 5000;
+    form.Timer1Timer();
+    form.Paused = 1;
+    Received();
+    form.SpeedButton4Click();
+    EXPECT_EQ(Received(), (Log{"106:200000"}));
+    EXPECT_EQ(Label6.Text(), "[00:00]");
+    EXPECT_EQ(Label7.Text(), "<00:00>");
+    EXPECT_EQ(Label8.Text(), "[00:00]");
+    EXPECT_EQ(TrackBar1.Position(), 0);
+    EXPECT_FALSE(Timer1.Enabled());
+    EXPECT_EQ(form.Paused, 1);
+    EXPECT_EQ(Label9.Text(), kPaths[0]);
+}
+
+TEST_F(PlaybackTest, SkipsOnlyWhilePlayingSeekAndVolumeAlways) {
+    const std::tuple<int32_t, Log> cases[] = {
+        {1, {"104", "cmd40061", "104", "cmd40060"}},
+        {0, {"104", "104"}},
+        {3, {"104", "104"}},
+    };
+    for (const auto& [playing, expected] : cases) {
+        player.playing = playing;
+        form.SpeedButton1Click();
+        form.SpeedButton5Click();
+        EXPECT_EQ(Received(), expected) << playing;
+    }
+    TrackBar1.SetPosition(7);
+    form.TrackBar1Change();
+    form.Button6Click();
+    form.Button7Click();
+    EXPECT_EQ(Received(), (Log{"106:7000", "cmd40058", "cmd40059"}));
+}
+
+TEST_F(PlaybackTest, NoPhantomPlaysWithoutAPlayer) {
+    DoubleClick(0);
+    player.hung = true;  // no answer within the bound
+    form.Timer1Timer();
+    player.hung = false;
+    player.Close();
+    for (int tick = 0; tick < 5; ++tick) form.Timer1Timer();
+    EXPECT_EQ(form.CurrentIndex, 0);
+    EXPECT_EQ(form.Played[1], 0);
+    EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]");
+
+    ScriptedPlayer& again = bus.AddPlayer();  // a player is there again and stopped: play on
+    again.version = 0x2004;
+    form.Timer1Timer();
+    EXPECT_EQ(form.CurrentIndex, 1);
+}
+
+TEST_F(PlaybackTest, AStartWithAPlayerGoneShowsLengthZero) {
+    player.Close();
+    DoubleClick(3);
+    EXPECT_EQ(form.SongLength, 0);
+    EXPECT_EQ(Label6.Text(), "[00:00]");
+    EXPECT_EQ(TrackBar1.Max(), 0);
+    EXPECT_EQ(form.Played[3], 1);
+}
+
+TEST_F(PlaybackTest, TheWaitForALengthEnds) {
+    player.lengthAlwaysUnknown = true;
+    DoubleClick(1);
+    EXPECT_EQ(form.SongLength, 0);
+    EXPECT_EQ(Label6.Text(), "[00:00]");
+    EXPECT_TRUE(Timer1.Enabled());
+}
+
+TEST_F(PlaybackTest, AClearedListStopsTheAdvance) {
+    DoubleClick(0);
+    form.Button8Click();
+    Received();
+    form.Timer1Timer();
+    EXPECT_EQ(Received(), (Log{"105", "104", "104"}));
+    EXPECT_EQ(form.CurrentIndex, 0);
+    EXPECT_TRUE(Timer1.Enabled());
+}

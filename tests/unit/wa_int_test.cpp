@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "player/wa_int.h"
+#include "tests/support/mem_bus.h"
+
+namespace {
+
+struct WAIntTest : ::testing::Test {
+    MemBus bus;
+    WAInt winamp{bus};
+};
+
+BusMessage Posted(uint32_t wParam, int32_t lParam) { return {BusMessage::Posted, wa::kUser, wParam, lParam, ""}; }
+
+BusMessage Command(uint32_t command) { return {BusMessage::Sent, wa::kCommand, command, 0, ""}; }
+
+// The posts of a file name sent a character at a time: each byte, then 0, then 0.
+std::vector<BusMessage> CharacterPosts(const std::vector<uint32_t>& codes) {
+    std::vector<BusMessage> posts;
+    for (const uint32_t c : codes) posts.push_back(Posted(c, wa::kPlayFile));
+    return posts;
+}
+
+}  // namespace
+
+TEST_F(WAIntTest, VersionAnswersGiveTheTableRowOrTheFallbackByFourThousandNinetyFive) {
+    struct Case {
+        int32_t answer;
+        uint16_t major, minor;
+        const char* text;
+        bool found;
+    };
+    const Case cases[] = {
+        // Every row of the table.
+        {5457, 1, 55, "1.55", true}, {5792, 1, 6, "1.6b", true}, {5807, 1, 60, "1.60", true},
+        {5808, 1, 61, "1.61", true}, {5809, 1, 62, "1.62", true}, {5811, 1, 64, "1.64", true},
+        {5812, 1, 666, "1.666", true}, {5813, 1, 69, "1.69", true}, {5888, 1, 70, "1.70", true},
+        {5890, 1, 72, "1.72", true}, {5891, 1, 73, "1.73", true}, {6144, 1, 80, "1.80", true},
+        {6145, 1, 81, "1.81", true}, {6146, 1, 82, "1.82", true}, {6400, 1, 90, "1.90", true},
+        {6401, 1, 91, "1.91", true}, {8192, 2, 0, "2.00", true}, {8193, 2, 1, "2.01", true},
+        {8194, 2, 2, "2.02", true}, {8195, 2, 3, "2.03", true}, {8196, 2, 4, "2.04", true},
+        // Only the low 16 bits count.
+        {73732, 2, 4, "2.04", true}, {65536, 0, 0, "0.0", false}, {-1, 16, 15, "16.15", true},
+        // Not in the table: divided by 4095.
+        {8197, 2, 7, "2.7", true}, {5810, 1, 1715, "1.1715", true}, {4095, 1, 0, "1.0", true},
+        {65535, 16, 15, "16.15", true}, {0x5666, 5, 1643, "5.1643", true},
+        // Below 4095 the player counts as absent although it answered.
+        {1000, 0, 1000, "0.1000", false}, {4094, 0, 4094, "0.4094", false}, {0, 0, 0, "0.0", false},
+    };
+    ScriptedPlayer& player = bus.AddPlayer();
+    for (const Case& c : cases) {
+        player.version = c.answer;
+        player.log.clear();
+        EXPECT_EQ(winamp.DetectWinamp(), c.found) << c.answer;
+        EXPECT_EQ(winamp.WinampVersion.Major, c.major) << c.answer;
+        EXPECT_EQ(winamp.WinampVersion.Minor, c.minor) << c.answer;
+        EXPECT_EQ(winamp.WinampVersion.Text, c.text) << c.answer;
+        EXPECT_EQ(player.log, std::vector<BusMessage>{SentRequest(wa::kGetVersion)}) << c.answer;
+    }
+}
+
+TEST_F(WAIntTest, OldPlayersGetTheNameOneUnsignedBytePerPostThenTwoZeros) {
+    struct Case {
+        int32_t version;
+        std::string name;
+        std::vector<uint32_t> codes;
+    };
+    const Case cases[] = {
+        {5457, "c:\\a.mp3", {99, 58, 92, 97, 46, 109, 112, 51, 0, 0}},
+        {5457, "", {0, 0}},
+        {0x16FF, "\xE9\xFF", {233, 255, 0, 0}},
+        {0x11551, "x", {120, 0, 0}},  // the high 16 bits are ignored
+        {0, "x", {120, 0, 0}},        // a player that answers nothing counts as old
+    };
+    for (const Case& c : cases) {
+        MemBus fresh;
+        WAInt client(fresh);
+        ScriptedPlayer& player = fresh.AddPlayer();
+        player.version = c.version;
+        client.PlayFile(c.name);
+        std::vector<BusMessage> expected{SentRequest(wa::kGetVersion)};
+        for (const BusMessage& post : CharacterPosts(c.codes)) expected.push_back(post);
+        EXPECT_EQ(player.log, expected) << c.version << " " << c.name;
+        EXPECT_EQ(client.WinampVersion.Text, "") << "PlayFile leaves WinampVersion alone";
+    }
+}
+
+TEST_F(WAIntTest, PlayersFrom0x1700OnGetTheWholeNameInOneCopyDataBlock) {
+    for (const int32_t version : {0x1700, 0x2004, 0x5666, 0x15666}) {
+        MemBus fresh;
+        WAInt client(fresh);
+        ScriptedPlayer& player = fresh.AddPlayer();
+        player.version = version;
+        client.PlayFile("c:\\caf\xE9.mp3");
+        const std::vector<BusMessage> expected{
+            SentRequest(wa::kGetVersion),
+            {BusMessage::CopyData, wa::kCopyData, 0, 100, std::string("c:\\caf\xE9.mp3") + '\0'}};
+        EXPECT_EQ(player.log, expected) << version;
+    }
+}
+
+TEST_F(WAIntTest, TwoNamesInARowReachANewPlayerIntact) {
+    ScriptedPlayer& player = bus.AddPlayer();
+    player.version = 0x5666;
+    winamp.PlayFile("c:\\one.mp3");
+    winamp.PlayFile("d:\\two.mp3");
+    EXPECT_EQ(player.ReceivedNames(), (std::vector<std::string>{"c:\\one.mp3", "d:\\two.mp3"}));
+    for (const BusMessage& m : player.log) EXPECT_NE(m.kind, BusMessage::Posted);
+}
+
+TEST_F(WAIntTest, EachOperationSendsItsMessageAndPassesTheAnswerOn) {
+    ScriptedPlayer& player = bus.AddPlayer();
+    player.playing = 3;
+    player.positionMs = 61234;
+    player.lengthSeconds = 250;
+    player.commandAnswer = 7;
+    struct Case {
+        const char* name;
+        std::function<int32_t()> call;
+        BusMessage message;
+        int32_t answer;
+    };
+    auto none = [](std::function<void()> f) { return [f] { f(); return 0; }; };
+    const Case cases[] = {
+        {"ClearPlaylist", none([&] { winamp.ClearPlaylist(); }), SentRequest(wa::kClearPlaylist), 0},
+        {"StartPlay", none([&] { winamp.StartPlay(); }), SentRequest(wa::kStartPlay), 0},
+        {"IsPlaying", [&] { return winamp.IsPlaying(); }, SentRequest(wa::kIsPlaying), 3},
+        {"position", [&] { return winamp.GetOutputTime(0); }, SentRequest(wa::kGetOutputTime, 0), 61234},
+        {"length", [&] { return winamp.GetOutputTime(1); }, SentRequest(wa::kGetOutputTime, 1), 250},
+        {"JumpToTime", none([&] { winamp.JumpToTime(90000); }), SentRequest(wa::kJumpToTime, 90000), 0},
+        {"VolumeUp", [&] { return winamp.VolumeUp(); }, Command(40058), 7},
+        {"VolumeDown", [&] { return winamp.VolumeDown(); }, Command(40059), 7},
+        {"SkipForward", [&] { return winamp.SkipForward(); }, Command(40060), 7},
+        {"SkipBack", [&] { return winamp.SkipBack(); }, Command(40061), 7},
+        {"SendCommand", [&] { return winamp.SendCommand(40001); }, Command(40001), 7},
+        {"CloseWinamp", none([&] { winamp.CloseWinamp(); }), {BusMessage::Sent, wa::kDestroy, 0, 0, ""}, 0},
+    };
+    for (const Case& c : cases) {
+        player.log.clear();
+        EXPECT_EQ(c.call(), c.answer) << c.name;
+        EXPECT_EQ(player.log, std::vector<BusMessage>{c.message}) << c.name;
+    }
+}
+
+TEST_F(WAIntTest, LengthAnswersMinusOneForTheFirstQueriesOrAlways) {
+    ScriptedPlayer& player = bus.AddPlayer();
+    player.lengthSeconds = 180;
+    player.lengthUnknownQueries = 2;
+    EXPECT_EQ(winamp.GetOutputTime(1), -1);
+    EXPECT_EQ(winamp.GetOutputTime(1), -1);
+    EXPECT_EQ(winamp.GetOutputTime(1), 180);
+    player.lengthAlwaysUnknown = true;
+    EXPECT_EQ(winamp.GetOutputTime(1), -1);
+    EXPECT_EQ(winamp.GetOutputTime(0), 0) << "the position is not affected";
+}
+
+TEST_F(WAIntTest, WithoutAPlayerEveryQueryAnswersZeroAndNothingIsDelivered) {
+    winamp.WinampVersion = twa{2, 4, "2.04"};
+    EXPECT_FALSE(winamp.DetectWinamp());
+    EXPECT_EQ(winamp.WinampVersion.Major, 0);
+    EXPECT_EQ(winamp.WinampVersion.Minor, 0);
+    EXPECT_EQ(winamp.WinampVersion.Text, "0.0");
+    EXPECT_EQ(winamp.IsPlaying(), 0);
+    EXPECT_EQ(winamp.GetOutputTime(0), 0);
+    EXPECT_EQ(winamp.GetOutputTime(1), 0);
+    EXPECT_EQ(winamp.VolumeUp(), 0);
+    EXPECT_EQ(winamp.VolumeDown(), 0);
+    EXPECT_EQ(winamp.SkipForward(), 0);
+    EXPECT_EQ(winamp.SkipBack(), 0);
+    EXPECT_EQ(winamp.SendCommand(40058), 0);
+    winamp.ClearPlaylist();
+    winamp.StartPlay();
+    winamp.JumpToTime(1000);
+    winamp.CloseWinamp();
+    winamp.PlayFile("c:\\a.mp3");
+    EXPECT_EQ(bus.droppedPosts, 10) << "the n + 2 posts went to no window";
+    EXPECT_EQ(winamp.WinampWindow, 0u);
+
+    // A player that appears now is reached at once, and nothing sent before waited for it.
+    ScriptedPlayer& late = bus.AddPlayer();
+    late.playing = 1;
+    EXPECT_EQ(winamp.IsPlaying(), 1);
+    EXPECT_EQ(late.log, std::vector<BusMessage>{SentRequest(wa::kIsPlaying)});
+    EXPECT_EQ(winamp.WinampWindow, late.Window());
+}
+
+TEST_F(WAIntTest, EveryOperationLooksTheWindowUpAgain) {
+    ScriptedPlayer& first = bus.AddPlayer();
+    first.version = 8196;
+    ASSERT_TRUE(winamp.DetectWinamp());
+    first.Close();
+    EXPECT_EQ(winamp.IsPlaying(), 0) << "a player that went away answers like none";
+    EXPECT_EQ(winamp.WinampWindow, 0u);
+
+    ScriptedPlayer& second = bus.AddPlayer();
+    second.playing = 1;
+    EXPECT_EQ(winamp.IsPlaying(), 1);
+    EXPECT_EQ(winamp.WinampWindow, second.Window());
+    EXPECT_EQ(winamp.WinampVersion.Text, "2.04") << "only DetectWinamp changes the version";
+    EXPECT_EQ(first.log.size(), 1u);
+}
+
+TEST_F(WAIntTest, CloseWinampEndsTheScriptedPlayer) {
+    ScriptedPlayer& player = bus.AddPlayer();
+    winamp.CloseWinamp();
+    EXPECT_FALSE(player.Open());
+    EXPECT_EQ(bus.FindTopWindow(wa::WindowClass), 0u);
+}
+
+TEST_F(WAIntTest, OnlyAWindowOfThePlayersClassIsFound) {
+    ScriptedPlayer& other = bus.AddPlayer("Some other window");
+    other.version = 8196;
+    EXPECT_FALSE(winamp.DetectWinamp());
+    EXPECT_TRUE(other.log.empty());
+}
