@@ -3,21 +3,13 @@
 #include <commctrl.h>
 
 #include "platform/win32/win32_filesystem.h"
+#include "platform/win32/win32_messages.h"
 #include "platform/win32/win32_shell.h"
 #include "ui/events.h"
 #include "ui/form.h"
 #include "ui/win32/form_window.h"
 
 namespace {
-
-// Until the player's message seam is in: no player window is ever found.
-class NoPlayer : public Messages {
-public:
-    WindowHandle FindTopWindow(const std::string&) override { return 0; }
-    int32_t SendBounded(WindowHandle, uint32_t, uint32_t, int32_t) override { return 0; }
-    bool PostTo(WindowHandle, uint32_t, uint32_t, int32_t) override { return false; }
-    int32_t SendCopyData(WindowHandle, uint32_t, const std::string&) override { return 0; }
-};
 
 int RunMessageLoop(HWND form) {
     MSG msg;
@@ -36,7 +28,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
     InitCommonControlsEx(&controls);
 
-    NoPlayer messages;
+    Win32Messages messages;
     Win32FileSystem files;
     Win32Shell shell;
     Tform1 form1(messages);

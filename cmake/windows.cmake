@@ -49,7 +49,7 @@ file(GLOB E2E_SOURCES CONFIGURE_DEPENDS tests/e2e/*.cpp)
 add_executable(tarvolin_e2e_tests ${E2E_SOURCES})
 target_link_libraries(tarvolin_e2e_tests PRIVATE uidriver tarvolin_shell gtest_main)
 target_link_options(tarvolin_e2e_tests PRIVATE ${STATIC_LINK})
-add_dependencies(tarvolin_e2e_tests tarvolin)
+add_dependencies(tarvolin_e2e_tests tarvolin standin)
 add_test(NAME e2e_tests COMMAND tarvolin_e2e_tests)
 
 # Benchmarks: every bench/*_win32.cpp is a program of its own, run by hand under Wine.

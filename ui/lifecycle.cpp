@@ -1,6 +1,11 @@
-// Start-up of the window, and the drive and directory selection that feeds
-// the path field of the search.
+// Start-up and closing of the window, and the drive and directory selection
+// that feeds the path field of the search.
 #include "ui/form.h"
+
+namespace {
+// Where the player is started from when none answers at start-up.
+const char* const PlayerProgramFile = "c:\\Program Files\\WinAm\\winamp.exe";
+}  // namespace
 
 void Tform1::FormCreate() {
     TotalSeconds = 0;
@@ -8,9 +13,18 @@ void Tform1::FormCreate() {
     CurrentPath.clear();
     ClearPlayedMarks();
     LoadState();
+    if (!Winamp.DetectWinamp()) Desktop->StartHidden(PlayerProgramFile);
+    if (Winamp.DetectWinamp()) {
+        GroupBox1->SetEnabled(true);
+        GroupBox1->SetText("WinAmp Player  ver. " + Winamp.WinampVersion.Text);
+    } else {
+        GroupBox1->SetText("Can't play WinAmp is not presented!");
+    }
     Paused = 0;
     Desktop->RandomizeFromClock();
 }
+
+void Tform1::FormClose() { Winamp.CloseWinamp(); }
 
 void Tform1::DriveComboBox1Change() { DirectoryOutline1->SetDrive(DriveComboBox1->Drive()); }
 

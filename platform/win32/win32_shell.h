@@ -19,6 +19,7 @@ public:
     void StartHidden(const std::string& programFile) override;
     void RandomizeFromClock() override;
     int Random(int n) override;
+    uint32_t Milliseconds() override { return GetTickCount(); }
 
 private:
     HWND owner_ = nullptr;

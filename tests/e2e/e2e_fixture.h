@@ -5,14 +5,17 @@
 #include <memory>
 #include <string>
 
+#include "tests/e2e/player_file.h"
 #include "tests/wine/temp_dir.h"
 #include "tools/uidriver/uidriver.h"
 #include "ui/control_ids.h"
 
 // Each test starts the real tarvolin.exe, copied into a fresh directory
-// (app\), with a fresh working directory (work\) beside it.
+// (app\), with a fresh working directory (work\) beside it, and with no
+// player running or installed unless the test starts or installs one.
 class E2ETest : public ::testing::Test {
 protected:
+    PlayerFile playerFile;
     TempDir dir;
     std::string appDir = dir.path + "\\app";
     std::string workDir = dir.path + "\\work";
@@ -22,6 +25,7 @@ protected:
     HWND form = nullptr;
 
     void SetUp() override {
+        PlayerFile::EndPlayers();
         dir.Dir("app");
         dir.Dir("work");
         ASSERT_TRUE(CopyFileA(BuiltFile("tarvolin.exe").c_str(), exe.c_str(), FALSE));
@@ -50,6 +54,18 @@ protected:
     std::string TextOf(int id) const { return uidriver::Text(C(id)); }
 
     static bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+    static std::string ReadAll(const std::string& path) {
+        std::string text;
+        HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                               0, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return text;
+        char buffer[4096];
+        DWORD got = 0;
+        while (ReadFile(h, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
+        CloseHandle(h);
+        return text;
+    }
 
     static std::string Lower(std::string text) {
         for (char& c : text)

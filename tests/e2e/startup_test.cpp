@@ -70,11 +70,5 @@ TEST_F(E2ETest, ExitWritesTheStateFileAndEndsTheProgram) {
     Start();
     Click(C(cid::Button5));
     EXPECT_TRUE(app->WaitForExit());
-    ASSERT_TRUE(FileExists(stateFile));
-    HANDLE file = CreateFileA(stateFile.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    char bytes[64] = {};
-    DWORD got = 0;
-    ReadFile(file, bytes, sizeof bytes, &got, nullptr);
-    CloseHandle(file);
-    EXPECT_EQ(std::string(bytes, got), "ABAB12800000\r\n");
+    EXPECT_EQ(ReadAll(stateFile), "ABAB12800000\r\n");
 }

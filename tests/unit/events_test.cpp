@@ -48,9 +48,23 @@ TEST(EventRouter, BindsTheWindowAndListCommands) {
         {cid::Button1, FormEvent::Click},        {cid::Button2, FormEvent::Click},
         {cid::Button3, FormEvent::Click},        {cid::Button4, FormEvent::Click},
         {cid::Button5, FormEvent::Click},        {cid::Button8, FormEvent::Click},
-        {cid::Button9, FormEvent::Click},
+        {cid::Button9, FormEvent::Click},        {cid::Form, FormEvent::Close},
+        {cid::SpeedButton1, FormEvent::Click},   {cid::SpeedButton5, FormEvent::Click},
+        {cid::Button6, FormEvent::Click},        {cid::Button7, FormEvent::Click},
+        {cid::TrackBar1, FormEvent::Change},     {cid::ListBox1, FormEvent::Click},
+        {cid::ListBox1, FormEvent::DblClick},    {cid::ListBox1, FormEvent::MouseDown},
+        {cid::ListBox1, FormEvent::MouseUp},     {cid::Timer1, FormEvent::Timer},
     };
     for (const auto& b : bound) EXPECT_TRUE(EventRouter::IsBound(b.first, b.second)) << cid::Name(b.first);
+}
+
+TEST(EventRouter, PassesTheMouseButtonToTheListHandler) {
+    MemForm m;
+    EventRouter router(m.form);
+    router.Fire(cid::ListBox1, FormEvent::MouseDown, 1);
+    EXPECT_EQ(m.form.LastMouseButton, 1);
+    router.Fire(cid::ListBox1, FormEvent::MouseUp);
+    EXPECT_EQ(m.form.LastMouseButton, 2);
 }
 
 TEST(ControlIds, NamesAndNumbersMatch) {

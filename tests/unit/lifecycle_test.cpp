@@ -57,6 +57,30 @@ TEST_F(LifecycleTest, UnreadableStateFileIsShownAndTheRestOfCreationSkipped) {
     EXPECT_FALSE(GroupBox1.Enabled());
 }
 
+TEST_F(LifecycleTest, RunningPlayerIsNamedInTheGroupCaptionAndNoSecondIsStarted) {
+    bus.AddPlayer().version = 8196;
+    router.Fire(cid::Form, FormEvent::Create);
+    EXPECT_EQ(GroupBox1.Text(), "WinAmp Player  ver. 2.04");
+    EXPECT_TRUE(GroupBox1.Enabled());
+    EXPECT_TRUE(shell.started.empty());
+}
+
+TEST_F(LifecycleTest, AbsentPlayerIsStartedHiddenFromItsFixedPathAndSaidToBeMissing) {
+    router.Fire(cid::Form, FormEvent::Create);
+    EXPECT_EQ(shell.started, (std::vector<std::string>{"c:\\Program Files\\WinAm\\winamp.exe"}));
+    EXPECT_EQ(GroupBox1.Text(), "Can't play WinAmp is not presented!");
+    EXPECT_FALSE(GroupBox1.Enabled());
+    EXPECT_EQ(shell.seedings, 1);
+}
+
+TEST_F(LifecycleTest, ClosingTheWindowTellsThePlayerToClose) {
+    ScriptedPlayer& player = bus.AddPlayer();
+    router.Fire(cid::Form, FormEvent::Close);
+    ASSERT_FALSE(player.log.empty());
+    EXPECT_EQ(player.log.back().msg, wa::kDestroy);
+    EXPECT_FALSE(files.Exists("c:\\tarvolin\\MP3.CFG"));
+}
+
 TEST_F(LifecycleTest, PickingADrivePutsItsRootIntoThePathField) {
     DriveComboBox1.drive = 'd';
     router.Fire(cid::DriveComboBox1, FormEvent::Change);
