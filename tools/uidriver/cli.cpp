@@ -1,14 +1,15 @@
 // uidriver.exe: works tarvolin.exe's window from a script.
 //   uidriver.exe OUTFILE COMMAND... where each command is one of
-//     wait               wait until the window is shown
+//     wait               wait until the window is shown and takes input
 //     set NAME TEXT      put TEXT into the control NAME (e.g. Edit1)
 //     click NAME         click the control NAME with the mouse
+//     dblclick NAME ROW  double-click row ROW of the list NAME
 //     settle             wait until the window has handled what it was given
 //     text NAME          write "NAME: text" to OUTFILE
 //     close              close the window with its close box command
 // Output goes to a file: a pipe from a Wine program may never close.
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <string>
 
 #include "tools/uidriver/uidriver.h"
@@ -37,13 +38,14 @@ int main(int argc, char** argv) {
     HWND form = nullptr;
     for (int i = 2; i < argc; ++i) {
         const std::string command = argv[i];
-        const bool needsName = command == "set" || command == "click" || command == "text";
+        const bool needsName = command == "set" || command == "click" || command == "text" || command == "dblclick";
         if (needsName && i + 1 >= argc) return 2;
         if (command == "wait") {
-            if (!WaitUntil(30000, [&] { return (form = FindForm()) && IsWindowVisible(form); })) {
+            if (!WaitUntil(60000, [&] { return (form = FindForm()) && IsWindowVisible(form); })) {
                 std::fprintf(stderr, "the window did not open\n");
                 return 1;
             }
+            Settle(form);
             continue;
         }
         if (!form) form = FindForm();
@@ -60,6 +62,10 @@ int main(int argc, char** argv) {
             HWND control = NamedControl(form, argv[++i]);
             if (!control) return 1;
             Click(control);
+        } else if (command == "dblclick" && i + 2 < argc) {
+            HWND control = NamedControl(form, argv[++i]);
+            if (!control) return 1;
+            DoubleClickAt(RowPoint(control, std::atoi(argv[++i])));
         } else if (command == "text") {
             const char* name = argv[++i];
             HWND control = NamedControl(form, name);

@@ -1,0 +1,82 @@
+// Times refilling ListBox1 with 10,001 rows through the window's list box
+// (Win32ListBox::Fill) against a bare LB_ADDSTRING loop between WM_SETREDRAW
+// off and on, on the same visible list box, alternating the two; each round
+// includes the repaint that follows. Usage: refill_win32.exe [rounds]
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ui/win32/list_box.h"
+
+namespace {
+
+struct NoEvents : EventSink {
+    void Fire(int, FormEvent, int) override {}
+};
+
+double Now() {
+    LARGE_INTEGER t, f;
+    QueryPerformanceCounter(&t);
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+void BareRefill(HWND list, const std::vector<std::string>& rows) {
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    for (const std::string& row : rows) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 9;
+    std::vector<std::string> rows;
+    for (int i = 0; i < 10001; ++i)
+        rows.push_back("C:\\MUSIC\\COLLECTION\\ARTIST " + std::to_string(i % 200) + "\\track " + std::to_string(i) +
+                       ".mp3 [03:" + std::to_string(10 + i % 50) + "]");
+
+    HWND host = CreateWindowA("STATIC", "refill", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 660, 400, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+    HWND hwnd = CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "",
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+                                272, 0, 353, 329, host, nullptr, GetModuleHandleA(nullptr), nullptr);
+    NoEvents events;
+    Win32ListBox list(1, events);
+    list.Attach(hwnd, ControlSpec{});
+    Pump();
+
+    std::vector<double> bare, fill;
+    for (int r = 0; r < rounds; ++r) {
+        double t0 = Now();
+        BareRefill(hwnd, rows);
+        UpdateWindow(hwnd);
+        double t1 = Now();
+        list.Fill(rows, static_cast<int>(rows.size()));
+        UpdateWindow(hwnd);
+        double t2 = Now();
+        bare.push_back(t1 - t0);
+        fill.push_back(t2 - t1);
+        Pump();
+    }
+    const double b = Median(bare), f = Median(fill);
+    std::printf("rows %d, rounds %d\nbare LB_ADDSTRING loop, redraw off: %.1f ms\nListBox1 Fill: %.1f ms\nratio %.2f\n",
+                list.Count(), rounds, b * 1000, f * 1000, f / b);
+    DestroyWindow(host);
+    return 0;
+}

@@ -1,0 +1,67 @@
+// Times tarvolin.exe from its start to its window shown against the smallest
+// Win32 window program (baseline_window_win32.exe), in the same run,
+// alternating the two; each is started in a fresh directory without a state
+// file and, with no player installed, closed once shown.
+// Usage: startup_win32.exe [rounds]   (run from build/win32)
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/wine/temp_dir.h"
+#include "tools/uidriver/uidriver.h"
+
+namespace {
+
+double Now() {
+    LARGE_INTEGER t, f;
+    QueryPerformanceCounter(&t);
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+std::string BesideMe(const std::string& name) {
+    char path[MAX_PATH + 1] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string dir = path;
+    return dir.substr(0, dir.rfind('\\') + 1) + name;
+}
+
+// Seconds from the start of the program to its window shown; -1 when it never showed.
+double TimeToWindow(const std::string& exe, const std::string& workDir) {
+    const double start = Now();
+    uidriver::App app(exe, workDir);
+    HWND form = app.WaitForWindow(30000);
+    const double shown = Now();
+    if (!form) return -1;
+    PostMessageA(form, WM_CLOSE, 0, 0);
+    app.WaitForExit();
+    return shown - start;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 9;
+    TempDir dir;
+    dir.Dir("work");
+    const std::string program = dir.path + "\\tarvolin.exe";
+    CopyFileA(BesideMe("tarvolin.exe").c_str(), program.c_str(), FALSE);
+    const std::string baseline = BesideMe("baseline_window_win32.exe");
+    std::vector<double> base, ours;
+    for (int r = 0; r < rounds; ++r) {
+        base.push_back(TimeToWindow(baseline, dir.path + "\\work"));
+        ours.push_back(TimeToWindow(program, dir.path + "\\work"));
+    }
+    const double b = Median(base), o = Median(ours);
+    std::printf("rounds %d\nminimal window: %.1f ms\ntarvolin.exe: %.1f ms\nratio %.2f\n", rounds, b * 1000, o * 1000,
+                o / b);
+    return 0;
+}
