@@ -63,3 +63,49 @@ TEST_F(E2ETest, DisabledButtonsIgnoreClicks) {
     Settle(form);
     EXPECT_EQ(FindBox(form), nullptr);
 }
+
+TEST_F(E2ETest, SaveToTxtAsksForTheFileWithTheTextFilterAndWritesTheRows) {
+    dir.Dir("music");
+    dir.File("music\\a.mp3", 16000);
+    dir.File("music\\b.mp3", 32000);
+    Start();
+    SetText(C(cid::Edit1), dir.path + "\\music");
+    Click(C(cid::Button1));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return Enabled(C(cid::Button4)); }));
+    Click(C(cid::Button4));
+    HWND dialog = WaitForBox(form);
+    ASSERT_NE(dialog, nullptr);
+    HWND types = GetDlgItem(dialog, 0x470);  // the file type list
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(SendMessageW(types, CB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(SendMessageW(types, CB_GETCURSEL, 0, 0), 0);
+    const std::string file = dir.path + "\\list.txt";
+    AnswerSaveDialog(dialog, file);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return FileExists(file) && !FindBox(form); }));
+    Settle(form);
+    const std::vector<std::string> rows = Rows(C(cid::ListBox1));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(ReadAll(file), rows[0] + "\r\n" + rows[1] + "\r\n");
+}
+
+TEST_F(E2ETest, SaveToTxtAsksBeforeReplacingAFile) {
+    dir.Dir("music");
+    dir.File("music\\a.mp3", 16000);
+    dir.Write("old.txt", "old");
+    Start();
+    SetText(C(cid::Edit1), dir.path + "\\music");
+    Click(C(cid::Button1));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return Enabled(C(cid::Button4)); }));
+    Click(C(cid::Button4));
+    HWND dialog = WaitForBox(form);
+    ASSERT_NE(dialog, nullptr);
+    AnswerSaveDialog(dialog, dir.path + "\\old.txt");
+    HWND question = nullptr;
+    ASSERT_TRUE(WaitUntil(10000, [&] { return (question = FindBox(dialog)) != nullptr; }));
+    PressBoxButton(question, IDNO);
+    Settle(form);
+    EXPECT_EQ(ReadAll(dir.path + "\\old.txt"), "old");
+    HWND stillAsking = FindBox(form);
+    ASSERT_NE(stillAsking, nullptr);
+    PressBoxButton(stillAsking, IDCANCEL);
+}
