@@ -1,5 +1,8 @@
 // Start-up: the first start, a state file that cannot be read or holds a bad
 // number, and closing by the close box or by Exit.
+#include <windows.h>
+#include <commctrl.h>
+
 #include <string>
 #include <vector>
 
@@ -71,4 +74,39 @@ TEST_F(E2ETest, ExitWritesTheStateFileAndEndsTheProgram) {
     Click(C(cid::Button5));
     EXPECT_TRUE(app->WaitForExit());
     EXPECT_EQ(ReadAll(stateFile), "ABAB12800000\r\n");
+}
+
+TEST_F(E2ETest, PickingAnotherDrivePutsItsRootIntoThePathField) {
+    Start();
+    const std::string before = TextOf(cid::DriveComboBox1);
+    SetForegroundWindow(form);
+    Click(C(cid::DriveComboBox1));
+    PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::DriveComboBox1) != before; }));
+    const std::string drive = Lower(TextOf(cid::DriveComboBox1).substr(0, 2));
+    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == drive + "\\"; })) << TextOf(cid::Edit1);
+}
+
+TEST_F(E2ETest, ClicksInTheDirectoryTreePutItsDirectoryIntoThePathField) {
+    workDir = "c:\\";
+    Start();
+    HWND tree = C(cid::DirectoryOutline1);
+    const int line = static_cast<int>(SendMessageW(tree, TVM_GETITEMHEIGHT, 0, 0));
+    POINT first = {20, line / 2};
+    ClientToScreen(tree, &first);
+    // The drive's root, already selected, on the first line: the typed text gives way to it.
+    SetText(C(cid::Edit1), "typed by the user");
+    ClickAt(first);
+    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == "c:\\"; })) << TextOf(cid::Edit1);
+    // The root's first directory, on the second line, named in lower case.
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA("c:\\*", &data);
+    std::string name;
+    do {
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && data.cFileName[0] != '.') name = data.cFileName;
+    } while (name.empty() && FindNextFileA(find, &data));
+    FindClose(find);
+    ClickAt({first.x + 20, first.y + line});
+    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == "c:\\" + Lower(name); })) << TextOf(cid::Edit1);
 }

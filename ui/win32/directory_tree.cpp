@@ -60,7 +60,7 @@ void Win32DirectoryTree::Enter(const std::string& path) {
     directory_ = path;
 }
 
-// Builds the tree anew from the root of the path's drive and opens it down to the path.
+// Builds the tree anew from the root of the path's drive and opens it down to the path and one level below.
 void Win32DirectoryTree::OpenAt(const std::string& path) {
     selectingFromCode_ = true;
     TreeView_DeleteAllItems(hwnd_);
@@ -80,6 +80,9 @@ void Win32DirectoryTree::OpenAt(const std::string& path) {
         if (!child) break;
         node = child;
     }
+    // The directories inside the current one show too.
+    LoadChildren(node);
+    TreeView_Expand(hwnd_, node, TVE_EXPAND);
     TreeView_SelectItem(hwnd_, node);
     TreeView_EnsureVisible(hwnd_, node);
     selectingFromCode_ = false;

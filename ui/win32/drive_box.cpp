@@ -4,18 +4,6 @@
 
 namespace {
 
-// "c:" and, for a fixed drive with a volume label, " [label]".
-std::string DriveText(char letter) {
-    std::string text{letter, ':'};
-    const std::string root = text + "\\";
-    char label[MAX_PATH + 1] = {};
-    if (GetDriveTypeA(root.c_str()) == DRIVE_FIXED &&
-        GetVolumeInformationA(root.c_str(), label, sizeof label, nullptr, nullptr, nullptr, nullptr, 0) &&
-        label[0] != '\0')
-        text += std::string(" [") + label + "]";
-    return text;
-}
-
 char CurrentDrive() {
     char dir[MAX_PATH + 1] = {};
     GetCurrentDirectoryA(sizeof dir, dir);
@@ -33,7 +21,7 @@ void Win32DriveBox::Attach(HWND hwnd, const ControlSpec& spec) {
     for (int i = 0; i < 26; ++i) {
         if (!(drives & (1u << i))) continue;
         const char letter = static_cast<char>('a' + i);
-        const std::string text = DriveText(letter);
+        const std::string text{letter, ':'};
         const LRESULT row = SendMessageA(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
         if (letter == current) SendMessageA(hwnd, CB_SETCURSEL, row, 0);
     }
@@ -46,8 +34,7 @@ void Win32DriveBox::OnCommand(int code) {
 char Win32DriveBox::Drive() const {
     const LRESULT row = SendMessageA(hwnd_, CB_GETCURSEL, 0, 0);
     if (row == CB_ERR) return CurrentDrive();
-    char text[MAX_PATH + 8] = {};
-    if (SendMessageA(hwnd_, CB_GETLBTEXTLEN, row, 0) >= static_cast<LRESULT>(sizeof text)) return CurrentDrive();
+    char text[4] = {};  // "c:"
     SendMessageA(hwnd_, CB_GETLBTEXT, row, reinterpret_cast<LPARAM>(text));
     return text[0];
 }

@@ -2,7 +2,7 @@
 #include "ui/controls.h"
 #include "ui/win32/child_control.h"
 
-// DriveComboBox1: the system's drives, the current one selected. Picking a
+// DriveComboBox1: the system's drives as "c:", the current one selected. Picking a
 // drive reports a change.
 class Win32DriveBox : public WindowControlOf<DriveBox> {
 public:
