@@ -40,7 +40,8 @@ picture=(
 )
 
 # Black, maroon, green, olive, navy, purple, teal, silver, grey, red, lime, yellow, blue, fuchsia, aqua, white.
-palette=(000000 800000 008000 808000 000080 800080 008080 c0c0c0 808080 ff0000 00ff00 ffff00 0000ff ff00ff 00ffff ffffff)
+palette=(000000 800000 008000 808000 000080 800080 008080 c0c0c0
+         808080 ff0000 00ff00 ffff00 0000ff ff00ff 00ffff ffffff)
 
 out=""
 byte() { out+=$(printf '\\x%02x' "$1"); }

@@ -53,7 +53,9 @@ protected:
     HWND C(int id) const { return uidriver::Control(form, id); }
     std::string TextOf(int id) const { return uidriver::Text(C(id)); }
 
-    static bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+    static bool FileExists(const std::string& path) {
+        return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
 
     static std::string ReadAll(const std::string& path) {
         std::string text;

@@ -32,7 +32,8 @@ TEST(EventRouter, RunsTheBoundHandlerAndShowsItsError) {
 TEST(EventRouter, ControlsWithoutAHandlerDoNothing) {
     const int silent[] = {cid::Button10, cid::Button11, cid::CheckBox1, cid::Edit1, cid::Label9, cid::Panel1};
     for (int control : silent)
-        for (FormEvent event : {FormEvent::Click, FormEvent::Change}) EXPECT_FALSE(EventRouter::IsBound(control, event));
+        for (FormEvent event : {FormEvent::Click, FormEvent::Change})
+            EXPECT_FALSE(EventRouter::IsBound(control, event)) << cid::Name(control);
     MemForm m;
     EventRouter router(m.form);
     router.Fire(cid::Button10, FormEvent::Click);

@@ -41,8 +41,8 @@ WindowKind WindowOf(Kind kind) {
         case Kind::CheckBox: return {"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
         case Kind::SpeedButton: return {kSpeedButtonClass, 0, 0};
         case Kind::TrackBar:
-            return {TRACKBAR_CLASSA, WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | TBS_ENABLESELRANGE | TBS_FIXEDLENGTH,
-                    0};
+            return {TRACKBAR_CLASSA,
+                    WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | TBS_ENABLESELRANGE | TBS_FIXEDLENGTH, 0};
         case Kind::SaveDialog:
         case Kind::Timer: break;
     }
