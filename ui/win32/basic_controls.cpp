@@ -1,11 +1,5 @@
 #include "ui/win32/basic_controls.h"
 
-std::string WindowText(HWND hwnd) {
-    std::string text(GetWindowTextLengthA(hwnd) + 1, '\0');
-    text.resize(GetWindowTextA(hwnd, &text[0], static_cast<int>(text.size())));
-    return text;
-}
-
 void Win32Button::OnCommand(int code) {
     if (code == BN_CLICKED) Fire(FormEvent::Click);
 }

@@ -37,6 +37,7 @@ private:
     EventSink& events_;
 };
 
+// The text of a window of this program, as the ANSI calls give it.
 std::string WindowText(HWND hwnd);
 
 // Text and enabled state of a control read from and written to its window.
