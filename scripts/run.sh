@@ -64,4 +64,4 @@ wine "$driver" "$(winepath -w "$out")" text Label1 text Label4 text Label9 text 
 echo "Searched: $folder"
 tr -d '\r' <"$out"
 echo "Screenshot: $root/build/screenshot.png"
-wineserver -w
+timeout 30 wineserver -w || true
