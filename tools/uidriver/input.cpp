@@ -34,9 +34,13 @@ POINT Centre(const RECT& box) { return {(box.left + box.right) / 2, (box.top + b
 void MoveTo(POINT screen) { Send(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen)); }
 
 void ClickAt(POINT screen, bool right) {
+    // The press and the release carry the point too: a pointer motion that the
+    // X server reports in between (a window just mapped under the pointer)
+    // cannot move the click elsewhere.
+    const DWORD at = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     MoveTo(screen);
-    Send(MouseInput(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN));
-    Send(MouseInput(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP));
+    Send(MouseInput(at | (right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN), screen));
+    Send(MouseInput(at | (right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP), screen));
 }
 
 void Click(HWND window) { ClickAt(Centre(ScreenRect(window))); }
