@@ -108,7 +108,7 @@ HTREEITEM Win32DirectoryTree::AddNode(HTREEITEM parent, const std::string& name,
     insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
     insert.item.pszText = const_cast<char*>(name.c_str());
     insert.item.lParam = static_cast<LPARAM>(nodes_.size());
-    insert.item.cChildren = HasSubDirectories(path) ? 1 : 0;
+    insert.item.cChildren = I_CHILDRENCALLBACK;  // looked up when the line is first shown
     nodes_.push_back({path, name, false});
     return reinterpret_cast<HTREEITEM>(SendMessageA(hwnd_, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
 }
@@ -136,7 +136,7 @@ int Win32DirectoryTree::NodeIndex(HTREEITEM node) const {
     return static_cast<int>(item.lParam);
 }
 
-LRESULT Win32DirectoryTree::OnNotify(const NMHDR& header) {
+LRESULT Win32DirectoryTree::OnNotify(NMHDR& header) {
     switch (header.code) {
         case TVN_ITEMEXPANDINGA: {
             const auto& info = reinterpret_cast<const NMTREEVIEWA&>(header);
@@ -148,6 +148,14 @@ LRESULT Win32DirectoryTree::OnNotify(const NMHDR& header) {
             if (selectingFromCode_ || !info.itemNew.hItem) return 0;
             Enter(nodes_[NodeIndex(info.itemNew.hItem)].path);
             Fire(FormEvent::Change);
+            return 0;
+        }
+        case TVN_GETDISPINFOA: {
+            auto& info = reinterpret_cast<NMTVDISPINFOA&>(header);
+            if (info.item.mask & TVIF_CHILDREN) {
+                info.item.cChildren = HasSubDirectories(nodes_[static_cast<size_t>(info.item.lParam)].path) ? 1 : 0;
+                info.item.mask |= TVIF_DI_SETITEM;
+            }
             return 0;
         }
         case NM_CLICK: Fire(FormEvent::Click); return 0;
