@@ -11,10 +11,11 @@ wine_prefix() {
         wineboot -i >/dev/null 2>&1
         wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d '' /f >/dev/null 2>&1
         wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
-        # Wine's own fonts (MS Sans Serif, Marlett for the title bar buttons) are only found in the prefix.
-        cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
         wineserver -w
     fi
+    # Wine's own fonts (MS Sans Serif, Marlett for the title bar buttons) are only found in the prefix;
+    # copied on every use so that a prefix made before they were installed gets them too.
+    cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 }
 
 XVFB_PID=
