@@ -74,18 +74,23 @@ bool Checked(HWND checkBox) { return SendMessageW(checkBox, BM_GETCHECK, 0, 0) =
 
 namespace {
 
-// Reads every row; false when a row went away while they were read.
+// LB_GETTEXT takes no buffer size, and the program may put a longer text into
+// a row between LB_GETTEXTLEN and LB_GETTEXT: the buffer leaves this much room
+// beyond the length asked for, far more than any row the program shows.
+constexpr size_t kRowRoom = 32768;
+
+// Reads every row; false when a row went away or grew while they were read.
 bool ReadRows(HWND listBox, std::vector<std::string>& rows) {
     rows.clear();
+    std::vector<wchar_t> buffer(kRowRoom);
     const LRESULT count = SendMessageW(listBox, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
         const LRESULT length = SendMessageW(listBox, LB_GETTEXTLEN, i, 0);
         if (length == LB_ERR) return false;
-        std::wstring row(length + 1, L'\0');
-        const LRESULT got = SendMessageW(listBox, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&row[0]));
+        if (static_cast<size_t>(length) + kRowRoom > buffer.size()) buffer.resize(length + kRowRoom);
+        const LRESULT got = SendMessageW(listBox, LB_GETTEXT, i, reinterpret_cast<LPARAM>(buffer.data()));
         if (got == LB_ERR || got > length) return false;
-        row.resize(got);
-        rows.push_back(FromWide(row));
+        rows.push_back(FromWide(std::wstring(buffer.data(), got)));
     }
     return true;
 }
