@@ -11,7 +11,7 @@ using namespace uidriver;
 
 namespace {
 
-using Rows_ = std::vector<std::string>;
+using RowList = std::vector<std::string>;
 
 // One entry of a state file written before the start.
 struct SavedEntry {
@@ -23,7 +23,7 @@ struct SavedEntry {
 class EditingTest : public E2ETest {
 protected:
     HWND List() const { return C(cid::ListBox1); }
-    Rows_ ListRows() const { return Rows(List()); }
+    RowList ListRows() const { return Rows(List()); }
 
     // A search of the folder music\ with "Add Sub" as given; waits for its rows.
     void Search(size_t rows, bool addSub = false) {
@@ -86,7 +86,7 @@ const int kFormatBoxes[] = {cid::CheckBox1, cid::CheckBox2, cid::CheckBox3,
 struct FormatCase {
     std::vector<int> checked;
     std::string count;
-    Rows_ rows;
+    RowList rows;
 };
 
 // The rows of a search of "b_side.mp3" (32000 bytes) and "my song.mp3" (16000 bytes).
@@ -134,7 +134,7 @@ TEST_F(EditingTest, FormatTurnsBackslashesIntoSpacesAfterSpacesIntoUnderscores) 
     SetChecked(cid::CheckBox1, true);
     SetChecked(cid::CheckBox2, true);
     ClickAndWaitForRebuild(cid::Button3);
-    EXPECT_EQ(ListRows(), Rows_{prefix + "my_song.mp3_[00:01]"});
+    EXPECT_EQ(ListRows(), RowList{prefix + "my_song.mp3_[00:01]"});
 }
 
 TEST_F(EditingTest, BadCountIsShownAndChangesNothing) {
@@ -142,7 +142,7 @@ TEST_F(EditingTest, BadCountIsShownAndChangesNothing) {
     dir.File("music\\my song.mp3", 16000);
     Start();
     Search(1);
-    const Rows_ before = ListRows();
+    const RowList before = ListRows();
     const struct {
         int cutBox;
         const char* count;
@@ -178,7 +178,7 @@ TEST_F(EditingTest, SortOrdersTheRowsAndThePathsAndMarksTravelWithThem) {
     StartWith(saved, "00002");
     // The order the exchange loops give, equal texts included.
     TrackStore expected;
-    const Rows_ before = ListRows();
+    const RowList before = ListRows();
     for (size_t i = 0; i < saved.size(); ++i) {
         expected.Entries[i] = before[i];
         expected.Paths[i] = saved[i].file;
@@ -188,8 +188,8 @@ TEST_F(EditingTest, SortOrdersTheRowsAndThePathsAndMarksTravelWithThem) {
     LiteralSortEntries(expected);
 
     ClickAndWaitForRebuild(cid::Button2);
-    const Rows_ sorted = ListRows();
-    EXPECT_EQ(sorted, Rows_(expected.Entries.begin(), expected.Entries.begin() + expected.EntryCount));
+    const RowList sorted = ListRows();
+    EXPECT_EQ(sorted, RowList(expected.Entries.begin(), expected.Entries.begin() + expected.EntryCount));
     EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), LiteralTextBelow));
     std::string state;
     for (int i = 0; i < expected.EntryCount; ++i) state += StateLine(expected.Paths[i], expected.Played[i] == 1);
@@ -198,12 +198,12 @@ TEST_F(EditingTest, SortOrdersTheRowsAndThePathsAndMarksTravelWithThem) {
 
 TEST_F(EditingTest, DelRemovesTheSelectedEntryAndSelectsTheNext) {
     StartWith({{"a.mp3", 16000, true}, {"b.mp3", 32000, false}, {"c.mp3", 48000, true}}, "00000");
-    const Rows_ before = ListRows();
+    const RowList before = ListRows();
     SelectRow(1);
     Click(C(cid::Button9));
     ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().size() == 2; }));
     Settle(form);
-    EXPECT_EQ(ListRows(), (Rows_{before[0], before[2]}));
+    EXPECT_EQ(ListRows(), (RowList{before[0], before[2]}));
     EXPECT_EQ(Selection(List()), 1);
     EXPECT_EQ(TextOf(cid::Label1), "3 [00:00:06]") << "the summary stays";
     EXPECT_EQ(ExitAndReadState(), StateLine("a.mp3", true) + StateLine("c.mp3", true) + "BBBB12800001\r\n");
@@ -211,13 +211,13 @@ TEST_F(EditingTest, DelRemovesTheSelectedEntryAndSelectsTheNext) {
 
 TEST_F(EditingTest, DelWithTheLastRowSelectedOrNoneRemovesTheLastUntilTheListIsEmpty) {
     StartWith({{"a.mp3", 16000, true}, {"b.mp3", 32000, false}, {"c.mp3", 48000, true}}, "00002");
-    const Rows_ before = ListRows();
+    const RowList before = ListRows();
     ASSERT_EQ(Selection(List()), 2);
     for (int left = 2; left >= 0; --left) {
         Click(C(cid::Button9));
         ASSERT_TRUE(WaitUntil(10000, [&] { return static_cast<int>(ListRows().size()) == left; }));
         Settle(form);
-        EXPECT_EQ(ListRows(), Rows_(before.begin(), before.begin() + left));
+        EXPECT_EQ(ListRows(), RowList(before.begin(), before.begin() + left));
         EXPECT_EQ(Selection(List()), -1);
     }
     Click(C(cid::Button9));
