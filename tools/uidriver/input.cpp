@@ -33,10 +33,21 @@ POINT Centre(const RECT& box) { return {(box.left + box.right) / 2, (box.top + b
 
 void MoveTo(POINT screen) { Send(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen)); }
 
-void ClickAt(POINT screen, bool right) {
+void PressAt(POINT screen, int button) {
+    static const DWORD kDown[] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_MIDDLEDOWN};
     MoveTo(screen);
-    Send(MouseInput(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN));
-    Send(MouseInput(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP));
+    Send(MouseInput(kDown[button]));
+}
+
+void Release(int button) {
+    static const DWORD kUp[] = {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP};
+    Send(MouseInput(kUp[button]));
+}
+
+void ClickAt(POINT screen, bool right) {
+    const int button = right ? 1 : 0;
+    PressAt(screen, button);
+    Release(button);
 }
 
 void Click(HWND window) { ClickAt(Centre(ScreenRect(window))); }
