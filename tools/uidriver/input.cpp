@@ -33,15 +33,20 @@ POINT Centre(const RECT& box) { return {(box.left + box.right) / 2, (box.top + b
 
 void MoveTo(POINT screen) { Send(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen)); }
 
+// The press and the release carry the point too: a pointer motion that the X
+// server reports in between (a window just mapped under the pointer) cannot
+// move the click elsewhere.
 void PressAt(POINT screen, int button) {
     static const DWORD kDown[] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_MIDDLEDOWN};
     MoveTo(screen);
-    Send(MouseInput(kDown[button]));
+    Send(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | kDown[button], screen));
 }
 
 void Release(int button) {
     static const DWORD kUp[] = {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP};
-    Send(MouseInput(kUp[button]));
+    POINT screen;
+    GetCursorPos(&screen);
+    Send(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | kUp[button], screen));
 }
 
 void ClickAt(POINT screen, bool right) {
