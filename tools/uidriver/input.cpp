@@ -42,17 +42,21 @@ void PressAt(POINT screen, int button) {
     Send(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | kDown[button], screen));
 }
 
-void Release(int button) {
+static void ReleaseAt(POINT screen, int button) {
     static const DWORD kUp[] = {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP};
+    Send(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | kUp[button], screen));
+}
+
+void Release(int button) {
     POINT screen;
     GetCursorPos(&screen);
-    Send(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | kUp[button], screen));
+    ReleaseAt(screen, button);
 }
 
 void ClickAt(POINT screen, bool right) {
     const int button = right ? 1 : 0;
     PressAt(screen, button);
-    Release(button);
+    ReleaseAt(screen, button);
 }
 
 void Click(HWND window) { ClickAt(Centre(ScreenRect(window))); }
