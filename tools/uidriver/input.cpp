@@ -47,10 +47,11 @@ static void ReleaseAt(POINT screen, int button) {
     Send(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | kUp[button], screen));
 }
 
+// Releases where the pointer is, without moving it: a list box that holds the
+// mouse would take a move as a drag to another row.
 void Release(int button) {
-    POINT screen;
-    GetCursorPos(&screen);
-    ReleaseAt(screen, button);
+    static const DWORD kUp[] = {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP};
+    Send(MouseInput(kUp[button]));
 }
 
 void ClickAt(POINT screen, bool right) {
