@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/run_error.h"
+#include "tests/support/move_key.h"
 #include "ui/controls.h"
+#include "ui/events.h"
 
 // In-memory controls that behave as the window system's do.
 
@@ -32,11 +34,27 @@ private:
     bool checked_ = false;
 };
 
-class MemListBox : public MemControlOf<ListBox> {
+// Where an in-memory control reports a user's actions, as the window's controls do.
+class MemEventSource {
+public:
+    void ReportTo(EventSink& sink, int control) {
+        sink_ = &sink;
+        control_ = control;
+    }
+
+protected:
+    void Report(FormEvent event, int arg = 0);
+
+private:
+    EventSink* sink_ = nullptr;
+    int control_ = 0;
+};
+
+class MemListBox : public MemControlOf<ListBox>, public MemEventSource {
 public:
     int Count() const override { return static_cast<int>(rows_.size()); }
     std::string Item(int row) const override {
-        if (row < 0 || row >= Count()) throw RunError(RunText("List index out of bounds (%d)", row));
+        if (!Exists(row)) throw RunError(RunText("List index out of bounds (%d)", row));
         return rows_[row];
     }
     void SetItem(int row, const std::string& text) override {
@@ -44,25 +62,50 @@ public:
         rows_[row] = text;
     }
     void Add(const std::string& text) override { rows_.push_back(text); }
-    void Clear() override {
-        rows_.clear();
-        selected_ = -1;
-    }
+    void Clear() override { Fill({}, 0); }
     void Fill(const std::vector<std::string>& rows, int count) override {
         rows_.assign(rows.begin(), rows.begin() + count);
         selected_ = -1;
+        caret_ = 0;
     }
     int ItemIndex() const override { return selected_; }
-    void SetItemIndex(int row) override { selected_ = (row >= 0 && row < Count()) ? row : -1; }
+    void SetItemIndex(int row) override {
+        selected_ = Exists(row) ? row : -1;
+        if (selected_ >= 0) caret_ = row;
+    }
 
     const std::vector<std::string>& Rows() const { return rows_; }
 
+    // A user's actions, reported in the order the window's list box reports them.
+    // A mouse button (0 left, 1 right, 2 middle) pressed on a row and held; a row
+    // that does not exist is the empty space below the rows. A left press
+    // selects the row; then the mouse-down is reported.
+    void Press(int row, int button);
+    // The held button let go: a left press on a list with rows reports its
+    // click, then the mouse-up is reported.
+    void Release();
+    void Click(int row, int button = 0) {
+        Press(row, button);
+        Release();
+    }
+    // Two quick clicks on one row. For the left button the double click is
+    // reported after the first release, before the second press.
+    void DoubleClick(int row, int button = 0);
+    // A key that selects another row, reported as a click unless a mouse
+    // button is held, also when the selection stays where it was. With no row
+    // selected it selects the row selected last (the first after a refill).
+    void PressKey(MoveKey key);
+
 private:
+    bool Exists(int row) const { return row >= 0 && row < Count(); }
+
     std::vector<std::string> rows_;
     int selected_ = -1;
+    int caret_ = 0;    // the row selected last
+    int held_ = -1;    // the mouse button held, -1 for none
 };
 
-class MemTrackBar : public MemControlOf<TrackBar> {
+class MemTrackBar : public MemControlOf<TrackBar>, public MemEventSource {
 public:
     int Position() const override { return position_; }
     void SetPosition(int position) override { position_ = std::clamp(position, 0, max_); }
@@ -72,6 +115,10 @@ public:
         max_ = max;
         position_ = std::min(position_, max_);
     }
+
+    // A user's key on the focused seek bar: up and down move the thumb by one,
+    // home and end to either end. A move is reported as a change.
+    void PressKey(MoveKey key);
 
 private:
     int position_ = 0;

@@ -24,6 +24,8 @@ MemForm::MemForm() {
     for (int i = 0; i < 10; ++i) *slots[i] = boxes[i];
     form.Files = &files;
     form.Desktop = &shell;
+    ListBox1.ReportTo(events, cid::ListBox1);
+    TrackBar1.ReportTo(events, cid::TrackBar1);
 
     Edit2.SetText("128");
     Edit3.SetText("3");

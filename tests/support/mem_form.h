@@ -3,6 +3,8 @@
 #include "tests/support/mem_controls.h"
 #include "tests/support/mem_filesystem.h"
 #include "tests/support/mem_shell.h"
+#include "ui/control_ids.h"
+#include "ui/events.h"
 #include "ui/form.h"
 
 // A Tform1 wired to in-memory controls and seams, with the controls in their
@@ -18,6 +20,8 @@ struct MemForm {
     MemShell shell;
     MemBus bus;
     Tform1 form{bus};
+    // The list box and the seek bar report a user's actions here, as the window's do.
+    EventRouter events{form};
 
     MemForm();
 };

@@ -24,29 +24,6 @@ struct PlaybackTest : ::testing::Test, MemForm {
         player.lengthSeconds = 200;
     }
 
-    // The events of a user's actions on the list, in the order the window delivers them.
-    void LeftClick(int row) {
-        form.ListBox1MouseDown(0);
-        ListBox1.SetItemIndex(row);
-        form.ListBox1Click();
-        form.ListBox1MouseUp();
-    }
-    void DoubleClick(int row) {
-        LeftClick(row);
-        form.ListBox1DblClick();
-        form.ListBox1MouseDown(0);
-        form.ListBox1Click();
-        form.ListBox1MouseUp();
-    }
-    void RightClick() {
-        form.ListBox1MouseDown(1);
-        form.ListBox1MouseUp();
-    }
-    void KeySelect(int row) {
-        ListBox1.SetItemIndex(row);
-        form.ListBox1Click();
-    }
-
     // What the player received, one short text per message: the request
     // number (":wParam" when not 0), "cmd" and the command, "name=" and a name.
     std::vector<std::string> Received() {
@@ -73,7 +50,7 @@ struct PlaybackTest : ::testing::Test, MemForm {
 }  // namespace
 
 TEST_F(PlaybackTest, LeftClickMakesCurrentWithoutPlaying) {
-    LeftClick(2);
+    ListBox1.Click(2);
     EXPECT_EQ(form.CurrentIndex, 2);
     EXPECT_EQ(form.CurrentPath, kPaths[2]);
     EXPECT_EQ(ListBox1.Item(2), "c.mp3 [00:10]");
@@ -83,22 +60,26 @@ TEST_F(PlaybackTest, LeftClickMakesCurrentWithoutPlaying) {
 }
 
 TEST_F(PlaybackTest, KeyboardChangesTheCurrentEntryOnlyBeforeAnyMousePress) {
-    KeySelect(3);
+    ListBox1.PressKey(MoveKey::End);
     EXPECT_EQ(form.CurrentIndex, 3);  // nothing pressed yet
-    LeftClick(1);
-    KeySelect(2);
+    EXPECT_EQ(form.CurrentPath, kPaths[3]);
+    ListBox1.Click(1);
+    ListBox1.PressKey(MoveKey::Down);
+    EXPECT_EQ(ListBox1.ItemIndex(), 2);
     EXPECT_EQ(form.CurrentIndex, 1);
     EXPECT_EQ(form.CurrentPath, kPaths[1]);
     form.SpeedButton2Click();
     EXPECT_EQ(Label9.Text(), kPaths[1]);  // Play starts the entry last clicked
-    form.ListBox1MouseDown(1);            // selection changes while the right button is held count for nothing
-    KeySelect(3);
+    ListBox1.Press(0, 1);                 // selection changes while the right button is held count for nothing
+    ListBox1.PressKey(MoveKey::Down);
+    ListBox1.Release();
+    EXPECT_EQ(ListBox1.ItemIndex(), 3);
     EXPECT_EQ(form.CurrentIndex, 1);
 }
 
 TEST_F(PlaybackTest, DoubleClickMarksLoadsStartsAndWaitsForTheLength) {
     player.lengthUnknownQueries = 2;
-    DoubleClick(1);
+    ListBox1.DoubleClick(1);
     EXPECT_EQ(Received(), (Log{"101", "0", "name=c:\\m\\b.mp3", "102", "105:1", "102", "105:1", "102", "105:1"}));
     EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]  <-");
     EXPECT_EQ(form.Entries[1], "b.mp3 [00:10]");
@@ -112,7 +93,7 @@ TEST_F(PlaybackTest, DoubleClickMarksLoadsStartsAndWaitsForTheLength) {
 
 TEST_F(PlaybackTest, OldPlayersGetTheNameOneCharacterAtATime) {
     player.version = 0x1551;
-    DoubleClick(0);
+    ListBox1.DoubleClick(0);
     EXPECT_EQ(Received(), (Log{"101", "0", "posted=c:\\m\\a.mp3", "102", "105:1"}));
 }
 
@@ -123,7 +104,7 @@ TEST_F(PlaybackTest, PlayLoadsOnlyWhenThePlayerHoldsAnotherFile) {
     EXPECT_TRUE(Timer1.Enabled());
     form.SpeedButton2Click();
     EXPECT_EQ(Received(), (Log{"102", "105:1"}));
-    LeftClick(2);
+    ListBox1.Click(2);
     form.SpeedButton2Click();
     EXPECT_EQ(Received(), (Log{"101", "0", "name=c:\\m\\c.mp3", "102", "105:1", "102", "105:1"}));
     EXPECT_EQ(ListBox1.Item(2), "c.mp3 [00:10]  <-");
@@ -162,8 +143,8 @@ TEST_F(PlaybackTest, PlayFailuresChangeWhatTheyReachedOnly) {
 }
 
 TEST_F(PlaybackTest, RightClickUnmarksTheSelectedRowAndARestoredEntry) {
-    DoubleClick(1);
-    RightClick();
+    ListBox1.DoubleClick(1);
+    ListBox1.Click(3, 1);  // anywhere on the list: the selected row
     EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]");
     EXPECT_EQ(form.Played[1], 0);
     EXPECT_EQ(ListBox1.ItemIndex(), 1);
@@ -172,21 +153,27 @@ TEST_F(PlaybackTest, RightClickUnmarksTheSelectedRowAndARestoredEntry) {
     form.Played[2] = 1;
     ListBox1.SetItem(2, form.Entries[2]);
     ListBox1.SetItemIndex(2);
-    RightClick();
+    ListBox1.Click(0, 1);
     EXPECT_EQ(form.Entries[2], "c.mp3 [00:10]");
     EXPECT_EQ(ListBox1.Item(2), "c.mp3 [00:10]");
     EXPECT_EQ(form.Played[2], 0);
 
     ListBox1.SetItemIndex(-1);
-    RightClick();  // no row selected: nothing
+    ListBox1.Click(1, 1);  // no row selected: nothing
     EXPECT_EQ(form.LastMouseButton, 2);
+    EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]");
+    EXPECT_TRUE(shell.errors.empty());
 }
 
 TEST_F(PlaybackTest, DoubleClickWithoutASelectionDoesNothing) {
     ListBox1.SetItemIndex(-1);
-    form.ListBox1DblClick();
-    EXPECT_TRUE(Received().empty());
+    ListBox1.DoubleClick(7);  // below the rows
     EXPECT_EQ(ListBox1.Item(0), "a.mp3 [00:10]");
+    ListBox1.Clear();
+    ListBox1.DoubleClick(0);
+    EXPECT_TRUE(Received().empty());
+    EXPECT_FALSE(Timer1.Enabled());
+    EXPECT_TRUE(shell.errors.empty());
 }
 
 TEST_F(PlaybackTest, TickShowsTheClock) {
@@ -203,7 +190,7 @@ TEST_F(PlaybackTest, TickShowsTheClock) {
     player.playing = 1;
     for (const auto& c : cases) {
         player.lengthSeconds = c.length;
-        DoubleClick(0);
+        ListBox1.DoubleClick(0);
         player.positionMs = c.positionMs;
         Received();
         form.Timer1Timer();
@@ -259,7 +246,7 @@ TEST_F(PlaybackTest, RandomPlaysEachEntryOnceThenStartsOver) {
 }
 
 TEST_F(PlaybackTest, PauseAndResumeReturnToTheWholeSecondShown) {
-    DoubleClick(0);
+    ListBox1.DoubleClick(0);
     player.playing = 1;
     player.positionMs = 42900;
     form.Timer1Timer();
@@ -277,7 +264,7 @@ TEST_F(PlaybackTest, PauseAndResumeReturnToTheWholeSecondShown) {
 TEST_F(PlaybackTest, PauseFirstThingAndDoubleClickWhilePaused) {
     form.SpeedButton3Click();
     EXPECT_EQ(Received(), (Log{"106"}));  // nothing started: seeks to 0
-    DoubleClick(2);
+    ListBox1.DoubleClick(2);
     EXPECT_EQ(form.Paused, 1);
     EXPECT_TRUE(Timer1.Enabled());
     Received();
@@ -287,7 +274,7 @@ TEST_F(PlaybackTest, PauseFirstThingAndDoubleClickWhilePaused) {
 }
 
 TEST_F(PlaybackTest, StopSendsThePlayerToTheEndAndResetsTheClock) {
-    DoubleClick(0);
+    ListBox1.DoubleClick(0);
     player.playing = 1;
     player.positionMs = 5000;
     form.Timer1Timer();
@@ -316,15 +303,32 @@ TEST_F(PlaybackTest, SkipsOnlyWhilePlayingSeekAndVolumeAlways) {
         form.SpeedButton5Click();
         EXPECT_EQ(Received(), expected) << playing;
     }
-    TrackBar1.SetPosition(7);
-    form.TrackBar1Change();
     form.Button6Click();
     form.Button7Click();
-    EXPECT_EQ(Received(), (Log{"106:7000", "cmd40058", "cmd40059"}));
+    EXPECT_EQ(Received(), (Log{"cmd40058", "cmd40059"}));
+}
+
+TEST_F(PlaybackTest, TheUsersMovesOfTheSeekBarSeekItsUpdatesFromCodeNever) {
+    player.playing = 1;
+    ListBox1.DoubleClick(0);
+    player.positionMs = 150000;
+    form.Timer1Timer();
+    EXPECT_EQ(TrackBar1.Position(), 150);
+    player.lengthSeconds = 100;
+    ListBox1.DoubleClick(1);  // a shorter song: the position is clamped
+    EXPECT_EQ(TrackBar1.Position(), 100);
+    for (const std::string& m : Received()) EXPECT_NE(m.substr(0, 3), "106") << m;
+
+    const std::tuple<MoveKey, Log> moves[] = {
+        {MoveKey::Up, {"106:99000"}}, {MoveKey::Down, {"106:100000"}}, {MoveKey::Down, {}}, {MoveKey::Home, {"106"}}};
+    for (const auto& [key, expected] : moves) {
+        TrackBar1.PressKey(key);
+        EXPECT_EQ(Received(), expected);
+    }
 }
 
 TEST_F(PlaybackTest, NoPhantomPlaysWithoutAPlayer) {
-    DoubleClick(0);
+    ListBox1.DoubleClick(0);
     player.hung = true;  // no answer within the bound
     form.Timer1Timer();
     player.hung = false;
@@ -342,7 +346,7 @@ TEST_F(PlaybackTest, NoPhantomPlaysWithoutAPlayer) {
 
 TEST_F(PlaybackTest, AStartWithAPlayerGoneShowsLengthZero) {
     player.Close();
-    DoubleClick(3);
+    ListBox1.DoubleClick(3);
     EXPECT_EQ(form.SongLength, 0);
     EXPECT_EQ(Label6.Text(), "[00:00]");
     EXPECT_EQ(TrackBar1.Max(), 0);
@@ -351,14 +355,14 @@ TEST_F(PlaybackTest, AStartWithAPlayerGoneShowsLengthZero) {
 
 TEST_F(PlaybackTest, TheWaitForALengthEnds) {
     player.lengthAlwaysUnknown = true;
-    DoubleClick(1);
+    ListBox1.DoubleClick(1);
     EXPECT_EQ(form.SongLength, 0);
     EXPECT_EQ(Label6.Text(), "[00:00]");
     EXPECT_TRUE(Timer1.Enabled());
 }
 
 TEST_F(PlaybackTest, AClearedListStopsTheAdvance) {
-    DoubleClick(0);
+    ListBox1.DoubleClick(0);
     form.Button8Click();
     Received();
     form.Timer1Timer();

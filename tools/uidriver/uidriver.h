@@ -56,6 +56,9 @@ RECT ScreenRect(HWND window);
 // Mouse and keyboard input, as the system delivers a user's.
 void MoveTo(POINT screen);
 void ClickAt(POINT screen, bool right = false);
+// A mouse button (0 left, 1 right, 2 middle) pressed at a point and held, and its release.
+void PressAt(POINT screen, int button);
+void Release(int button);
 void Click(HWND window);
 void DoubleClickAt(POINT screen);
 // The centre of a list box row, in screen coordinates.

@@ -24,8 +24,10 @@ LRESULT CALLBACK Win32ListBox::Subclass(HWND hwnd, UINT message, WPARAM wParam, 
     auto* list = reinterpret_cast<Win32ListBox*>(self);
     switch (message) {
         case WM_LBUTTONDOWN: return list->OnPress(message, wParam, lParam, 0);
-        case WM_RBUTTONDOWN: return list->OnPress(message, wParam, lParam, 1);
-        case WM_MBUTTONDOWN: return list->OnPress(message, wParam, lParam, 2);
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK: return list->OnPress(message, wParam, lParam, 1);
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK: return list->OnPress(message, wParam, lParam, 2);
         case WM_LBUTTONDBLCLK:
             list->Fire(FormEvent::DblClick);
             return list->OnPress(message, wParam, lParam, 0);

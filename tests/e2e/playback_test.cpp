@@ -1,0 +1,166 @@
+// Playback through the window with the stand-in player: the end of a song
+// starts the next entry, in list order and at random; pause and resume; stop;
+// a player that goes away in the middle of a song.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/e2e_fixture.h"
+#include "tests/wine/standin_process.h"
+
+using namespace uidriver;
+
+namespace {
+
+// Songs of 600 s: none ends unless a test makes it end or plays it faster.
+const char* const kLongSongs = "--length 600";
+const char* const kJumpToTheEnd = "sent WM_USER 600000 106";
+
+class PlaybackE2ETest : public E2ETest {
+protected:
+    std::unique_ptr<StandinProcess> standin;
+    std::vector<std::string> paths;  // of the list's entries, in its order
+    HWND list = nullptr;
+
+    // The stand-in with these options, then the window with a list of the
+    // entries a.mp3, b.mp3, ... of one second each at the player's own speed.
+    void StartWithList(const std::string& standinOptions, int entries) {
+        dir.Dir("music");
+        for (int i = 0; i < entries; ++i) {
+            const std::string name = std::string(1, static_cast<char>('a' + i)) + ".mp3";
+            dir.File("music\\" + name, 16000);
+            paths.push_back(dir.path + "\\music\\" + name);
+        }
+        standin = std::make_unique<StandinProcess>(standinOptions);
+        ASSERT_NE(standin->Window(), nullptr);
+        Start();
+        SetText(C(cid::Edit1), dir.path + "\\music");
+        Click(C(cid::Button1));
+        list = C(cid::ListBox1);
+        ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(list).size() == paths.size(); }));
+        Settle(form);
+    }
+
+    // Double-clicks a row and waits until the player has started its file.
+    void PlayRow(int row) {
+        const int before = standin->Count("play ");
+        DoubleClickAt(RowPoint(list, row));
+        ASSERT_TRUE(standin->WaitForLog("play " + paths[row], 1));
+        ASSERT_TRUE(standin->WaitForLog("play ", before + 1));
+    }
+
+    // Waits until the seek bar has reached a whole second.
+    void WaitForSecond(int second) {
+        ASSERT_TRUE(WaitUntil(20000, [&] { return TrackPosition(C(cid::TrackBar1)) >= second; }));
+    }
+
+    // The files the player started, in order, from its lines "play NAME (N s)".
+    std::vector<std::string> Plays() const {
+        std::vector<std::string> plays;
+        for (const std::string& line : standin->LogLines())
+            if (line.rfind("play ", 0) == 0) plays.push_back(line.substr(5, line.rfind(" (") - 5));
+        return plays;
+    }
+
+    // Where a line holding the text is in the player's log, from a line on; -1 when nowhere.
+    int LogIndex(const std::string& text, int from = 0) const {
+        const std::vector<std::string> lines = standin->LogLines();
+        for (int i = from; i < static_cast<int>(lines.size()); ++i)
+            if (lines[i].find(text) != std::string::npos) return i;
+        return -1;
+    }
+
+    bool Marked(int row) const {
+        const std::string text = Rows(list)[row];
+        return text.size() >= 4 && text.substr(text.size() - 4) == "  <-";
+    }
+};
+
+}  // namespace
+
+TEST_F(PlaybackE2ETest, TheEndOfASongStartsTheNextEntry) {
+    StartWithList(kLongSongs, 3);
+    PlayRow(0);
+    ASSERT_TRUE(standin->Control("end"));
+    ASSERT_TRUE(standin->WaitForLog("play " + paths[1]));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Label12) == "Pos: 1"; }));
+    EXPECT_EQ(standin->ReceivedNames(), (std::vector<std::string>{paths[0], paths[1]}));
+    EXPECT_EQ(TextOf(cid::Label9), paths[1]);
+    EXPECT_EQ(Selection(list), 1);
+    EXPECT_TRUE(Marked(0));
+    EXPECT_TRUE(Marked(1));
+    EXPECT_FALSE(Marked(2));
+}
+
+TEST_F(PlaybackE2ETest, RandomModePlaysEveryEntryOnceBeforeAnyAgain) {
+    StartWithList("--speed 20", 4);  // songs of 50 ms
+    Click(C(cid::CheckBox9));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return Checked(C(cid::CheckBox9)); }));
+    PlayRow(0);
+    ASSERT_TRUE(standin->WaitForLog("play ", 6));
+    Click(C(cid::SpeedButton4));
+    std::vector<std::string> firstRound = Plays();
+    firstRound.resize(4);
+    EXPECT_EQ(firstRound[0], paths[0]);
+    std::sort(firstRound.begin(), firstRound.end());
+    EXPECT_EQ(firstRound, paths);
+}
+
+TEST_F(PlaybackE2ETest, PauseSendsThePlayerToTheEndAndResumeReturnsToTheSecondShown) {
+    StartWithList(std::string(kLongSongs) + " --speed 10", 2);
+    PlayRow(0);
+    WaitForSecond(3);
+    Click(C(cid::SpeedButton3));
+    ASSERT_TRUE(standin->WaitForLog(kJumpToTheEnd));
+    ASSERT_TRUE(standin->WaitForLog("end of song"));
+    Settle(form);
+    const int shown = TrackPosition(C(cid::TrackBar1));
+    EXPECT_GE(shown, 3);
+
+    Click(C(cid::SpeedButton3));
+    const std::string jumpBack = "sent WM_USER " + std::to_string(shown * 1000) + " 106";
+    ASSERT_TRUE(standin->WaitForLog(jumpBack));
+    const int paused = LogIndex(kJumpToTheEnd);
+    const int started = LogIndex("sent WM_USER 0 102", paused);
+    EXPECT_GT(started, paused);
+    EXPECT_GT(LogIndex(jumpBack, started), started);
+    WaitForSecond(shown + 2);  // plays on from there
+    EXPECT_EQ(Plays().size(), 2u);
+    EXPECT_EQ(TextOf(cid::Label12), "Pos: 0");
+}
+
+TEST_F(PlaybackE2ETest, StopResetsTheClockAndSendsThePlayerToTheEndNotToTheStart) {
+    StartWithList(std::string(kLongSongs) + " --speed 10", 2);
+    PlayRow(0);
+    WaitForSecond(2);
+    Click(C(cid::SpeedButton4));
+    ASSERT_TRUE(standin->WaitForLog(kJumpToTheEnd));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return TrackPosition(C(cid::TrackBar1)) == 0; }));
+    Settle(form);
+    EXPECT_EQ(TextOf(cid::Label6), "[00:00]");
+    EXPECT_EQ(TextOf(cid::Label7), "<00:00>");
+    EXPECT_EQ(TextOf(cid::Label8), "[00:00]");
+    EXPECT_EQ(standin->Count("sent WM_USER 0 106"), 0);
+    EXPECT_EQ(Plays(), std::vector<std::string>{paths[0]});  // the timer is off: nothing follows
+    EXPECT_EQ(TextOf(cid::Label9), paths[0]);
+}
+
+TEST_F(PlaybackE2ETest, APlayerClosedInTheMiddleOfASongStartsNothingUntilOneIsBack) {
+    StartWithList(kLongSongs, 3);
+    PlayRow(0);
+    ASSERT_TRUE(standin->Control("quit"));
+    ASSERT_TRUE(standin->WaitForExit());
+    Settle(form);  // many ticks without a player
+    EXPECT_EQ(TextOf(cid::Label12), "Pos: 0");
+    EXPECT_FALSE(Marked(1));
+    EXPECT_FALSE(Marked(2));
+    EXPECT_EQ(Selection(list), 0);
+
+    StandinProcess again(kLongSongs);  // there again, stopped: the next tick plays on
+    ASSERT_TRUE(again.WaitForLog("play " + paths[1]));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Label12) == "Pos: 1"; }));
+    EXPECT_EQ(again.ReceivedNames(), std::vector<std::string>{paths[1]});
+    EXPECT_TRUE(Marked(1));
+    EXPECT_FALSE(Marked(2));
+}
