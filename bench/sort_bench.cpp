@@ -6,12 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <random>
 #include <vector>
 
+#include "bench/track_lists.h"
 #include "tests/support/literal_sort.h"
 #include "tests/support/mem_bus.h"
-#include "tracklist/text.h"
 #include "ui/form.h"
 
 namespace {
@@ -22,34 +21,6 @@ double MillisecondsOf(const std::function<void()>& work) {
     const auto start = Clock::now();
     work();
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Entries as a search with "Add Sub" and "Upcase Dir" builds them: a shared
-// directory prefix, one of 200 artist directories, a track name, a duration.
-TrackStore RealisticList(std::mt19937& random) {
-    TrackStore store;
-    for (int i = 0; i < MaxEntries; ++i) {
-        const std::string dir = "C:\\MUSIC\\COLLECTION\\ARTIST " + std::to_string(random() % 200) + "\\";
-        const std::string name = "Track " + std::to_string(random() % 100000) + " - Some Title.mp3";
-        const unsigned seconds = 60 + random() % 540;
-        store.Entries[i] = dir + name + EntryDuration(seconds);
-        store.Paths[i] = "c:\\music\\collection\\" + std::to_string(i) + ".mp3";
-        store.Played[i] = static_cast<uint8_t>(random() % 2);
-    }
-    store.EntryCount = MaxEntries;
-    return store;
-}
-
-// The same file found many times over: 20 different texts, every path distinct.
-TrackStore ManyEqualTexts(std::mt19937& random) {
-    TrackStore store;
-    for (int i = 0; i < MaxEntries; ++i) {
-        store.Entries[i] = "C:\\MUSIC\\SAME\\song " + std::to_string(random() % 20) + ".mp3 [03:20]";
-        store.Paths[i] = "c:\\music\\same\\" + std::to_string(i) + ".mp3";
-        store.Played[i] = static_cast<uint8_t>(random() % 2);
-    }
-    store.EntryCount = MaxEntries;
-    return store;
 }
 
 bool SameStore(const TrackStore& a, const TrackStore& b) {

@@ -34,13 +34,19 @@ std::string BesideMe(const std::string& name) {
     return dir.substr(0, dir.rfind('\\') + 1) + name;
 }
 
+constexpr DWORD kPollMs = 2;  // fine enough to tell the two apart, coarse enough to leave the CPU to them
+
 // Seconds from the start of the program to its window shown; -1 when it never showed.
 double TimeToWindow(const std::string& exe, const std::string& workDir) {
     const double start = Now();
     uidriver::App app(exe, workDir);
-    HWND form = app.WaitForWindow(30000);
+    HWND form = nullptr;
+    for (int i = 0; i < 30000 / static_cast<int>(kPollMs) && !(form && IsWindowVisible(form)); ++i) {
+        Sleep(kPollMs);
+        form = app.FindWindowOfProcess();
+    }
     const double shown = Now();
-    if (!form) return -1;
+    if (!form || !IsWindowVisible(form)) return -1;
     PostMessageA(form, WM_CLOSE, 0, 0);
     app.WaitForExit();
     return shown - start;
@@ -60,6 +66,7 @@ int main(int argc, char** argv) {
         base.push_back(TimeToWindow(baseline, dir.path + "\\work"));
         ours.push_back(TimeToWindow(program, dir.path + "\\work"));
     }
+    for (int r = 0; r < rounds; ++r) std::printf("round %d: %.1f ms, %.1f ms\n", r + 1, base[r] * 1000, ours[r] * 1000);
     const double b = Median(base), o = Median(ours);
     std::printf("rounds %d\nminimal window: %.1f ms\ntarvolin.exe: %.1f ms\nratio %.2f\n", rounds, b * 1000, o * 1000,
                 o / b);

@@ -72,14 +72,30 @@ bool Visible(HWND window) { return IsWindowVisible(window) != 0; }
 
 bool Checked(HWND checkBox) { return SendMessageW(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-std::vector<std::string> Rows(HWND listBox) {
-    std::vector<std::string> rows;
+namespace {
+
+// Reads every row; false when a row went away while they were read.
+bool ReadRows(HWND listBox, std::vector<std::string>& rows) {
+    rows.clear();
     const LRESULT count = SendMessageW(listBox, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
-        std::wstring row(SendMessageW(listBox, LB_GETTEXTLEN, i, 0) + 1, L'\0');
-        row.resize(SendMessageW(listBox, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&row[0])));
+        const LRESULT length = SendMessageW(listBox, LB_GETTEXTLEN, i, 0);
+        if (length == LB_ERR) return false;
+        std::wstring row(length + 1, L'\0');
+        const LRESULT got = SendMessageW(listBox, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&row[0]));
+        if (got == LB_ERR || got > length) return false;
+        row.resize(got);
         rows.push_back(FromWide(row));
     }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> Rows(HWND listBox) {
+    // The program may be refilling the list while it is read: read it again then.
+    std::vector<std::string> rows;
+    for (int attempt = 0; attempt < 100 && !ReadRows(listBox, rows); ++attempt) Sleep(10);
     return rows;
 }
 

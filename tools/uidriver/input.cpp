@@ -33,12 +33,22 @@ POINT Centre(const RECT& box) { return {(box.left + box.right) / 2, (box.top + b
 
 void MoveTo(POINT screen) { Send(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen)); }
 
+// The press and the release carry the point too: a pointer motion that the X
+// server reports in between (a window just mapped under the pointer) cannot
+// move the click elsewhere.
 void PressAt(POINT screen, int button) {
     static const DWORD kDown[] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_MIDDLEDOWN};
     MoveTo(screen);
-    Send(MouseInput(kDown[button]));
+    Send(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | kDown[button], screen));
 }
 
+static void ReleaseAt(POINT screen, int button) {
+    static const DWORD kUp[] = {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP};
+    Send(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | kUp[button], screen));
+}
+
+// Releases where the pointer is, without moving it: a list box that holds the
+// mouse would take a move as a drag to another row.
 void Release(int button) {
     static const DWORD kUp[] = {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP};
     Send(MouseInput(kUp[button]));
@@ -47,7 +57,7 @@ void Release(int button) {
 void ClickAt(POINT screen, bool right) {
     const int button = right ? 1 : 0;
     PressAt(screen, button);
-    Release(button);
+    ReleaseAt(screen, button);
 }
 
 void Click(HWND window) { ClickAt(Centre(ScreenRect(window))); }

@@ -23,7 +23,8 @@ public:
     virtual void Attach(HWND hwnd, const ControlSpec&) { hwnd_ = hwnd; }
 
     virtual void OnCommand(int /*code*/) {}
-    virtual LRESULT OnNotify(const NMHDR& /*header*/) { return 0; }
+    // Some notifications carry fields for the control to fill in.
+    virtual LRESULT OnNotify(NMHDR& /*header*/) { return 0; }
     virtual void OnScroll(int /*code*/) {}
     virtual void OnTimer() {}
 

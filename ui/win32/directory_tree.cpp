@@ -38,6 +38,19 @@ std::vector<std::string> SubDirectories(const std::string& dir) {
     return names;
 }
 
+bool HasSubDirectories(const std::string& dir) {
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA(Join(dir, "*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE) return false;
+    bool found = false;
+    do {
+        const std::string name = data.cFileName;
+        found = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != "." && name != "..";
+    } while (!found && FindNextFileA(find, &data));
+    FindClose(find);
+    return found;
+}
+
 }  // namespace
 
 void Win32DirectoryTree::Attach(HWND hwnd, const ControlSpec& spec) {
@@ -95,7 +108,7 @@ HTREEITEM Win32DirectoryTree::AddNode(HTREEITEM parent, const std::string& name,
     insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
     insert.item.pszText = const_cast<char*>(name.c_str());
     insert.item.lParam = static_cast<LPARAM>(nodes_.size());
-    insert.item.cChildren = 1;
+    insert.item.cChildren = I_CHILDRENCALLBACK;  // looked up when the line is first shown
     nodes_.push_back({path, name, false});
     return reinterpret_cast<HTREEITEM>(SendMessageA(hwnd_, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
 }
@@ -105,15 +118,7 @@ void Win32DirectoryTree::LoadChildren(HTREEITEM node) {
     if (nodes_[index].loaded) return;
     nodes_[index].loaded = true;
     const std::string dir = nodes_[index].path;
-    const std::vector<std::string> names = SubDirectories(dir);
-    for (const std::string& name : names) AddNode(node, name, Join(dir, name));
-    if (names.empty()) {
-        TVITEMA item = {};
-        item.mask = TVIF_CHILDREN;
-        item.hItem = node;
-        item.cChildren = 0;
-        SendMessageA(hwnd_, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    }
+    for (const std::string& name : SubDirectories(dir)) AddNode(node, name, Join(dir, name));
 }
 
 HTREEITEM Win32DirectoryTree::FindChild(HTREEITEM node, const std::string& name) const {
@@ -131,7 +136,7 @@ int Win32DirectoryTree::NodeIndex(HTREEITEM node) const {
     return static_cast<int>(item.lParam);
 }
 
-LRESULT Win32DirectoryTree::OnNotify(const NMHDR& header) {
+LRESULT Win32DirectoryTree::OnNotify(NMHDR& header) {
     switch (header.code) {
         case TVN_ITEMEXPANDINGA: {
             const auto& info = reinterpret_cast<const NMTREEVIEWA&>(header);
@@ -143,6 +148,14 @@ LRESULT Win32DirectoryTree::OnNotify(const NMHDR& header) {
             if (selectingFromCode_ || !info.itemNew.hItem) return 0;
             Enter(nodes_[NodeIndex(info.itemNew.hItem)].path);
             Fire(FormEvent::Change);
+            return 0;
+        }
+        case TVN_GETDISPINFOA: {
+            auto& info = reinterpret_cast<NMTVDISPINFOA&>(header);
+            if (info.item.mask & TVIF_CHILDREN) {
+                info.item.cChildren = HasSubDirectories(nodes_[static_cast<size_t>(info.item.lParam)].path) ? 1 : 0;
+                info.item.mask |= TVIF_DI_SETITEM;
+            }
             return 0;
         }
         case NM_CLICK: Fire(FormEvent::Click); return 0;

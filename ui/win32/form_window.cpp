@@ -105,7 +105,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_NOTIFY: {
-            const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
+            NMHDR& header = *reinterpret_cast<NMHDR*>(lParam);
             ChildControl* control = Find(static_cast<int>(header.idFrom));
             LRESULT result = 0;
             if (control) Guarded([&] { result = control->OnNotify(header); });

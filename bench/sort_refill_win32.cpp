@@ -1,0 +1,148 @@
+// Times "Sort MP3's" in the real window: Button2Click (SortEntries, then the
+// refill of ListBox1 with 10,001 rows) against a bare sort of the texts
+// (std::sort) followed by a bare LB_ADDSTRING loop between WM_SETREDRAW off
+// and on, on the same list box, alternating which goes first; each includes
+// the repaint that follows. SortEntries is also timed alone, to show where the
+// time of Button2Click goes. Usage: sort_refill_win32.exe [rounds]
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/track_lists.h"
+#include "platform/win32/win32_messages.h"
+#include "platform/win32/win32_shell.h"
+#include "tools/uidriver/uidriver.h"
+#include "ui/control_ids.h"
+#include "ui/form.h"
+#include "ui/win32/form_window.h"
+
+namespace {
+
+// The window's events go nowhere: no creation handler, no state file, no player.
+struct NoEvents : EventSink {
+    void Fire(int, FormEvent, int) override {}
+};
+
+double Now() {
+    LARGE_INTEGER t, f;
+    QueryPerformanceCounter(&t);
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+void BareRefill(HWND list, const std::vector<std::string>& rows) {
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    for (const std::string& row : rows) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+std::vector<std::string> RowsOf(HWND list) {
+    std::vector<std::string> rows;
+    const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::string row(SendMessageA(list, LB_GETTEXTLEN, i, 0) + 1, '\0');
+        row.resize(SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&row[0])));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+struct Timings {
+    std::vector<double> bareSort, bareRefill, bare, sortEntries, button;
+};
+
+// One round: Button2Click, the bare sort and refill, and SortEntries alone, in
+// an order that alternates with the round. Returns the rows Button2Click left.
+std::vector<std::string> Round(Tform1& form, HWND list, const TrackStore& unsorted, bool bareFirst, Timings& t) {
+    std::vector<std::string> buttonRows;
+    const auto button = [&] {
+        static_cast<TrackStore&>(form) = unsorted;
+        const double t0 = Now();
+        form.Button2Click();
+        UpdateWindow(list);
+        t.button.push_back(Now() - t0);
+        buttonRows = RowsOf(list);
+        Pump();
+    };
+    const auto bare = [&] {
+        std::vector<std::string> texts(unsorted.Entries.begin(), unsorted.Entries.begin() + unsorted.EntryCount);
+        const double t0 = Now();
+        std::sort(texts.begin(), texts.end());
+        const double t1 = Now();
+        BareRefill(list, texts);
+        UpdateWindow(list);
+        const double t2 = Now();
+        t.bareSort.push_back(t1 - t0);
+        t.bareRefill.push_back(t2 - t1);
+        t.bare.push_back(t2 - t0);
+        Pump();
+    };
+    if (bareFirst) bare();
+    button();
+    if (!bareFirst) bare();
+    static_cast<TrackStore&>(form) = unsorted;
+    const double t0 = Now();
+    form.SortEntries();
+    t.sortEntries.push_back(Now() - t0);
+    return buttonRows;
+}
+
+// Prints one line of figures; false when Button2Click's rows are not the sorted texts.
+bool Measure(const char* name, Tform1& form, HWND list, const TrackStore& unsorted, int rounds) {
+    std::vector<std::string> sorted(unsorted.Entries.begin(), unsorted.Entries.begin() + unsorted.EntryCount);
+    std::sort(sorted.begin(), sorted.end());
+    Timings t;
+    bool same = true;
+    for (int r = 0; r < rounds; ++r) same = Round(form, list, unsorted, r % 2 == 1, t) == sorted && same;
+    const double bare = Median(t.bare), button = Median(t.button);
+    std::printf("%-18s %9.1f %10.1f %9.1f %12.1f %13.1f %7.2f  %s\n", name, Median(t.bareSort) * 1000,
+                Median(t.bareRefill) * 1000, bare * 1000, Median(t.sortEntries) * 1000, button * 1000, button / bare,
+                same ? "sorted rows" : "WRONG ROWS");
+    return same;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    Win32Messages messages;
+    Win32Shell shell;
+    NoEvents events;
+    Tform1 form(messages);
+    FormWindow window(form, events, shell);
+    HWND hwnd = window.Create(GetModuleHandleA(nullptr));
+    if (!hwnd) return 1;
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    UpdateWindow(hwnd);
+    Pump();
+    HWND list = uidriver::Control(hwnd, cid::ListBox1);
+
+    std::mt19937 random(20240601);
+    std::printf("rounds %d, all times in ms (medians)\n", rounds);
+    std::printf("%-18s %9s %10s %9s %12s %13s %7s\n", "list", "std::sort", "bare fill", "bare", "SortEntries",
+                "Button2Click", "ratio");
+    bool same = Measure("realistic", form, list, RealisticList(random), rounds);
+    same = Measure("20 distinct texts", form, list, ManyEqualTexts(random), rounds) && same;
+    return same ? 0 : 1;
+}

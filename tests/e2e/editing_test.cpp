@@ -1,0 +1,280 @@
+// The list editing buttons through the window: format, sort, delete, clear,
+// and the save to text when the file cannot be created.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/e2e_fixture.h"
+#include "tests/support/literal_sort.h"
+
+using namespace uidriver;
+
+namespace {
+
+using Rows_ = std::vector<std::string>;
+
+// One entry of a state file written before the start.
+struct SavedEntry {
+    std::string file;  // under the test directory
+    size_t size;
+    bool played;
+};
+
+class EditingTest : public E2ETest {
+protected:
+    HWND List() const { return C(cid::ListBox1); }
+    Rows_ ListRows() const { return Rows(List()); }
+
+    // A search of the folder music\ with "Add Sub" as given; waits for its rows.
+    void Search(size_t rows, bool addSub = false) {
+        SetChecked(cid::CheckBox5, addSub);
+        SetText(C(cid::Edit1), dir.path + "\\music");
+        Click(C(cid::Button1));
+        ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().size() == rows && Selection(List()) == 0; }));
+        Settle(form);
+    }
+
+    void SetChecked(int id, bool on) {
+        if (Checked(C(id)) != on) Click(C(id));
+        ASSERT_TRUE(WaitUntil(5000, [&] { return Checked(C(id)) == on; })) << cid::Name(id);
+    }
+
+    // Writes a state file of the entries without directories in the rows, the
+    // given position, and starts the program on it.
+    void StartWith(const std::vector<SavedEntry>& entries, const std::string& position) {
+        std::string bytes;
+        for (const SavedEntry& e : entries) {
+            dir.File(e.file, e.size);
+            bytes += dir.path + "\\" + e.file + (e.played ? "A" : "B") + "\r\n";
+        }
+        dir.Write("app\\MP3.CFG", bytes + "BBBB128" + position + "\r\n");
+        Start();
+        ASSERT_EQ(ListRows().size(), entries.size());
+    }
+
+    // The rebuilt list box has lost its selection; a row selected beforehand
+    // shows that the click was handled.
+    void ClickAndWaitForRebuild(int button) {
+        ASSERT_NE(Selection(List()), -1);
+        Click(C(button));
+        ASSERT_TRUE(WaitUntil(10000, [&] { return Selection(List()) == -1; })) << cid::Name(button);
+        Settle(form);
+    }
+
+    void SelectRow(int row) {
+        ClickAt(RowPoint(List(), row));
+        ASSERT_TRUE(WaitUntil(5000, [&] { return Selection(List()) == row; }));
+        Settle(form);
+    }
+
+    // Leaves with Exit and returns the state file it wrote.
+    std::string ExitAndReadState() {
+        Click(C(cid::Button5));
+        EXPECT_TRUE(app->WaitForExit());
+        return ReadAll(stateFile);
+    }
+
+    std::string StateLine(const std::string& file, bool played) const {
+        return dir.path + "\\" + file + (played ? "A" : "B") + "\r\n";
+    }
+};
+
+// The six format boxes in the order of their operations.
+const int kFormatBoxes[] = {cid::CheckBox1, cid::CheckBox2, cid::CheckBox3,
+                            cid::CheckBox4, cid::CheckBox7, cid::CheckBox8};
+
+struct FormatCase {
+    std::vector<int> checked;
+    std::string count;
+    Rows_ rows;
+};
+
+// The rows of a search of "b_side.mp3" (32000 bytes) and "my song.mp3" (16000 bytes).
+const FormatCase kFormatCases[] = {
+    {{}, "3", {"b_side.mp3 [00:02]", "my song.mp3 [00:01]"}},
+    {{cid::CheckBox1}, "3", {"b_side.mp3_[00:02]", "my_song.mp3_[00:01]"}},
+    {{cid::CheckBox1, cid::CheckBox3}, "3", {"b side.mp3 [00:02]", "my song.mp3 [00:01]"}},
+    {{cid::CheckBox4}, "3", {"b_side [00:02]", "my song [00:01]"}},
+    {{cid::CheckBox7}, "2", {"side.mp3 [00:02]", " song.mp3 [00:01]"}},
+    {{cid::CheckBox7}, "0", {"b_side.mp3 [00:02]", "my song.mp3 [00:01]"}},
+    {{cid::CheckBox8}, "3", {"b_side.mp3 [00]", "my song.mp3 [00]"}},
+    {{cid::CheckBox1, cid::CheckBox4, cid::CheckBox7, cid::CheckBox8}, "2", {"side_[00:]", "_song_[00:]"}},
+    {{cid::CheckBox7}, "999", {"", ""}},
+};
+
+}  // namespace
+
+TEST_F(EditingTest, FormatAppliesTheCheckedOperationsToTheRowsAndLeavesThePaths) {
+    dir.Dir("music");
+    dir.File("music\\b_side.mp3", 32000);
+    dir.File("music\\my song.mp3", 16000);
+    Start();
+    for (const FormatCase& c : kFormatCases) {
+        SCOPED_TRACE("count " + c.count + ", first row " + c.rows[0]);
+        Search(2);
+        for (int box : kFormatBoxes)
+            SetChecked(box, std::find(c.checked.begin(), c.checked.end(), box) != c.checked.end());
+        SetText(C(cid::Edit3), c.count);
+        ClickAndWaitForRebuild(cid::Button3);
+        EXPECT_EQ(ListRows(), c.rows);
+        EXPECT_EQ(FindBox(form), nullptr);
+    }
+    EXPECT_EQ(ExitAndReadState(), StateLine("music\\b_side.mp3", false) + StateLine("music\\my song.mp3", false) +
+                                      "BBAB12800000\r\n");
+}
+
+TEST_F(EditingTest, FormatTurnsBackslashesIntoSpacesAfterSpacesIntoUnderscores) {
+    dir.Dir("music");
+    dir.File("music\\my song.mp3", 16000);
+    Start();
+    Search(1, true);
+    std::string prefix = ListRows()[0].substr(0, ListRows()[0].rfind('\\') + 1);
+    std::replace(prefix.begin(), prefix.end(), ' ', '_');
+    std::replace(prefix.begin(), prefix.end(), '\\', ' ');
+    SetChecked(cid::CheckBox1, true);
+    SetChecked(cid::CheckBox2, true);
+    ClickAndWaitForRebuild(cid::Button3);
+    EXPECT_EQ(ListRows(), Rows_{prefix + "my_song.mp3_[00:01]"});
+}
+
+TEST_F(EditingTest, BadCountIsShownAndChangesNothing) {
+    dir.Dir("music");
+    dir.File("music\\my song.mp3", 16000);
+    Start();
+    Search(1);
+    const Rows_ before = ListRows();
+    const struct {
+        int cutBox;
+        const char* count;
+    } cases[] = {{cid::CheckBox7, "x"}, {cid::CheckBox8, ""}, {cid::CheckBox8, "1x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("count '") + c.count + "'");
+        SetChecked(cid::CheckBox1, true);
+        SetChecked(cid::CheckBox7, c.cutBox == cid::CheckBox7);
+        SetChecked(cid::CheckBox8, c.cutBox == cid::CheckBox8);
+        SetText(C(cid::Edit3), c.count);
+        Click(C(cid::Button3));
+        HWND box = WaitForBox(form);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(BoxText(box), std::string("'") + c.count + "' is not a valid integer value");
+        PressBoxButton(box);
+        ASSERT_TRUE(WaitUntil(5000, [&] { return FindBox(form) == nullptr; }));
+        EXPECT_EQ(ListRows(), before);
+        EXPECT_EQ(Selection(List()), 0) << "the list box was rebuilt";
+    }
+    // A format with nothing checked shows the texts as stored: still the old ones.
+    for (int box : kFormatBoxes) SetChecked(box, false);
+    ClickAndWaitForRebuild(cid::Button3);
+    EXPECT_EQ(ListRows(), before);
+}
+
+TEST_F(EditingTest, SortOrdersTheRowsAndThePathsAndMarksTravelWithThem) {
+    dir.Dir("one");
+    dir.Dir("two");
+    const std::vector<SavedEntry> saved = {
+        {"c.mp3", 16000, true},        {"one\\same.mp3", 32000, false}, {"B.mp3", 32000, false},
+        {"two\\same.mp3", 32000, true}, {"a.mp3", 48000, true},          {"same.mp3", 32000, false},
+    };
+    StartWith(saved, "00002");
+    // The order the exchange loops give, equal texts included.
+    TrackStore expected;
+    const Rows_ before = ListRows();
+    for (size_t i = 0; i < saved.size(); ++i) {
+        expected.Entries[i] = before[i];
+        expected.Paths[i] = saved[i].file;
+        expected.Played[i] = saved[i].played;
+    }
+    expected.EntryCount = static_cast<int32_t>(saved.size());
+    LiteralSortEntries(expected);
+
+    ClickAndWaitForRebuild(cid::Button2);
+    const Rows_ sorted = ListRows();
+    EXPECT_EQ(sorted, Rows_(expected.Entries.begin(), expected.Entries.begin() + expected.EntryCount));
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), LiteralTextBelow));
+    std::string state;
+    for (int i = 0; i < expected.EntryCount; ++i) state += StateLine(expected.Paths[i], expected.Played[i] == 1);
+    EXPECT_EQ(ExitAndReadState(), state + "BBBB12800002\r\n");
+}
+
+TEST_F(EditingTest, DelRemovesTheSelectedEntryAndSelectsTheNext) {
+    StartWith({{"a.mp3", 16000, true}, {"b.mp3", 32000, false}, {"c.mp3", 48000, true}}, "00000");
+    const Rows_ before = ListRows();
+    SelectRow(1);
+    Click(C(cid::Button9));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().size() == 2; }));
+    Settle(form);
+    EXPECT_EQ(ListRows(), (Rows_{before[0], before[2]}));
+    EXPECT_EQ(Selection(List()), 1);
+    EXPECT_EQ(TextOf(cid::Label1), "3 [00:00:06]") << "the summary stays";
+    EXPECT_EQ(ExitAndReadState(), StateLine("a.mp3", true) + StateLine("c.mp3", true) + "BBBB12800001\r\n");
+}
+
+TEST_F(EditingTest, DelWithTheLastRowSelectedOrNoneRemovesTheLastUntilTheListIsEmpty) {
+    StartWith({{"a.mp3", 16000, true}, {"b.mp3", 32000, false}, {"c.mp3", 48000, true}}, "00002");
+    const Rows_ before = ListRows();
+    ASSERT_EQ(Selection(List()), 2);
+    for (int left = 2; left >= 0; --left) {
+        Click(C(cid::Button9));
+        ASSERT_TRUE(WaitUntil(10000, [&] { return static_cast<int>(ListRows().size()) == left; }));
+        Settle(form);
+        EXPECT_EQ(ListRows(), Rows_(before.begin(), before.begin() + left));
+        EXPECT_EQ(Selection(List()), -1);
+    }
+    Click(C(cid::Button9));
+    Settle(form);
+    EXPECT_TRUE(ListRows().empty());
+    EXPECT_EQ(FindBox(form), nullptr);
+}
+
+TEST_F(EditingTest, ClearEmptiesTheListAndItsSummariesAndKeepsTheMarksForAnAppendingSearch) {
+    dir.Dir("music");
+    dir.Dir("music\\sub");
+    dir.File("music\\x.mp3", 16000);
+    dir.File("music\\y.mp3", 16000);
+    dir.File("music\\sub\\z.mp3", 16000);
+    StartWith({{"a.mp3", 16000, true}, {"b.mp3", 16000, false}, {"c.mp3", 16000, true}}, "00000");
+    SetChecked(cid::CheckBox10, true);
+    const auto appendingSearch = [&](size_t rows) {
+        SetText(C(cid::Edit1), dir.path + "\\music");
+        Click(C(cid::Button1));
+        ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().size() == rows; }));
+        Settle(form);
+    };
+    appendingSearch(6);
+    ASSERT_EQ(TextOf(cid::Label4), "1");
+    Click(C(cid::Button8));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().empty(); }));
+    Settle(form);
+    EXPECT_EQ(TextOf(cid::Label1), "0");
+    EXPECT_EQ(TextOf(cid::Label4), "0");
+    Click(C(cid::Button9));
+    Settle(form);
+    EXPECT_EQ(FindBox(form), nullptr) << "DEL on the empty list";
+    appendingSearch(3);
+    EXPECT_EQ(ExitAndReadState(), StateLine("music\\x.mp3", true) + StateLine("music\\y.mp3", false) +
+                                      StateLine("music\\sub\\z.mp3", true) + "BABB12800000\r\n");
+}
+
+TEST_F(EditingTest, SaveToAFileThatCannotBeCreatedShowsTheErrorAndTheNextDialogOffersTheName) {
+    dir.Dir("music");
+    dir.File("music\\a.mp3", 16000);
+    Start();
+    Search(1);
+    const std::string file = dir.path + "\\no such dir\\list.txt";
+    Click(C(cid::Button4));
+    HWND dialog = WaitForBox(form);
+    ASSERT_NE(dialog, nullptr);
+    AnswerSaveDialog(dialog, file);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil(10000, [&] { return (box = FindBox(form)) != nullptr && box != dialog; }));
+    EXPECT_EQ(BoxText(box), "Cannot create file " + file);
+    PressBoxButton(box);
+    ASSERT_TRUE(WaitUntil(5000, [&] { return FindBox(form) == nullptr; }));
+    EXPECT_FALSE(FileExists(file));
+    Click(C(cid::Button4));
+    dialog = WaitForBox(form);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Text(GetDlgItem(dialog, 0x47C)), "list.txt");  // the file name field
+    PressBoxButton(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitUntil(5000, [&] { return FindBox(form) == nullptr; }));
+}
