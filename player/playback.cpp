@@ -17,6 +17,17 @@ std::string ClockText(int32_t seconds, char open, char close) {
 std::string Bracketed(int32_t seconds) { return ClockText(seconds, '[', ']'); }
 std::string Angled(int32_t seconds) { return ClockText(seconds, '<', '>'); }
 
+// The timer ticks about a hundred times a second and the clock moves once a
+// second; setting a control repaints it, so it is set only when it shows
+// something else (the repaints took about three times the CPU of the queries).
+void ShowText(Control& control, const std::string& text) {
+    if (control.Text() != text) control.SetText(text);
+}
+
+void ShowPosition(TrackBar& bar, int32_t position) {
+    if (bar.Position() != position) bar.SetPosition(position);
+}
+
 }  // namespace
 
 void Tform1::MarkPlayed(int i) {
@@ -112,9 +123,9 @@ void Tform1::Timer1Timer() {
     const int32_t p = Winamp.GetOutputTime(0);
     if (Winamp.IsPlaying() == 1 && p != -1) {
         const int32_t e = p / 1000;
-        TrackBar1->SetPosition(e);
-        Label8->SetText(Bracketed(e));
-        Label7->SetText(Angled(SongLength - e));
+        ShowPosition(*TrackBar1, e);
+        ShowText(*Label8, Bracketed(e));
+        ShowText(*Label7, Angled(SongLength - e));
     }
     // A player that is gone, or gave no answer in time, has not stopped: start nothing.
     if (Winamp.IsPlaying() != 0 || !Winamp.LastSendAnswered() || EntryCount <= 0) return;
