@@ -19,7 +19,7 @@ public:
     int Id() const { return id_; }
     HWND Handle() const { return hwnd_; }
 
-    // Takes over the child window the creation loop made for the spec.
+    // Takes over the child window the creation loop made from its layout row.
     virtual void Attach(HWND hwnd, const ControlSpec&) { hwnd_ = hwnd; }
 
     virtual void OnCommand(int /*code*/) {}
