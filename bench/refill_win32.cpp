@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
                                 272, 0, 353, 329, host, nullptr, GetModuleHandleA(nullptr), nullptr);
     NoEvents events;
     Win32ListBox list(1, events);
-    list.Attach(hwnd, ControlSpec{});
+    list.Attach(hwnd, ControlRow{});
     Pump();
 
     std::vector<double> bare, fill;

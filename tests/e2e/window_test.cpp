@@ -56,20 +56,20 @@ TEST_F(E2ETest, ProgramCarriesItsOwnIconOf32By32In16Colours) {
 TEST_F(E2ETest, EveryControlSitsOnItsParentAtItsPlaceAndSize) {
     Start();
     int windows = 0;
-    for (const ControlSpec& spec : Layout()) {
-        if (spec.kind == Kind::SaveDialog || spec.kind == Kind::Timer) continue;
+    for (const ControlRow& layoutRow : Layout()) {
+        if (layoutRow.kind == Kind::SaveDialog || layoutRow.kind == Kind::Timer) continue;
         ++windows;
-        const char* name = cid::Name(spec.id);
-        HWND control = C(spec.id);
+        const char* name = cid::Name(layoutRow.id);
+        HWND control = C(layoutRow.id);
         ASSERT_NE(control, nullptr) << name;
         EXPECT_TRUE(Visible(control)) << name;
         HWND parent = GetParent(control);
-        EXPECT_EQ(parent == form ? static_cast<int>(cid::Form) : GetDlgCtrlID(parent), spec.parent) << name;
+        EXPECT_EQ(parent == form ? static_cast<int>(cid::Form) : GetDlgCtrlID(parent), layoutRow.parent) << name;
         const RECT box = InParent(control);
-        EXPECT_EQ(box.left, spec.left) << name;
-        EXPECT_EQ(box.top, spec.top) << name;
-        EXPECT_EQ(box.right - box.left, spec.width) << name;
-        EXPECT_EQ(box.bottom - box.top, spec.height) << name;
+        EXPECT_EQ(box.left, layoutRow.left) << name;
+        EXPECT_EQ(box.top, layoutRow.top) << name;
+        EXPECT_EQ(box.right - box.left, layoutRow.width) << name;
+        EXPECT_EQ(box.bottom - box.top, layoutRow.height) << name;
     }
     EXPECT_EQ(windows, 50);
 }

@@ -44,7 +44,7 @@ public:
         HWND child = CreateWindowExA(WS_EX_CLIENTEDGE, windowClass, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 10,
                                      10, 300, 200, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.Id())),
                                      GetModuleHandleA(nullptr), nullptr);
-        control.Attach(child, ControlSpec{});
+        control.Attach(child, ControlRow{});
         control_ = &control;
         return child;
     }

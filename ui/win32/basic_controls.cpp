@@ -4,14 +4,14 @@ void Win32Button::OnCommand(int code) {
     if (code == BN_CLICKED) Fire(FormEvent::Click);
 }
 
-void Win32Edit::Attach(HWND hwnd, const ControlSpec& spec) {
-    ChildControl::Attach(hwnd, spec);
-    if (spec.flags & ThreeChars) SendMessageA(hwnd, EM_LIMITTEXT, 3, 0);
+void Win32Edit::Attach(HWND hwnd, const ControlRow& layoutRow) {
+    ChildControl::Attach(hwnd, layoutRow);
+    if (layoutRow.flags & ThreeChars) SendMessageA(hwnd, EM_LIMITTEXT, 3, 0);
 }
 
-void Win32Label::Attach(HWND hwnd, const ControlSpec& spec) {
-    ChildControl::Attach(hwnd, spec);
-    fixedSize_ = (spec.flags & FixedSize) != 0;
+void Win32Label::Attach(HWND hwnd, const ControlRow& layoutRow) {
+    ChildControl::Attach(hwnd, layoutRow);
+    fixedSize_ = (layoutRow.flags & FixedSize) != 0;
     FitToText();
 }
 
@@ -33,9 +33,9 @@ void Win32Label::FitToText() {
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-void Win32CheckBox::Attach(HWND hwnd, const ControlSpec& spec) {
-    ChildControl::Attach(hwnd, spec);
-    SetChecked((spec.flags & LayoutFlag::Checked) != 0);
+void Win32CheckBox::Attach(HWND hwnd, const ControlRow& layoutRow) {
+    ChildControl::Attach(hwnd, layoutRow);
+    SetChecked((layoutRow.flags & LayoutFlag::Checked) != 0);
 }
 
 bool Win32CheckBox::Checked() const { return SendMessageA(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }

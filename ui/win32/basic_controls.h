@@ -16,14 +16,14 @@ public:
 class Win32Edit : public Win32Control {
 public:
     using Win32Control::Win32Control;
-    void Attach(HWND hwnd, const ControlSpec& spec) override;
+    void Attach(HWND hwnd, const ControlRow& layoutRow) override;
 };
 
 // A static text. Unless it has a fixed size it fits its box to its text.
 class Win32Label : public Win32Control {
 public:
     using Win32Control::Win32Control;
-    void Attach(HWND hwnd, const ControlSpec& spec) override;
+    void Attach(HWND hwnd, const ControlRow& layoutRow) override;
     void SetText(const std::string& text) override;
 
 private:
@@ -34,7 +34,7 @@ private:
 class Win32CheckBox : public WindowControlOf<CheckBox> {
 public:
     using WindowControlOf<CheckBox>::WindowControlOf;
-    void Attach(HWND hwnd, const ControlSpec& spec) override;
+    void Attach(HWND hwnd, const ControlRow& layoutRow) override;
     bool Checked() const override;
     void SetChecked(bool checked) override;
     void OnCommand(int code) override;

@@ -20,7 +20,7 @@ public:
     HWND Handle() const { return hwnd_; }
 
     // Takes over the child window the creation loop made from its layout row.
-    virtual void Attach(HWND hwnd, const ControlSpec&) { hwnd_ = hwnd; }
+    virtual void Attach(HWND hwnd, const ControlRow&) { hwnd_ = hwnd; }
 
     virtual void OnCommand(int /*code*/) {}
     // Some notifications carry fields for the control to fill in.

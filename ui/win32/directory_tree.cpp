@@ -53,8 +53,8 @@ bool HasSubDirectories(const std::string& dir) {
 
 }  // namespace
 
-void Win32DirectoryTree::Attach(HWND hwnd, const ControlSpec& spec) {
-    ChildControl::Attach(hwnd, spec);
+void Win32DirectoryTree::Attach(HWND hwnd, const ControlRow& layoutRow) {
+    ChildControl::Attach(hwnd, layoutRow);
     SendMessageA(hwnd, TVM_SETITEMHEIGHT, kItemHeight, 0);
     OpenAt(CurrentDirectory());
 }

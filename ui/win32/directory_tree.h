@@ -14,7 +14,7 @@
 class Win32DirectoryTree : public WindowControlOf<DirectoryTree> {
 public:
     using WindowControlOf<DirectoryTree>::WindowControlOf;
-    void Attach(HWND hwnd, const ControlSpec& spec) override;
+    void Attach(HWND hwnd, const ControlRow& layoutRow) override;
     LRESULT OnNotify(NMHDR& header) override;
 
     // Reports the directory the tree opened at, once the window is built.

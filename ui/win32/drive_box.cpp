@@ -12,10 +12,10 @@ char CurrentDrive() {
 
 }  // namespace
 
-void Win32DriveBox::Attach(HWND hwnd, const ControlSpec& spec) {
-    ChildControl::Attach(hwnd, spec);
+void Win32DriveBox::Attach(HWND hwnd, const ControlRow& layoutRow) {
+    ChildControl::Attach(hwnd, layoutRow);
     // The selection field keeps the designed height; the list drops below it.
-    SendMessageA(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), spec.height - 6);
+    SendMessageA(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), layoutRow.height - 6);
     const DWORD drives = GetLogicalDrives();
     const char current = CurrentDrive();
     for (int i = 0; i < 26; ++i) {

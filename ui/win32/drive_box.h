@@ -7,7 +7,7 @@
 class Win32DriveBox : public WindowControlOf<DriveBox> {
 public:
     using WindowControlOf<DriveBox>::WindowControlOf;
-    void Attach(HWND hwnd, const ControlSpec& spec) override;
+    void Attach(HWND hwnd, const ControlRow& layoutRow) override;
     void OnCommand(int code) override;
     char Drive() const override;
 };

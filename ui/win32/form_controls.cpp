@@ -71,20 +71,20 @@ std::unique_ptr<ChildControl> MakeControl(Kind kind, int id, EventSink& events, 
 }  // namespace
 
 void FormWindow::CreateControls(HINSTANCE instance) {
-    for (const ControlSpec& spec : Layout()) {
-        std::unique_ptr<ChildControl> control = MakeControl(spec.kind, spec.id, events_, hwnd_);
-        const WindowKind kind = WindowOf(spec.kind);
+    for (const ControlRow& layoutRow : Layout()) {
+        std::unique_ptr<ChildControl> control = MakeControl(layoutRow.kind, layoutRow.id, events_, hwnd_);
+        const WindowKind kind = WindowOf(layoutRow.kind);
         if (kind.windowClass) {
-            const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | ((spec.flags & Disabled) ? WS_DISABLED : 0);
-            const int height = spec.height + (spec.kind == Kind::DriveBox ? kDropDownHeight : 0);
-            HWND parent = spec.parent == cid::Form ? hwnd_ : Find(spec.parent)->Handle();
-            HWND hwnd = CreateWindowExA(kind.exStyle, kind.windowClass, spec.text, style, spec.left, spec.top,
-                                        spec.width, height, parent,
-                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
+            const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | ((layoutRow.flags & Disabled) ? WS_DISABLED : 0);
+            const int height = layoutRow.height + (layoutRow.kind == Kind::DriveBox ? kDropDownHeight : 0);
+            HWND parent = layoutRow.parent == cid::Form ? hwnd_ : Find(layoutRow.parent)->Handle();
+            HWND hwnd = CreateWindowExA(kind.exStyle, kind.windowClass, layoutRow.text, style, layoutRow.left, layoutRow.top,
+                                        layoutRow.width, height, parent,
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(layoutRow.id)), instance, nullptr);
             SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-            if (spec.kind == Kind::Panel) SetPanelBevels(hwnd, spec.flags);
-            if (spec.kind == Kind::GroupBox) ForwardChildNotifications(hwnd);
-            control->Attach(hwnd, spec);
+            if (layoutRow.kind == Kind::Panel) SetPanelBevels(hwnd, layoutRow.flags);
+            if (layoutRow.kind == Kind::GroupBox) ForwardChildNotifications(hwnd);
+            control->Attach(hwnd, layoutRow);
         }
         controls_.push_back(std::move(control));
     }
@@ -94,19 +94,19 @@ void FormWindow::CreateControls(HINSTANCE instance) {
 // Tab order is the order of the children within each parent: those with a tab
 // number by that number, the others after them in the order of the design.
 void FormWindow::SetTabOrder() {
-    std::vector<const ControlSpec*> windows;
-    for (const ControlSpec& spec : Layout())
-        if (Find(spec.id)->Handle()) windows.push_back(&spec);
-    std::stable_sort(windows.begin(), windows.end(), [](const ControlSpec* a, const ControlSpec* b) {
+    std::vector<const ControlRow*> windows;
+    for (const ControlRow& layoutRow : Layout())
+        if (Find(layoutRow.id)->Handle()) windows.push_back(&layoutRow);
+    std::stable_sort(windows.begin(), windows.end(), [](const ControlRow* a, const ControlRow* b) {
         if (a->parent != b->parent) return a->parent < b->parent;
         return static_cast<unsigned>(a->tab) < static_cast<unsigned>(b->tab);
     });
     HWND previous = HWND_TOP;
     int parent = 0;
-    for (const ControlSpec* spec : windows) {
-        if (spec->parent != parent) previous = HWND_TOP;
-        parent = spec->parent;
-        HWND hwnd = Find(spec->id)->Handle();
+    for (const ControlRow* layoutRow : windows) {
+        if (layoutRow->parent != parent) previous = HWND_TOP;
+        parent = layoutRow->parent;
+        HWND hwnd = Find(layoutRow->id)->Handle();
         SetWindowPos(hwnd, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = hwnd;
     }

@@ -2,14 +2,14 @@
 
 #include "ui/control_ids.h"
 
-const FormSpec kForm = {"\"Tarvolin\"", 111, 56, 632, 453, "MS Sans Serif", -11};
+const FormDesign kForm = {"\"Tarvolin\"", 111, 56, 632, 453, "MS Sans Serif", -11};
 
 namespace {
 
 using namespace cid;
 constexpr Picture No = Picture::None;
 
-const std::vector<ControlSpec> kLayout = {
+const std::vector<ControlRow> kLayout = {
     // id, kind, parent, left, top, width, height, text, tab, flags, picture
     {ListBox1, Kind::ListBox, Form, 272, 0, 353, 329, "", 0, 0, No},
     {Panel1, Kind::Panel, Form, 0, 0, 265, 449, "", 1, OuterRaised | InnerLowered, No},
@@ -67,6 +67,6 @@ const std::vector<ControlSpec> kLayout = {
 
 }  // namespace
 
-const std::vector<ControlSpec>& Layout() { return kLayout; }
+const std::vector<ControlRow>& Layout() { return kLayout; }
 
-const ControlSpec& SpecOf(int id) { return kLayout[id - cid::Form - 1]; }
+const ControlRow& LayoutRowOf(int id) { return kLayout[id - cid::Form - 1]; }

@@ -20,7 +20,7 @@ enum LayoutFlag : unsigned {
     InnerLowered = 1u << 7,
 };
 
-struct ControlSpec {
+struct ControlRow {
     int id;      // ui/control_ids.h
     Kind kind;
     int parent;  // cid::Form for the window itself
@@ -31,13 +31,13 @@ struct ControlSpec {
     Picture picture;
 };
 
-struct FormSpec {
+struct FormDesign {
     const char* caption;
     int left, top, clientWidth, clientHeight;
     const char* fontName;
     int fontHeight;
 };
 
-extern const FormSpec kForm;
-const std::vector<ControlSpec>& Layout();
-const ControlSpec& SpecOf(int id);
+extern const FormDesign kForm;
+const std::vector<ControlRow>& Layout();
+const ControlRow& LayoutRowOf(int id);

@@ -13,8 +13,8 @@ Win32ListBox::~Win32ListBox() {
     if (hwnd_) RemoveWindowSubclass(hwnd_, Subclass, kSubclassId);
 }
 
-void Win32ListBox::Attach(HWND hwnd, const ControlSpec& spec) {
-    ChildControl::Attach(hwnd, spec);
+void Win32ListBox::Attach(HWND hwnd, const ControlRow& layoutRow) {
+    ChildControl::Attach(hwnd, layoutRow);
     SendMessageA(hwnd, LB_SETITEMHEIGHT, 0, kItemHeight);
     SetWindowSubclass(hwnd, Subclass, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }

@@ -11,7 +11,7 @@ class Win32ListBox : public WindowControlOf<ListBox> {
 public:
     using WindowControlOf<ListBox>::WindowControlOf;
     ~Win32ListBox() override;
-    void Attach(HWND hwnd, const ControlSpec& spec) override;
+    void Attach(HWND hwnd, const ControlRow& layoutRow) override;
     void OnCommand(int code) override;
 
     int Count() const override;

@@ -16,9 +16,9 @@ void RegisterSpeedButtonClass(HINSTANCE instance) {
     RegisterClassA(&wc);
 }
 
-void Win32SpeedButton::Attach(HWND hwnd, const ControlSpec& spec) {
-    ChildControl::Attach(hwnd, spec);
-    picture_ = spec.picture;
+void Win32SpeedButton::Attach(HWND hwnd, const ControlRow& layoutRow) {
+    ChildControl::Attach(hwnd, layoutRow);
+    picture_ = layoutRow.picture;
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 

@@ -10,7 +10,7 @@ void RegisterSpeedButtonClass(HINSTANCE instance);
 class Win32SpeedButton : public WindowControlOf<Control> {
 public:
     using WindowControlOf<Control>::WindowControlOf;
-    void Attach(HWND hwnd, const ControlSpec& spec) override;
+    void Attach(HWND hwnd, const ControlRow& layoutRow) override;
     // The window procedure of kSpeedButtonClass.
     static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
 

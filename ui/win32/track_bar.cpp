@@ -10,8 +10,8 @@ namespace {
 constexpr int kThumbLength = 16;
 }  // namespace
 
-void Win32TrackBar::Attach(HWND hwnd, const ControlSpec& spec) {
-    ChildControl::Attach(hwnd, spec);
+void Win32TrackBar::Attach(HWND hwnd, const ControlRow& layoutRow) {
+    ChildControl::Attach(hwnd, layoutRow);
     // A thumb short enough to leave room for the ticks below it in the designed height.
     SendMessageA(hwnd, TBM_SETTHUMBLENGTH, kThumbLength, 0);
     SendMessageA(hwnd, TBM_SETRANGE, TRUE, MAKELPARAM(0, 10));
