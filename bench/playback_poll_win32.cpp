@@ -18,29 +18,19 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_util.h"
 #include "tests/wine/standin_process.h"
 #include "tests/wine/temp_dir.h"
 #include "tools/uidriver/uidriver.h"
 #include "ui/control_ids.h"
 
+using bench::Now;
+using bench::BesideMe;
+
 namespace {
 
 // The stand-in's log line of the timer's position query.
 const char* const kPositionQuery = "sent WM_USER 0 105 ";
-
-double Now() {
-    LARGE_INTEGER t, f;
-    QueryPerformanceCounter(&t);
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-std::string BesideMe(const std::string& name) {
-    char path[MAX_PATH + 1] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string dir = path;
-    return dir.substr(0, dir.rfind('\\') + 1) + name;
-}
 
 // A file of /proc, read through Wine's drive Z:; "" when it cannot be read.
 std::string ProcFile(const std::string& relative) {

@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_util.h"
 #include "platform/win32/win32_filesystem.h"
 #include "tests/support/mem_form.h"
+
+using bench::Median;
+using bench::Now;
 
 namespace {
 
@@ -53,15 +57,6 @@ int BareWalk(const std::string& root) {
     return mp3;
 }
 
-double Seconds(LARGE_INTEGER a, LARGE_INTEGER b, LARGE_INTEGER f) {
-    return static_cast<double>(b.QuadPart - a.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,19 +70,17 @@ int main(int argc, char** argv) {
     MemForm m;
     m.form.Files = &fs;
     m.Edit1.SetText(root);
-    LARGE_INTEGER freq, t0, t1, t2;
-    QueryPerformanceFrequency(&freq);
     std::vector<double> bare, search;
     int found = 0;
     for (int r = 0; r < rounds + 1; ++r) {  // round 0 warms the caches and is not counted
-        QueryPerformanceCounter(&t0);
+        const double t0 = Now();
         found = BareWalk(root);
-        QueryPerformanceCounter(&t1);
+        const double t1 = Now();
         m.form.Button1Click();
-        QueryPerformanceCounter(&t2);
+        const double t2 = Now();
         if (r == 0) continue;
-        bare.push_back(Seconds(t0, t1, freq));
-        search.push_back(Seconds(t1, t2, freq));
+        bare.push_back(t1 - t0);
+        search.push_back(t2 - t1);
     }
     std::printf("files: bare walk %d, search %d; directories searched %s\n", found, m.form.EntryCount,
                 m.Label4.Text().c_str());

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_util.h"
 #include "bench/track_lists.h"
 #include "platform/win32/win32_messages.h"
 #include "platform/win32/win32_shell.h"
@@ -22,37 +23,13 @@
 #include "ui/form.h"
 #include "ui/win32/form_window.h"
 
+using bench::NoEvents;
+using bench::Now;
+using bench::Median;
+using bench::Pump;
+using bench::BareRefill;
+
 namespace {
-
-// The window's events go nowhere: no creation handler, no state file, no player.
-struct NoEvents : EventSink {
-    void Fire(int, FormEvent, int) override {}
-};
-
-double Now() {
-    LARGE_INTEGER t, f;
-    QueryPerformanceCounter(&t);
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-}
-
-void BareRefill(HWND list, const std::vector<std::string>& rows) {
-    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    for (const std::string& row : rows) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
-    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list, nullptr, TRUE);
-}
 
 std::vector<std::string> RowsOf(HWND list) {
     std::vector<std::string> rows;

@@ -10,29 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_util.h"
 #include "tests/wine/temp_dir.h"
 #include "tools/uidriver/uidriver.h"
 
+using bench::Now;
+using bench::Median;
+using bench::BesideMe;
+
 namespace {
-
-double Now() {
-    LARGE_INTEGER t, f;
-    QueryPerformanceCounter(&t);
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-std::string BesideMe(const std::string& name) {
-    char path[MAX_PATH + 1] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string dir = path;
-    return dir.substr(0, dir.rfind('\\') + 1) + name;
-}
 
 constexpr DWORD kPollMs = 2;  // fine enough to tell the two apart, coarse enough to leave the CPU to them
 

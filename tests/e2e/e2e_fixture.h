@@ -50,23 +50,29 @@ protected:
         ASSERT_NE(form, nullptr) << "the window did not open";
     }
 
+    // Starts the program, answers the one message box that start-up shows, then
+    // waits for the window.
+    void StartPastABox() {
+        Launch();
+        HWND hidden = nullptr;
+        ASSERT_TRUE(uidriver::WaitUntil(
+            20000, [&] { return (hidden = app->FindWindowOfProcess()) && uidriver::FindBox(hidden); }));
+        uidriver::PressBoxButton(uidriver::FindBox(hidden));
+        form = app->WaitForWindow();
+        ASSERT_NE(form, nullptr) << "the window did not open";
+    }
+
+    // Types the folder into the path field and presses "Search for MP3's".
+    void SearchFor(const std::string& folder) {
+        uidriver::SetText(C(cid::Edit1), folder);
+        uidriver::Click(C(cid::Button1));
+    }
+
     HWND C(int id) const { return uidriver::Control(form, id); }
     std::string TextOf(int id) const { return uidriver::Text(C(id)); }
 
     static bool FileExists(const std::string& path) {
         return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-    }
-
-    static std::string ReadAll(const std::string& path) {
-        std::string text;
-        HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                               0, nullptr);
-        if (h == INVALID_HANDLE_VALUE) return text;
-        char buffer[4096];
-        DWORD got = 0;
-        while (ReadFile(h, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
-        CloseHandle(h);
-        return text;
     }
 
     static std::string Lower(std::string text) {

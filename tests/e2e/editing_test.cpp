@@ -28,8 +28,7 @@ protected:
     // A search of the folder music\ with "Add Sub" as given; waits for its rows.
     void Search(size_t rows, bool addSub = false) {
         SetChecked(cid::CheckBox5, addSub);
-        SetText(C(cid::Edit1), dir.path + "\\music");
-        Click(C(cid::Button1));
+        SearchFor(dir.path + "\\music");
         ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().size() == rows && Selection(List()) == 0; }));
         Settle(form);
     }
@@ -71,7 +70,7 @@ protected:
     std::string ExitAndReadState() {
         Click(C(cid::Button5));
         EXPECT_TRUE(app->WaitForExit());
-        return ReadAll(stateFile);
+        return ReadWholeFile(stateFile);
     }
 
     std::string StateLine(const std::string& file, bool played) const {
@@ -235,8 +234,7 @@ TEST_F(EditingTest, ClearEmptiesTheListAndItsSummariesAndKeepsTheMarksForAnAppen
     StartWith({{"a.mp3", 16000, true}, {"b.mp3", 16000, false}, {"c.mp3", 16000, true}}, "00000");
     SetChecked(cid::CheckBox10, true);
     const auto appendingSearch = [&](size_t rows) {
-        SetText(C(cid::Edit1), dir.path + "\\music");
-        Click(C(cid::Button1));
+        SearchFor(dir.path + "\\music");
         ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().size() == rows; }));
         Settle(form);
     };

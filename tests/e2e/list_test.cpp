@@ -6,6 +6,21 @@
 
 using namespace uidriver;
 
+namespace {
+
+struct ListTest : E2ETest {
+    // Searches the music folder, then presses "Save to &TXT" and waits for its dialog.
+    void OpenSaveDialog(HWND& dialog) {
+        SearchFor(dir.path + "\\music");
+        ASSERT_TRUE(WaitUntil(10000, [&] { return Enabled(C(cid::Button4)); }));
+        Click(C(cid::Button4));
+        dialog = WaitForBox(form);
+        ASSERT_NE(dialog, nullptr);
+    }
+};
+
+}  // namespace
+
 TEST_F(E2ETest, SearchTypedIntoThePathFieldFillsTheListAndTheSummaries) {
     dir.Dir("music");
     dir.Dir("music\\rock");
@@ -13,8 +28,7 @@ TEST_F(E2ETest, SearchTypedIntoThePathFieldFillsTheListAndTheSummaries) {
     dir.File("music\\rock\\b.MP3", 32000);
     dir.File("music\\rock\\notes.txt", 10);
     Start();
-    SetText(C(cid::Edit1), dir.path + "\\music");
-    Click(C(cid::Button1));
+    SearchFor(dir.path + "\\music");
     ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(C(cid::ListBox1)).size() == 2; }));
     Settle(form);
     std::string upper = dir.path;
@@ -42,8 +56,7 @@ TEST_F(E2ETest, LoadAndSaveM3uButtonsDoNothing) {
     dir.Dir("music");
     dir.File("music\\a.mp3", 16000);
     Start();
-    SetText(C(cid::Edit1), dir.path + "\\music");
-    Click(C(cid::Button1));
+    SearchFor(dir.path + "\\music");
     ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(C(cid::ListBox1)).size() == 1; }));
     const std::vector<std::string> rows = Rows(C(cid::ListBox1));
     for (int id : {cid::Button10, cid::Button11}) {
@@ -64,17 +77,13 @@ TEST_F(E2ETest, DisabledButtonsIgnoreClicks) {
     EXPECT_EQ(FindBox(form), nullptr);
 }
 
-TEST_F(E2ETest, SaveToTxtAsksForTheFileWithTheTextFilterAndWritesTheRows) {
+TEST_F(ListTest, SaveToTxtAsksForTheFileWithTheTextFilterAndWritesTheRows) {
     dir.Dir("music");
     dir.File("music\\a.mp3", 16000);
     dir.File("music\\b.mp3", 32000);
     Start();
-    SetText(C(cid::Edit1), dir.path + "\\music");
-    Click(C(cid::Button1));
-    ASSERT_TRUE(WaitUntil(10000, [&] { return Enabled(C(cid::Button4)); }));
-    Click(C(cid::Button4));
-    HWND dialog = WaitForBox(form);
-    ASSERT_NE(dialog, nullptr);
+    HWND dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenSaveDialog(dialog));
     HWND types = GetDlgItem(dialog, 0x470);  // the file type list
     ASSERT_NE(types, nullptr);
     EXPECT_EQ(SendMessageW(types, CB_GETCOUNT, 0, 0), 2);
@@ -85,26 +94,22 @@ TEST_F(E2ETest, SaveToTxtAsksForTheFileWithTheTextFilterAndWritesTheRows) {
     Settle(form);
     const std::vector<std::string> rows = Rows(C(cid::ListBox1));
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(ReadAll(file), rows[0] + "\r\n" + rows[1] + "\r\n");
+    EXPECT_EQ(ReadWholeFile(file), rows[0] + "\r\n" + rows[1] + "\r\n");
 }
 
-TEST_F(E2ETest, SaveToTxtAsksBeforeReplacingAFile) {
+TEST_F(ListTest, SaveToTxtAsksBeforeReplacingAFile) {
     dir.Dir("music");
     dir.File("music\\a.mp3", 16000);
     dir.Write("old.txt", "old");
     Start();
-    SetText(C(cid::Edit1), dir.path + "\\music");
-    Click(C(cid::Button1));
-    ASSERT_TRUE(WaitUntil(10000, [&] { return Enabled(C(cid::Button4)); }));
-    Click(C(cid::Button4));
-    HWND dialog = WaitForBox(form);
-    ASSERT_NE(dialog, nullptr);
+    HWND dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenSaveDialog(dialog));
     AnswerSaveDialog(dialog, dir.path + "\\old.txt");
     HWND question = nullptr;
     ASSERT_TRUE(WaitUntil(10000, [&] { return (question = FindBox(dialog)) != nullptr; }));
     PressBoxButton(question, IDNO);
     Settle(form);
-    EXPECT_EQ(ReadAll(dir.path + "\\old.txt"), "old");
+    EXPECT_EQ(ReadWholeFile(dir.path + "\\old.txt"), "old");
     HWND stillAsking = FindBox(form);
     ASSERT_NE(stillAsking, nullptr);
     PressBoxButton(stillAsking, IDCANCEL);

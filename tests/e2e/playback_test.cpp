@@ -35,8 +35,7 @@ protected:
         standin = std::make_unique<StandinProcess>(standinOptions);
         ASSERT_NE(standin->Window(), nullptr);
         Start();
-        SetText(C(cid::Edit1), dir.path + "\\music");
-        Click(C(cid::Button1));
+        SearchFor(dir.path + "\\music");
         list = C(cid::ListBox1);
         ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(list).size() == paths.size(); }));
         Settle(form);

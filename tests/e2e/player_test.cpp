@@ -47,7 +47,7 @@ TEST_F(PlayerTest, AbsentPlayerIsStartedHiddenFromTheProgramFileAndFound) {
     HWND player = FindWindowA(wa::WindowClass, nullptr);
     ASSERT_NE(player, nullptr);
     EXPECT_FALSE(IsWindowVisible(player));
-    EXPECT_NE(ReadAll(PlayerFile::Log).find("start"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(PlayerFile::Log).find("start"), std::string::npos);
 }
 
 TEST_F(PlayerTest, ExitWritesTheStateFileAndClosesThePlayer) {
@@ -74,12 +74,7 @@ TEST_F(PlayerTest, BadRateInTheStateFileStillLetsThePlayerBeFound) {
     dir.File("music\\one.mp3", 16000);
     dir.Write("app\\MP3.CFG", dir.path + "\\music\\one.mp3B\r\nABABx2800000\r\n");
     StandinProcess standin;
-    Launch();
-    HWND hidden = nullptr;
-    ASSERT_TRUE(WaitUntil(20000, [&] { return (hidden = app->FindWindowOfProcess()) && FindBox(hidden); }));
-    PressBoxButton(FindBox(hidden));
-    form = app->WaitForWindow();
-    ASSERT_NE(form, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartPastABox());
     EXPECT_EQ(Rows(C(cid::ListBox1)).size(), 1u);
     EXPECT_EQ(TextOf(cid::GroupBox1), "WinAmp Player  ver. 2.04");
 }
@@ -87,12 +82,7 @@ TEST_F(PlayerTest, BadRateInTheStateFileStillLetsThePlayerBeFound) {
 TEST_F(PlayerTest, UnreadableStateFileSkipsTheSearchForThePlayer) {
     CreateDirectoryA(stateFile.c_str(), nullptr);
     StandinProcess standin;
-    Launch();
-    HWND hidden = nullptr;
-    ASSERT_TRUE(WaitUntil(20000, [&] { return (hidden = app->FindWindowOfProcess()) && FindBox(hidden); }));
-    PressBoxButton(FindBox(hidden));
-    form = app->WaitForWindow();
-    ASSERT_NE(form, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartPastABox());
     EXPECT_EQ(TextOf(cid::GroupBox1), "\" WinAmp Player \"");
     EXPECT_FALSE(Enabled(C(cid::GroupBox1)));
     EXPECT_EQ(standin.Count(kVersionRequest), 0);

@@ -73,7 +73,7 @@ TEST_F(E2ETest, ExitWritesTheStateFileAndEndsTheProgram) {
     Start();
     Click(C(cid::Button5));
     EXPECT_TRUE(app->WaitForExit());
-    EXPECT_EQ(ReadAll(stateFile), "ABAB12800000\r\n");
+    EXPECT_EQ(ReadWholeFile(stateFile), "ABAB12800000\r\n");
 }
 
 TEST_F(E2ETest, PickingAnotherDrivePutsItsRootIntoThePathField) {

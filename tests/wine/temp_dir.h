@@ -3,6 +3,19 @@
 
 #include <string>
 
+// A file's whole content, read while others may still write it; empty when it cannot be opened.
+inline std::string ReadWholeFile(const std::string& path) {
+    std::string text;
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return text;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(h, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
+    CloseHandle(h);
+    return text;
+}
+
 // A fresh directory under the system's temporary directory, removed with
 // everything in it when the test ends.
 struct TempDir {

@@ -1,0 +1,55 @@
+#pragma once
+// What the Windows benchmarks share: a clock, the median of a set of rounds,
+// paths beside the benchmark, and the bare list box refill they measure against.
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ui/events.h"
+
+namespace bench {
+
+// Seconds on the performance counter.
+inline double Now() {
+    LARGE_INTEGER t, f;
+    QueryPerformanceCounter(&t);
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+inline double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// A file in the benchmark's own directory.
+inline std::string BesideMe(const std::string& name) {
+    char path[MAX_PATH + 1] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string dir = path;
+    return dir.substr(0, dir.rfind('\\') + 1) + name;
+}
+
+// Handles every message waiting in this thread's queue.
+inline void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+// The baseline refill: every row by LB_ADDSTRING between WM_SETREDRAW off and on.
+inline void BareRefill(HWND list, const std::vector<std::string>& rows) {
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    for (const std::string& row : rows) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+// Controls' events that go nowhere.
+struct NoEvents : EventSink {
+    void Fire(int, FormEvent, int) override {}
+};
+
+}  // namespace bench
