@@ -1,5 +1,5 @@
 # The Win32 program, its test peers and the tests that run under Wine.
-add_compile_options(-Wall -Wextra)
+add_compile_options(-Wall -Wextra -Werror)
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501)
 set(STATIC_LINK -static -static-libgcc -static-libstdc++)
 
@@ -22,6 +22,8 @@ add_custom_command(OUTPUT ${TARVOLIN_ICON}
 set_source_files_properties(${CMAKE_SOURCE_DIR}/app/tarvolin.rc PROPERTIES OBJECT_DEPENDS ${TARVOLIN_ICON})
 target_include_directories(tarvolin PRIVATE ${CMAKE_BINARY_DIR}/icon)
 
+include(GoogleTest)
+
 # GoogleTest built from the Debian source package with the cross compiler.
 set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
@@ -37,7 +39,7 @@ file(GLOB WINE_TEST_SOURCES CONFIGURE_DEPENDS tests/wine/*.cpp tests/support/*.c
 add_executable(tarvolin_wine_tests ${WINE_TEST_SOURCES})
 target_link_libraries(tarvolin_wine_tests PRIVATE tarvolin_shell uidriver gtest_main)
 target_link_options(tarvolin_wine_tests PRIVATE ${STATIC_LINK})
-add_test(NAME wine_contract_tests COMMAND tarvolin_wine_tests)
+gtest_discover_tests(tarvolin_wine_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
 if(TARGET standin)
     add_dependencies(tarvolin_wine_tests standin)
 endif()
@@ -50,7 +52,7 @@ add_executable(tarvolin_e2e_tests ${E2E_SOURCES})
 target_link_libraries(tarvolin_e2e_tests PRIVATE uidriver tarvolin_shell gtest_main)
 target_link_options(tarvolin_e2e_tests PRIVATE ${STATIC_LINK})
 add_dependencies(tarvolin_e2e_tests tarvolin standin)
-add_test(NAME e2e_tests COMMAND tarvolin_e2e_tests)
+gtest_discover_tests(tarvolin_e2e_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 180)
 
 # Benchmarks: every bench/*_win32.cpp is a program of its own, run by hand under Wine.
 file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*_win32.cpp)

@@ -1,16 +1,34 @@
 #!/bin/bash
-# Builds the native core with its unit tests and the Windows program with its
-# Wine tests and test peers. Usage: scripts/build.sh [native|win32|all]
+# Builds the native core with its unit tests and the Windows programs with their
+# Wine tests and test peers, 32-bit (build/win32) and 64-bit (build/win64).
+# Usage: scripts/build.sh [native|win32|win64|all]...
 set -euo pipefail
 cd "$(dirname "$0")/.."
-what=${1:-all}
 jobs=$(nproc)
+[ $# -gt 0 ] || set -- all
 
-if [ "$what" = native ] || [ "$what" = all ]; then
-    cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Debug -DTARVOLIN_SANITIZE=ON >/dev/null
-    cmake --build build/native -j"$jobs"
-fi
-if [ "$what" = win32 ] || [ "$what" = all ]; then
-    cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build/win32 -j"$jobs"
-fi
+build() {  # build DIR CMAKE-ARGS...
+    local dir=$1
+    shift
+    if ! cmake -S . -B "$dir" "$@" >"$dir.configure.log" 2>&1; then
+        cat "$dir.configure.log" >&2
+        echo "Failed: configuring $dir (above)." >&2
+        echo "What to do: run bash scripts/setup.sh to install what is missing, or remove $dir and build again." >&2
+        exit 1
+    fi
+    if ! cmake --build "$dir" -j"$jobs"; then
+        echo "Failed: building $dir (the compiler's words are above)." >&2
+        exit 1
+    fi
+}
+
+mkdir -p build
+for what in "$@"; do
+    case $what in
+        native | all) build build/native -DCMAKE_BUILD_TYPE=Debug -DTARVOLIN_SANITIZE=ON ;;&
+        win32 | all) build build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release ;;&
+        win64 | all) build build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release ;;&
+        native | win32 | win64 | all) ;;
+        *) echo "Usage: scripts/build.sh [native|win32|win64|all]..." >&2; exit 2 ;;
+    esac
+done

@@ -1,5 +1,8 @@
 #!/bin/bash
-# Installs what is missing, builds tarvolin.exe and starts it under Wine.
+# Installs what is missing, builds tarvolin.exe and starts it under Wine: the 32-bit
+# build in a 32-bit prefix where this machine runs 32-bit code, otherwise the 64-bit
+# build under wine64 in a 64-bit prefix of its own (TARVOLIN_WINE_ARCH=win32|win64
+# chooses).
 # Where the Wine prefix has no real player at c:\Program Files\WinAm\winamp.exe,
 # the stand-in player is put there, so the window finds or starts it.
 #
@@ -12,25 +15,31 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-exe=$root/build/win32/tarvolin.exe
-driver=$root/build/win32/tools/uidriver/uidriver.exe
 
 bash scripts/setup.sh
-bash scripts/build.sh win32 >/dev/null
-
 source scripts/wine-env.sh
-wine_prefix "${TARVOLIN_WINEPREFIX:-$HOME/.tarvolin-wine}"
+choose_arch
+build=$root/build/$TARVOLIN_ARCH
+exe=$build/tarvolin.exe
+driver=$build/tools/uidriver/uidriver.exe
+mkdir -p "$root/build"
+bash scripts/build.sh "$TARVOLIN_ARCH" >"$build.log" 2>&1 || { cat "$build.log" >&2; exit 1; }
+echo "Starting the $TARVOLIN_ARCH build: $ARCH_REASON."
+
+use_arch "$TARVOLIN_ARCH"
+if [ "$TARVOLIN_ARCH" = win32 ]; then default_prefix=$HOME/.tarvolin-wine; else default_prefix=$HOME/.tarvolin-wine64; fi
+wine_prefix "${TARVOLIN_WINEPREFIX:-$default_prefix}"
 
 # The stand-in goes where no real player is; a marker beside it says it is ours, so a newer build replaces it.
 player_dir=$WINEPREFIX/drive_c/Program\ Files/WinAm
 if [ ! -e "$player_dir/winamp.exe" ] || [ -e "$player_dir/tarvolin-standin" ]; then
     mkdir -p "$player_dir"
-    cp "$root/build/win32/tools/standin/standin.exe" "$player_dir/winamp.exe"
+    cp "$build/tools/standin/standin.exe" "$player_dir/winamp.exe"
     touch "$player_dir/tarvolin-standin"
 fi
 
 if [ -n "${DISPLAY:-}" ]; then
-    exec wine "$exe"
+    exec "$WINELOADER" "$exe"
 fi
 
 # Without a display: a session of our own under Xvfb. Wine draws the title bar itself, as no window manager runs.
@@ -55,8 +64,8 @@ out=$root/build/run-summary.txt
 (cd "$folder" && wine "$exe" >/dev/null 2>&1 &)
 if ! wine "$driver" "$(winepath -w "$out")" wait set Edit1 "$folder_win" click Button1 settle dblclick ListBox1 0 \
     settle >/dev/null 2>&1; then
-    echo "The window did not open or could not be worked." >&2
-    exit 1
+    fail "the window of $exe did not open or could not be worked" \
+        "run it by hand with DISPLAY set to see why; remove the prefix $WINEPREFIX if it was left broken"
 fi
 sleep 3
 xwd -root -display "$DISPLAY" | convert xwd:- -crop 760x560+90+40 +repage "$root/build/screenshot.png"

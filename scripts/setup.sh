@@ -1,17 +1,32 @@
 #!/bin/bash
 # Installs what building, running and testing need, on Debian 12 as root.
-# Does nothing when everything is already there.
+# Does nothing when everything is already there. The 32-bit Wine installs on
+# every machine, also where the kernel cannot execute it (the scripts then run
+# the 64-bit build).
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev googletest g++-mingw-w64-i686 wine wine32:i386 wine64 fonts-wine xvfb x11-apps imagemagick)
+packages=(cmake g++ make libgtest-dev googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64
+          wine32:i386 fonts-wine xvfb x11-apps imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    if ! dpkg --print-foreign-architectures | grep -qx i386; then dpkg --add-architecture i386; fi
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Failed: these packages are missing and installing them needs root: ${missing[*]}" >&2
+    echo "What to do: run this script as root, or install them with apt-get." >&2
+    exit 1
+fi
+echo "Installing: ${missing[*]}"
+if printf '%s\n' "${missing[@]}" | grep -q ':i386$' && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    dpkg --add-architecture i386
+fi
+if ! apt-get update -qq >/tmp/tarvolin-apt.log 2>&1 ||
+   ! DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >>/tmp/tarvolin-apt.log 2>&1; then
+    tail -20 /tmp/tarvolin-apt.log >&2
+    echo "Failed: installing ${missing[*]} (apt's last words are above, all of them in /tmp/tarvolin-apt.log)." >&2
+    echo "What to do: check that Debian's package archive can be reached, then run again." >&2
+    exit 1
 fi

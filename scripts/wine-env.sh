@@ -1,17 +1,79 @@
-# Sourced by the scripts: a 32-bit Wine prefix and, when asked, an X display.
-# wine_prefix DIR: create (once) and use a quiet 32-bit prefix without crash dialogs.
+# Sourced by the scripts: which Windows build this machine can run, a Wine prefix
+# of that width and, when asked, an X display.
+#
+# choose_arch: sets TARVOLIN_ARCH (win32 or win64) and ARCH_REASON. The 32-bit build
+#   where the 32-bit loader executes, else the 64-bit one; TARVOLIN_WINE_ARCH forces either.
+# can_run_win32: true when the 32-bit loader executes here.
+# use_arch ARCH: makes wine, wineboot, winepath start that width's loader.
+# wine_prefix DIR: create (once) and use a quiet prefix of that width without crash dialogs.
 # start_xvfb: start an Xvfb of our own on a free display; stop_all stops what we started.
+# fail WHAT WHAT-TO-DO: say what failed and what to do about it, and exit non-zero.
 
-export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+WINE32_LOADER=/usr/lib/wine/wine
+WINE64_LOADER=/usr/lib/wine/wine64
+
+fail() {
+    echo "Failed: $1" >&2
+    echo "What to do: $2" >&2
+    exit 1
+}
+
+can_run_win32() {
+    "$WINE32_LOADER" --version >/dev/null 2>&1
+}
+
+can_run_win64() {
+    "$WINE64_LOADER" --version >/dev/null 2>&1
+}
+
+choose_arch() {
+    case "${TARVOLIN_WINE_ARCH:-}" in
+        win32)
+            can_run_win32 || fail "TARVOLIN_WINE_ARCH=win32, but the 32-bit Wine loader $WINE32_LOADER does not execute" \
+                "unset TARVOLIN_WINE_ARCH (the 64-bit build runs here), or install wine32:i386 on a kernel that runs 32-bit code"
+            TARVOLIN_ARCH=win32 ARCH_REASON="TARVOLIN_WINE_ARCH asks for it" ;;
+        win64)
+            TARVOLIN_ARCH=win64 ARCH_REASON="TARVOLIN_WINE_ARCH asks for it" ;;
+        "")
+            if can_run_win32; then
+                TARVOLIN_ARCH=win32 ARCH_REASON="this machine runs 32-bit code"
+            else
+                TARVOLIN_ARCH=win64 ARCH_REASON="this machine cannot run 32-bit code ($WINE32_LOADER does not execute)"
+            fi ;;
+        *)
+            fail "TARVOLIN_WINE_ARCH=$TARVOLIN_WINE_ARCH is neither win32 nor win64" "set it to win32 or win64, or unset it" ;;
+    esac
+    if [ "$TARVOLIN_ARCH" = win64 ] && ! can_run_win64; then
+        fail "the 64-bit Wine loader $WINE64_LOADER does not execute" "install the package wine64 (bash scripts/setup.sh)"
+    fi
+}
+
+use_arch() {
+    export WINEARCH=$1
+    if [ "$1" = win32 ]; then export WINELOADER=$WINE32_LOADER; else export WINELOADER=$WINE64_LOADER; fi
+}
+
+wine() { "$WINELOADER" "$@"; }
+wineboot() { "$WINELOADER" wineboot.exe "$@"; }
+winepath() { "$WINELOADER" winepath.exe "$@"; }
 
 wine_prefix() {
     export WINEPREFIX=$1
+    if [ -f "$WINEPREFIX/system.reg" ] && ! grep -q "^#arch=$WINEARCH" "$WINEPREFIX/system.reg"; then
+        fail "the Wine prefix $WINEPREFIX was made for another width than $WINEARCH" \
+            "give this width a prefix of its own (TARVOLIN_WINEPREFIX), or remove $WINEPREFIX"
+    fi
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        echo "Creating the Wine prefix in $WINEPREFIX ..."
-        wineboot -i >/dev/null 2>&1
+        echo "Creating the $WINEARCH Wine prefix in $WINEPREFIX ..."
+        wineboot -i >/dev/null 2>&1 ||
+            fail "wineboot could not create the prefix $WINEPREFIX" "remove $WINEPREFIX and run again; check that wine64 is installed"
         wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d '' /f >/dev/null 2>&1
         wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
         wineserver -w
+        [ -f "$WINEPREFIX/system.reg" ] ||
+            fail "the Wine prefix $WINEPREFIX did not start" "remove $WINEPREFIX and run again"
     fi
     # Wine's own fonts (MS Sans Serif, Marlett for the title bar buttons) are only found in the prefix;
     # copied on every use so that a prefix made before they were installed gets them too.
@@ -26,8 +88,7 @@ start_xvfb() {
     XVFB_PID=$!
     export DISPLAY=:$n
     for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && return 0; sleep 0.1; done
-    echo "Xvfb did not start" >&2
-    return 1
+    fail "the X display :$n (Xvfb) would not open" "install xvfb (bash scripts/setup.sh) and check that /tmp/.X11-unix is writable"
 }
 
 stop_all() {

@@ -13,9 +13,13 @@
 class StandinProcess {
 public:
     // The built stand-in with these options, logging into a temporary directory.
-    explicit StandinProcess(const std::string& options = "")
-        : log_(dir_.path + "\\standin.log") {
-        Start(BuiltExe(), options + " --log \"" + log_ + "\"");
+    explicit StandinProcess(const std::string& options = "") : StandinProcess(Program{BuiltExe()}, options) {}
+    // Another build of the stand-in (the other width, say) with these options.
+    struct Program {
+        std::string exe;
+    };
+    StandinProcess(const Program& program, const std::string& options) : log_(dir_.path + "\\standin.log") {
+        Start(program.exe, options + " --log \"" + log_ + "\"");
     }
     // A copy of the stand-in at programFile, started without arguments: it logs
     // beside itself.
