@@ -31,9 +31,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     Win32Messages messages;
     Win32FileSystem files;
     Win32Shell shell;
+    Win32Clock clock;
     Tform1 form1(messages);
     form1.Files = &files;
     form1.Desktop = &shell;
+    form1.Time = &clock;
     EventRouter router(form1);
     FormWindow window(form1, router, shell);
     HWND hwnd = window.Create(instance);

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         BareRefill(hwnd, rows);
         UpdateWindow(hwnd);
         double t1 = Now();
-        list.Fill(rows, static_cast<int>(rows.size()));
+        list.Fill(rows.data(), static_cast<int>(rows.size()));
         UpdateWindow(hwnd);
         double t2 = Now();
         bare.push_back(t1 - t0);

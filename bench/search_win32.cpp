@@ -82,9 +82,9 @@ int main(int argc, char** argv) {
         bare.push_back(t1 - t0);
         search.push_back(t2 - t1);
     }
-    std::printf("files: bare walk %d, search %d; directories searched %s\n", found, m.form.EntryCount,
+    std::printf("files: bare walk %d, search %d; directories searched %s\n", found, m.form.Store.EntryCount,
                 m.Label4.Text().c_str());
     std::printf("median of %d rounds: bare walk %.1f ms, SearchMp3Files %.1f ms, ratio %.2f\n", rounds,
                 Median(bare) * 1000, Median(search) * 1000, Median(search) / Median(bare));
-    return found == m.form.EntryCount ? 0 : 1;
+    return found == m.form.Store.EntryCount ? 0 : 1;
 }

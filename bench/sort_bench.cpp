@@ -10,8 +10,7 @@
 
 #include "bench/track_lists.h"
 #include "tests/support/literal_sort.h"
-#include "tests/support/mem_bus.h"
-#include "ui/form.h"
+#include "tracklist/editing.h"
 
 namespace {
 
@@ -32,16 +31,15 @@ bool Compare(const char* name, const TrackStore& list, int repeats) {
     TrackStore literal = list;
     const double literalMs = MillisecondsOf([&] { LiteralSortEntries(literal); });
 
-    MemBus bus;
-    Tform1 form(bus);
+    TrackStore sorted;
     std::vector<double> fastMs;
     for (int r = 0; r < repeats; ++r) {
-        static_cast<TrackStore&>(form) = list;
-        fastMs.push_back(MillisecondsOf([&] { form.SortEntries(); }));
+        sorted = list;
+        fastMs.push_back(MillisecondsOf([&] { SortEntries(sorted); }));
     }
     std::sort(fastMs.begin(), fastMs.end());
     const double median = fastMs[fastMs.size() / 2];
-    const bool same = SameStore(form, literal);
+    const bool same = SameStore(sorted, literal);
     std::printf("%-18s %8d %12.1f %10.3f %10.0fx %s\n", name, list.EntryCount, literalMs, median, literalMs / median,
                 same ? "identical" : "DIFFERENT");
     return same;

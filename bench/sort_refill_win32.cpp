@@ -20,6 +20,7 @@
 #include "platform/win32/win32_shell.h"
 #include "tools/uidriver/uidriver.h"
 #include "ui/control_ids.h"
+#include "tracklist/editing.h"
 #include "ui/form.h"
 #include "ui/win32/form_window.h"
 
@@ -51,7 +52,7 @@ struct Timings {
 std::vector<std::string> Round(Tform1& form, HWND list, const TrackStore& unsorted, bool bareFirst, Timings& t) {
     std::vector<std::string> buttonRows;
     const auto button = [&] {
-        static_cast<TrackStore&>(form) = unsorted;
+        form.Store = unsorted;
         const double t0 = Now();
         form.Button2Click();
         UpdateWindow(list);
@@ -75,9 +76,9 @@ std::vector<std::string> Round(Tform1& form, HWND list, const TrackStore& unsort
     if (bareFirst) bare();
     button();
     if (!bareFirst) bare();
-    static_cast<TrackStore&>(form) = unsorted;
+    form.Store = unsorted;
     const double t0 = Now();
-    form.SortEntries();
+    SortEntries(form.Store);
     t.sortEntries.push_back(Now() - t0);
     return buttonRows;
 }

@@ -1,5 +1,4 @@
 # The Win32 program, its test peers and the tests that run under Wine.
-add_compile_options(-Wall -Wextra -Werror)
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501)
 set(STATIC_LINK -static -static-libgcc -static-libstdc++)
 
@@ -28,21 +27,22 @@ include(GoogleTest)
 set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-
-if(EXISTS ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
-    add_subdirectory(tools)
+find_path(GOOGLETEST_SOURCE_DIR CMakeLists.txt PATHS /usr/src/googletest /usr/src/gtest NO_DEFAULT_PATH
+    NO_CMAKE_FIND_ROOT_PATH)
+if(NOT GOOGLETEST_SOURCE_DIR)
+    message(FATAL_ERROR "GoogleTest's sources were not found: install the package googletest (bash scripts/setup.sh)")
 endif()
+add_subdirectory(${GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+add_subdirectory(tools)
 
 # Contract tests of the Win32 seams, run under Wine.
-file(GLOB WINE_TEST_SOURCES CONFIGURE_DEPENDS tests/wine/*.cpp tests/support/*.cpp tests/contract/*_win32.cpp)
+file(GLOB WINE_TEST_SOURCES CONFIGURE_DEPENDS tests/wine/*.cpp tests/contract/*_win32.cpp)
 add_executable(tarvolin_wine_tests ${WINE_TEST_SOURCES})
-target_link_libraries(tarvolin_wine_tests PRIVATE tarvolin_shell uidriver gtest_main)
+target_link_libraries(tarvolin_wine_tests PRIVATE tarvolin_shell tarvolin_test_support uidriver gtest_main)
 target_link_options(tarvolin_wine_tests PRIVATE ${STATIC_LINK})
 gtest_discover_tests(tarvolin_wine_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
-if(TARGET standin)
-    add_dependencies(tarvolin_wine_tests standin)
-endif()
+add_dependencies(tarvolin_wine_tests standin)
 
 # End-to-end tests: the real tarvolin.exe, copied into a fresh directory for each
 # test, driven through its window by the UI driver. They share the player's fixed
@@ -56,11 +56,10 @@ gtest_discover_tests(tarvolin_e2e_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOU
 
 # Benchmarks: every bench/*_win32.cpp is a program of its own, run by hand under Wine.
 file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*_win32.cpp)
-file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
 foreach(src ${BENCH_SOURCES})
     get_filename_component(name ${src} NAME_WE)
-    add_executable(${name} ${src} ${SUPPORT_SOURCES})
-    target_link_libraries(${name} PRIVATE tarvolin_shell uidriver)
+    add_executable(${name} ${src})
+    target_link_libraries(${name} PRIVATE tarvolin_shell tarvolin_test_support uidriver)
     target_link_options(${name} PRIVATE ${STATIC_LINK})
 endforeach()
 # The start-up benchmark's baseline is a window program like tarvolin.exe.

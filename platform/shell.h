@@ -1,9 +1,8 @@
 #pragma once
-#include <cstdint>
 #include <string>
 
 // What the core asks of the desktop besides controls and files: message
-// boxes, the save dialog, closing the window, starting a program, randomness.
+// boxes, the save dialog, closing the window, starting a program.
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -20,10 +19,4 @@ public:
     // Starts a program file hidden, naming it exactly, and waits a bounded
     // time for it to be ready for input. The outcome is not reported.
     virtual void StartHidden(const std::string& programFile) = 0;
-    // Seeds the random generator from the time of day (ms since midnight, UTC).
-    virtual void RandomizeFromClock() = 0;
-    // A random integer from 0 to n - 1.
-    virtual int Random(int n) = 0;
-    // A millisecond clock for bounding waits.
-    virtual uint32_t Milliseconds() = 0;
 };

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "player/messages.h"
+#include "platform/messages.h"
 
 // The player's version as the user sees it.
 struct twa {

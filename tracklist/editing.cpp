@@ -1,25 +1,22 @@
-// "DEL" and "Clear playlist". Both leave the slots they vacate as they were,
-// so a later appending search takes over the played marks found there.
+#include "tracklist/editing.h"
+
 #include <algorithm>
 
-#include "ui/form.h"
-
-void Tform1::Button9Click() {
-    if (EntryCount == 0) return;
-    const int k = ListBox1->ItemIndex();
-    if (k >= 0 && k < EntryCount) {
-        std::copy(Entries.begin() + k + 1, Entries.begin() + EntryCount, Entries.begin() + k);
-        std::copy(Paths.begin() + k + 1, Paths.begin() + EntryCount, Paths.begin() + k);
-        std::copy(Played.begin() + k + 1, Played.begin() + EntryCount, Played.begin() + k);
+void DeleteEntry(TrackStore& store, int k) {
+    if (store.EntryCount == 0) return;
+    if (k >= 0 && k < store.EntryCount) {
+        const int end = store.EntryCount;
+        std::copy(store.Entries.begin() + k + 1, store.Entries.begin() + end, store.Entries.begin() + k);
+        std::copy(store.Paths.begin() + k + 1, store.Paths.begin() + end, store.Paths.begin() + k);
+        std::copy(store.Played.begin() + k + 1, store.Played.begin() + end, store.Played.begin() + k);
     }
-    --EntryCount;
-    ListBox1->Fill(Entries, EntryCount);
-    ListBox1->SetItemIndex(k);
+    --store.EntryCount;
 }
 
-void Tform1::Button8Click() {
-    Label1->SetText("0");
-    Label4->SetText("0");
-    EntryCount = 0;
-    ListBox1->Clear();
+void ClearEntries(TrackStore& store) { store.EntryCount = 0; }
+
+std::string TextFileBytes(const std::vector<std::string>& rows) {
+    std::string bytes;
+    for (const std::string& row : rows) bytes += row + "\r\n";
+    return bytes;
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "platform/str_to_int.h"
-#include "ui/form.h"
 
 namespace {
 
@@ -12,17 +11,17 @@ void ReplaceByte(std::string& text, char from, char to) { std::replace(text.begi
 
 // The operations in the order they are applied, each with its check box.
 struct FormatStep {
-    CheckBox* Tform1::*box;
+    bool FormatOptions::*checked;
     void (*apply)(std::string&, int32_t);
 };
 
 const FormatStep kFormatSteps[] = {
-    {&Tform1::CheckBox1, [](std::string& text, int32_t) { SpacesToUnderscores(text); }},
-    {&Tform1::CheckBox2, [](std::string& text, int32_t) { BackslashesToSpaces(text); }},
-    {&Tform1::CheckBox3, [](std::string& text, int32_t) { UnderscoresToSpaces(text); }},
-    {&Tform1::CheckBox4, [](std::string& text, int32_t) { CutExtension(text); }},
-    {&Tform1::CheckBox7, CutFirst},
-    {&Tform1::CheckBox8, CutBeforeLast},
+    {&FormatOptions::spacesToUnderscores, [](std::string& text, int32_t) { SpacesToUnderscores(text); }},
+    {&FormatOptions::backslashesToSpaces, [](std::string& text, int32_t) { BackslashesToSpaces(text); }},
+    {&FormatOptions::underscoresToSpaces, [](std::string& text, int32_t) { UnderscoresToSpaces(text); }},
+    {&FormatOptions::cutExtension, [](std::string& text, int32_t) { CutExtension(text); }},
+    {&FormatOptions::cutFirst, CutFirst},
+    {&FormatOptions::cutBeforeLast, CutBeforeLast},
 };
 
 }  // namespace
@@ -47,13 +46,12 @@ void CutBeforeLast(std::string& text, int32_t n) {
     if (n > 0 && n < length) text.erase(static_cast<size_t>(length - n - 1), static_cast<size_t>(n));
 }
 
-void Tform1::Button3Click() {
+void FormatEntries(TrackStore& store, const FormatOptions& options) {
     // The count is read before any text changes, so a bad count changes nothing.
-    const bool cutting = CheckBox7->Checked() || CheckBox8->Checked();
-    const int32_t n = (cutting && EntryCount > 0) ? StrToInt(Edit3->Text()) : 0;
+    const bool cutting = options.cutFirst || options.cutBeforeLast;
+    const int32_t n = (cutting && store.EntryCount > 0) ? StrToInt(options.countText) : 0;
     for (const FormatStep& step : kFormatSteps) {
-        if (!(this->*step.box)->Checked()) continue;
-        for (int32_t i = 0; i < EntryCount; ++i) step.apply(Entries[i], n);
+        if (!(options.*step.checked)) continue;
+        for (int32_t i = 0; i < store.EntryCount; ++i) step.apply(store.Entries[i], n);
     }
-    ListBox1->Fill(Entries, EntryCount);
 }

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tracklist/store.h"
+
 // The text operations of "Format text". Each works on the bytes of one display
 // text, the duration and the played marker included.
 
@@ -19,3 +21,19 @@ void CutFirst(std::string& text, int32_t n);
 // Deletes the n characters that end just before the last one; nothing for
 // n of 0 or less or n at or above the length.
 void CutBeforeLast(std::string& text, int32_t n);
+
+// What "Format text" reads from the window: the check box of each operation
+// and the count field of the two cuts.
+struct FormatOptions {
+    bool spacesToUnderscores = false;
+    bool backslashesToSpaces = false;
+    bool underscoresToSpaces = false;
+    bool cutExtension = false;
+    bool cutFirst = false;
+    bool cutBeforeLast = false;
+    std::string countText;
+};
+
+// The checked operations applied to every display text, in the order above.
+// A count that is not a number throws the conversion error before any text changes.
+void FormatEntries(TrackStore& store, const FormatOptions& options);

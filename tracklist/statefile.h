@@ -1,7 +1,53 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/filesystem.h"
+#include "tracklist/store.h"
 
 // The state file "MP3.CFG" beside the running executable.
 std::string StateFilePath(FileSystem& files);
+
+// True when something bears the path (a pattern matches as the system matches it).
+bool PathExists(FileSystem& files, const std::string& path);
+
+// Takes an entry line (path and flag): false when no file bears the path, else
+// true with its estimated seconds at the rate.
+bool EstimateSeconds(FileSystem& files, const std::string& line, const std::string& rateText, uint64_t& seconds);
+
+// The options the window keeps in the state file besides the list and the position.
+struct StateOptions {
+    bool addSub = false;
+    bool addMp3 = false;
+    bool upcaseDir = false;
+    bool random = false;
+    std::string rateText;
+};
+
+// Writes the list, the options and the current position (at least 0) so that a
+// failure leaves the previous file whole. Throws RunError with the run time's text.
+void SaveStateFile(TrackStore& store, FileSystem& files, const StateOptions& options);
+
+// What a load gave back for the window besides the entries.
+struct LoadedState {
+    std::vector<bool> checks;         // the flags present, in the order Add Sub, Add MP3, Upcase Dir, Random
+    std::optional<int32_t> rate;      // the bit rate, when it converted
+    std::optional<int32_t> position;  // the current position, when it converted
+    std::vector<std::string> errors;  // conversion errors, in the order they were met
+    uint64_t totalSeconds = 0;
+    int leftOut = 0;  // lines naming a file that found the list full
+};
+
+// Reads the state file into the store, estimating at the rate text. Nothing
+// (and the store untouched) when there is no state file; throws RunError when
+// it exists but cannot be read.
+std::optional<LoadedState> LoadStateFile(TrackStore& store, FileSystem& files, const std::string& rateText);
+
+// The loaded display texts as the options show them: without the directory
+// unless Add Sub, the directory upper-cased with Upcase Dir.
+void ApplyDisplayOptions(TrackStore& store, bool addSub, bool upcaseDir);
+
+// The information box's text when entries of the saved list were left out; empty when none were.
+std::string EntriesLeftOutMessage(int leftOut);

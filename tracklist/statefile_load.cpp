@@ -4,117 +4,84 @@
 
 #include "platform/run_error.h"
 #include "platform/str_to_int.h"
-#include "tracklist/estimate.h"
 #include "tracklist/statefile.h"
 #include "tracklist/statefile_lines.h"
 #include "tracklist/statefile_options.h"
 #include "tracklist/text.h"
-#include "ui/form.h"
 
 namespace {
 
-// What reading the lines gave besides the entries themselves.
-struct LoadOutcome {
-    uint64_t totalSeconds = 0;
-    int leftOut = 0;  // lines naming a file that found the list full
-    std::string optionsLine;
-};
-
-void AddLoadedEntry(Tform1& form, const std::string& line, uint64_t seconds) {
-    const int i = form.EntryCount;
-    form.Paths[i] = line.substr(0, line.size() - 1);
-    form.Entries[i] = form.Paths[i] + EntryDuration(seconds);
-    form.Played[i] = line.back() == 'A' ? 1 : 0;
-    if (form.Played[i] == 1) form.Entries[i] += PlayedMarker;
-    ++form.EntryCount;
+void AddLoadedEntry(TrackStore& store, const std::string& line, uint64_t seconds) {
+    const int i = store.EntryCount;
+    store.Paths[i] = line.substr(0, line.size() - 1);
+    store.Entries[i] = store.Paths[i] + EntryDuration(seconds);
+    store.Played[i] = line.back() == 'A' ? 1 : 0;
+    if (store.Played[i] == 1) store.Entries[i] += PlayedMarker;
+    ++store.EntryCount;
 }
 
 // Every line that names a file becomes an entry while the list has room; the
 // last line is the options line unless it named a file.
-LoadOutcome ReadEntries(Tform1& form, const std::vector<std::string>& lines) {
-    LoadOutcome outcome;
+std::string ReadEntries(TrackStore& store, FileSystem& files, const std::vector<std::string>& lines,
+                        const std::string& rateText, LoadedState& loaded) {
+    std::string optionsLine;
     for (size_t i = 0; i < lines.size(); ++i) {
         uint64_t seconds = 0;
-        if (!form.EstimateSeconds(lines[i], seconds)) {
-            if (i + 1 == lines.size()) outcome.optionsLine = lines[i];
-        } else if (form.EntryCount < MaxEntries) {
-            AddLoadedEntry(form, lines[i], seconds);
-            outcome.totalSeconds += seconds;
+        if (!EstimateSeconds(files, lines[i], rateText, seconds)) {
+            if (i + 1 == lines.size()) optionsLine = lines[i];
+        } else if (!store.Full()) {
+            AddLoadedEntry(store, lines[i], seconds);
+            loaded.totalSeconds += seconds;
         } else {
-            ++outcome.leftOut;
+            ++loaded.leftOut;
         }
     }
-    return outcome;
+    return optionsLine;
 }
 
-// Runs one conversion; when it fails, shows the error and leaves the field as it was.
-template <class Apply>
-void ShowingConversionError(Tform1& form, Apply apply) {
+// A bad number in one field does not stop the load: its error is kept for the
+// window to show, and the other fields still come back.
+template <class Convert>
+std::optional<int32_t> Converted(Convert convert, std::vector<std::string>& errors) {
     try {
-        apply();
+        return convert();
     } catch (const RunError& e) {
-        form.Desktop->ShowError(e.what());
+        errors.push_back(e.what());
+        return std::nullopt;
     }
 }
 
-void ApplyOptionsLine(Tform1& form, std::string_view line) {
+void ReadOptionsLine(std::string_view line, LoadedState& loaded) {
     const OptionsFields fields = SplitOptionsLine(line);
-    CheckBox* const boxes[] = {form.CheckBox5, form.CheckBox10, form.CheckBox6, form.CheckBox9};
-    for (size_t i = 0; i < fields.flags.size(); ++i) boxes[i]->SetChecked(FlagChecked(fields.flags[i]));
-    if (fields.rate)
-        ShowingConversionError(form, [&] { form.Edit2->SetText(std::to_string(RateValue(*fields.rate))); });
+    for (const char flag : fields.flags) loaded.checks.push_back(FlagChecked(flag));
+    if (fields.rate) loaded.rate = Converted([&] { return RateValue(*fields.rate); }, loaded.errors);
     if (fields.position)
-        ShowingConversionError(form, [&] { form.CurrentIndex = StrToInt(std::string(*fields.position)); });
-}
-
-void ShowLoadedEntries(Tform1& form, uint64_t totalSeconds) {
-    for (int i = 0; i < form.EntryCount; ++i) {
-        if (!form.CheckBox5->Checked())
-            StripDirectory(form.Entries[i]);
-        else if (form.CheckBox6->Checked())
-            UpcaseDirectory(form.Entries[i]);
-    }
-    form.ListBox1->Fill(form.Entries, form.EntryCount);
-    if (form.EntryCount < 1) return;
-    form.ListBox1->SetItemIndex(form.CurrentIndex);
-    form.CurrentIndex = form.ListBox1->ItemIndex();
-    form.CurrentPath = form.CurrentIndex >= 0 ? form.Paths[form.CurrentIndex] : std::string();
-    form.Label1->SetText(ListSummary(form.EntryCount, totalSeconds));
-    form.Button4->SetEnabled(true);
-}
-
-void ReportEntriesLeftOut(Tform1& form, int leftOut) {
-    if (leftOut == 0) return;
-    form.Desktop->ShowMessage("The list is full: " + std::to_string(leftOut) +
-                              " entries of the saved list were left out. The list shows what fitted.");
+        loaded.position = Converted([&] { return StrToInt(std::string(*fields.position)); }, loaded.errors);
 }
 
 }  // namespace
 
-bool Tform1::PathExists(const std::string& path) {
-    return Files->Enumerate(path, faAnyFile, [](const FoundItem&) {});
+std::optional<LoadedState> LoadStateFile(TrackStore& store, FileSystem& files, const std::string& rateText) {
+    const std::string name = StateFilePath(files);
+    if (!PathExists(files, name)) return std::nullopt;
+    store.EntryCount = 0;
+    LoadedState loaded;
+    const std::string bytes = files.ReadContent(name);
+    ReadOptionsLine(ReadEntries(store, files, TextLines(bytes), rateText, loaded), loaded);
+    return loaded;
 }
 
-bool Tform1::EstimateSeconds(const std::string& line, uint64_t& seconds) {
-    const std::string rateText = Edit2->Text();
-    if (line.size() < 2) return false;  // no path before the flag
-    bool found = false;
-    uint64_t size = 0;
-    Files->Enumerate(line.substr(0, line.size() - 1), faAnyFile, [&](const FoundItem& item) {
-        if (!found) size = item.Size;
-        found = true;
-    });
-    if (found) seconds = EstimateTruncated(size, rateText);
-    return found;
+void ApplyDisplayOptions(TrackStore& store, bool addSub, bool upcaseDir) {
+    for (int i = 0; i < store.EntryCount; ++i) {
+        if (!addSub)
+            StripDirectory(store.Entries[i]);
+        else if (upcaseDir)
+            UpcaseDirectory(store.Entries[i]);
+    }
 }
 
-void Tform1::LoadState() {
-    const std::string name = StateFilePath(*Files);
-    if (!PathExists(name)) return;
-    EntryCount = 0;
-    const std::string bytes = Files->ReadContent(name);
-    const LoadOutcome outcome = ReadEntries(*this, TextLines(bytes));
-    ApplyOptionsLine(*this, outcome.optionsLine);
-    ShowLoadedEntries(*this, outcome.totalSeconds);
-    ReportEntriesLeftOut(*this, outcome.leftOut);
+std::string EntriesLeftOutMessage(int leftOut) {
+    if (leftOut == 0) return std::string();
+    return "The list is full: " + std::to_string(leftOut) +
+           " entries of the saved list were left out. The list shows what fitted.";
 }

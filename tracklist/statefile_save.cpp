@@ -2,40 +2,34 @@
 #include "tracklist/statefile.h"
 #include "tracklist/statefile_options.h"
 #include "tracklist/text.h"
-#include "ui/form.h"
 
 namespace {
 
 constexpr const char* LineEnd = "\r\n";
 
-podatki OptionsOf(const Tform1& form) {
+podatki OptionsOf(const StateOptions& window, int32_t position) {
     podatki options;
-    options.AddSubFlag = OptionFlag(form.CheckBox5->Checked());
-    options.AddMp3Flag = OptionFlag(form.CheckBox10->Checked());
-    options.UpcaseDirFlag = OptionFlag(form.CheckBox6->Checked());
-    options.RateText = form.Edit2->Text();
+    options.AddSubFlag = OptionFlag(window.addSub);
+    options.AddMp3Flag = OptionFlag(window.addMp3);
+    options.UpcaseDirFlag = OptionFlag(window.upcaseDir);
+    options.RateText = window.rateText;
     PadZeros(3, options.RateText);
-    options.RandomFlag = OptionFlag(form.CheckBox9->Checked());
-    options.PositionText = std::to_string(form.CurrentIndex);
+    options.RandomFlag = OptionFlag(window.random);
+    options.PositionText = std::to_string(position);
     PadZeros(5, options.PositionText);
     return options;
 }
 
-std::string StateFileBytes(const Tform1& form) {
+std::string StateFileBytes(const TrackStore& store, const StateOptions& window) {
     std::string bytes;
-    for (int i = 0; i < form.EntryCount; ++i)
-        bytes += form.Paths[i] + (form.Played[i] == 1 ? 'A' : 'B') + LineEnd;
-    return bytes + OptionsLine(OptionsOf(form)) + LineEnd;
+    for (int i = 0; i < store.EntryCount; ++i)
+        bytes += store.Paths[i] + (store.Played[i] == 1 ? 'A' : 'B') + LineEnd;
+    return bytes + OptionsLine(OptionsOf(window, store.CurrentIndex)) + LineEnd;
 }
 
 }  // namespace
 
-void Tform1::SaveState() {
-    if (CurrentIndex < 0) CurrentIndex = 0;
-    Files->ReplaceContent(StateFilePath(*Files), StateFileBytes(*this));
-}
-
-void Tform1::Button5Click() {
-    SaveState();
-    Desktop->CloseForm();
+void SaveStateFile(TrackStore& store, FileSystem& files, const StateOptions& options) {
+    if (store.CurrentIndex < 0) store.CurrentIndex = 0;
+    files.ReplaceContent(StateFilePath(files), StateFileBytes(store, options));
 }

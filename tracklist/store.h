@@ -9,9 +9,8 @@ constexpr int MaxEntries = 10001;
 extern const char* const PlayedMarker;
 
 // The one in-memory track list: parallel arrays of MaxEntries slots with the
-// count, the current entry and the total estimated playing time, plus the
-// directory search's work queue. Slots from EntryCount upwards keep whatever
-// earlier lists left there.
+// count, the current entry and the total estimated playing time. Slots from
+// EntryCount upwards keep whatever earlier lists left there.
 struct TrackStore {
     std::vector<std::string> Entries = std::vector<std::string>(MaxEntries);
     std::vector<std::string> Paths = std::vector<std::string>(MaxEntries);
@@ -22,9 +21,13 @@ struct TrackStore {
     // Seconds found by searches. Never wrapped, so long lists show their true total.
     uint64_t TotalSeconds = 0;
 
-    std::vector<std::string> DirQueue = std::vector<std::string>(MaxEntries);
-    int32_t DirHead = 0;
-    int32_t DirTail = 0;
-
+    bool Full() const { return EntryCount >= MaxEntries; }
+    // The display texts of the entries, as the list shows them.
+    const std::string* Rows() const { return Entries.data(); }
     void ClearPlayedMarks();
+    // The entry at the row becomes the current one; no entry (-1) leaves no current path.
+    void SelectCurrent(int row);
+    // Marks the entry as played; the row text gets the marker unless it has one.
+    // Returns the row text to show.
+    std::string MarkPlayed(int i, const std::string& rowText);
 };

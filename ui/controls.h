@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <vector>
 
 // The controls of the main window as the core sees them. The Win32 shell wraps
 // the real child windows; tests use in-memory controls that behave the same.
@@ -31,7 +30,7 @@ public:
     // Removes every row; no row is selected afterwards.
     virtual void Clear() = 0;
     // Clears, then adds rows[0] to rows[count - 1] with a single repaint.
-    virtual void Fill(const std::vector<std::string>& rows, int count) = 0;
+    virtual void Fill(const std::string* rows, int count) = 0;
     // The selected row, -1 when none.
     virtual int ItemIndex() const = 0;
     // Selects a row; a row that does not exist leaves no selection. Reports no click.

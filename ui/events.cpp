@@ -62,5 +62,3 @@ void EventRouter::Fire(int control, FormEvent event, int arg) {
     const Binding* b = Find(control, event);
     if (b) RunHandler(*form_.Desktop, [&] { b->run(form_, arg); });
 }
-
-bool EventRouter::IsBound(int control, FormEvent event) { return Find(control, event) != nullptr; }

@@ -27,7 +27,6 @@ class EventRouter : public EventSink {
 public:
     explicit EventRouter(Tform1& form) : form_(form) {}
     void Fire(int control, FormEvent event, int arg = 0) override;
-    static bool IsBound(int control, FormEvent event);
 
 private:
     Tform1& form_;

@@ -2,26 +2,25 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/filesystem.h"
+#include "platform/random.h"
 #include "platform/shell.h"
+#include "player/playback.h"
 #include "player/wa_int.h"
 #include "tracklist/store.h"
 #include "ui/controls.h"
 
-// State of playback, alive from start to exit.
-struct PlaybackState {
-    int32_t SongLength = 0;     // seconds, as the player answered it
-    uint8_t Paused = 0;         // 1 while paused by the pause button
-    int32_t PausedAt = 0;       // milliseconds to return to on resume
-    uint8_t LastMouseButton = 0;  // 0 left, 1 right, 2 middle or none held
-};
-
 // The main window as the core sees it: the controls the handlers use, the
 // track list, the playback state, the player and the seams to the platform.
 // The Win32 shell and the tests wire the pointers before any handler runs.
-class Tform1 : public TrackStore, public PlaybackState {
+// Each handler reads its controls, calls the model and writes what it returned.
+class Tform1 {
 public:
     explicit Tform1(Messages& messages) : Winamp(messages) {}
+
+    TrackStore Store;
+    PlaybackState Playback;
 
     // Controls.
     ListBox* ListBox1 = nullptr;
@@ -56,6 +55,8 @@ public:
     // Seams.
     FileSystem* Files = nullptr;
     Shell* Desktop = nullptr;
+    Clock* Time = nullptr;
+    RandomGenerator Randomizer;
     WAInt Winamp;
 
     // Event handlers.
@@ -85,26 +86,18 @@ public:
     void ListBox1MouseUp();
     void Timer1Timer();
 
-    // Track list operations.
-    void SearchMp3Files();
-    void SaveState();
+    // The state file: read at start-up, written by Exit.
     void LoadState();
-    void SortEntries();
-
-    // State file helpers. EstimateSeconds takes an entry line (path and flag):
-    // false when no file bears the path, else true with its estimated seconds.
-    bool EstimateSeconds(const std::string& line, uint64_t& seconds);
-    bool PathExists(const std::string& path);
-
-    // Playback helpers.
-    void MarkPlayed(int i);
-    void WaitForLength();
-    void StartEntry();
-    void NextEntry();
+    void SaveState();
 
 private:
-    void ReportLeftOut();
-    int filesLeftOut_ = 0;
-    int dirsLeftOut_ = 0;
+    // Shows the entries' display texts in the list.
+    void ShowEntries();
+    // Marks the entry as played, in the store and in its row.
+    void MarkPlayed(int i);
+    // Plays the current entry and shows its name, position and length.
+    void StartEntry();
+    void ReportLeftOut(const std::string& message);
+
     std::string saveFileName_;  // the save dialog's file name, kept between uses
 };

@@ -8,10 +8,10 @@ const char* const PlayerProgramFile = "c:\\Program Files\\WinAm\\winamp.exe";
 }  // namespace
 
 void Tform1::FormCreate() {
-    TotalSeconds = 0;
+    Store.TotalSeconds = 0;
     // The window is created with the system menu and the minimize button only.
-    CurrentPath.clear();
-    ClearPlayedMarks();
+    Store.CurrentPath.clear();
+    Store.ClearPlayedMarks();
     LoadState();
     if (!Winamp.DetectWinamp()) Desktop->StartHidden(PlayerProgramFile);
     if (Winamp.DetectWinamp()) {
@@ -20,8 +20,8 @@ void Tform1::FormCreate() {
     } else {
         GroupBox1->SetText("Can't play WinAmp is not presented!");
     }
-    Paused = 0;
-    Desktop->RandomizeFromClock();
+    Playback.Paused = 0;
+    Randomizer.Seed(Time->MillisecondsOfDay());
 }
 
 void Tform1::FormClose() { Winamp.CloseWinamp(); }

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "platform/run_error.h"
-#include "tracklist/text.h"
 
 namespace {
 
@@ -126,7 +125,8 @@ void Win32FileSystem::ReplaceContent(const std::string& path, const std::string&
     // so that a failure at any point leaves the previous file whole. The new
     // file is closed before it is removed after a failure, so none is left behind.
     char temp[MAX_PATH + 1] = {};
-    const std::string dir = ExeDirectory(path + "x");
+    const size_t slash = path.rfind('\\');
+    const std::string dir = slash == std::string::npos ? "\\" : path.substr(0, slash + 1);
     if (!GetTempFileNameA(dir.c_str(), "tvl", 0, temp)) ThrowIo(GetLastError());
     DWORD code = WriteFlushed(temp, bytes);
     if (code == ERROR_SUCCESS &&

@@ -1,5 +1,5 @@
 #pragma once
-#include "player/messages.h"
+#include "platform/messages.h"
 
 // Window messages through FindWindowA, SendMessageTimeoutA and PostMessageA.
 class Win32Messages : public Messages {

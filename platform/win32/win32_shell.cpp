@@ -59,13 +59,8 @@ void Win32Shell::StartHidden(const std::string& programFile) {
     CloseHandle(process.hProcess);
 }
 
-void Win32Shell::RandomizeFromClock() {
+uint32_t Win32Clock::MillisecondsOfDay() {
     SYSTEMTIME now;
     GetSystemTime(&now);
-    seed_ = ((now.wHour * 60u + now.wMinute) * 60u + now.wSecond) * 1000u + now.wMilliseconds;
-}
-
-int Win32Shell::Random(int n) {
-    seed_ = seed_ * 134775813u + 1u;
-    return static_cast<int>((static_cast<unsigned long long>(seed_) * static_cast<unsigned>(n)) >> 32);
+    return ((now.wHour * 60u + now.wMinute) * 60u + now.wSecond) * 1000u + now.wMilliseconds;
 }

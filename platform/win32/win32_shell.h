@@ -3,10 +3,11 @@
 
 #include <cstdint>
 
+#include "platform/clock.h"
 #include "platform/shell.h"
 
 // The desktop through Win32: message boxes and the save dialog owned by the
-// main window, closing it, starting a program, and the random generator.
+// main window, closing it, starting a program.
 class Win32Shell : public Shell {
 public:
     // The window that owns the boxes and dialogs, and that CloseForm closes.
@@ -17,13 +18,16 @@ public:
     bool AskSaveFileName(const std::string& filter, std::string& fileName) override;
     void CloseForm() override;
     void StartHidden(const std::string& programFile) override;
-    void RandomizeFromClock() override;
-    int Random(int n) override;
-    uint32_t Milliseconds() override { return GetTickCount(); }
 
 private:
     HWND owner_ = nullptr;
-    uint32_t seed_ = 0;
+};
+
+// The system's clocks.
+class Win32Clock : public Clock {
+public:
+    uint32_t Milliseconds() override { return GetTickCount(); }
+    uint32_t MillisecondsOfDay() override;
 };
 
 // "TXT|*.txt|All|*.*" as the save dialog takes it: parts ended by NUL, a second NUL at the end.

@@ -62,7 +62,8 @@ TYPED_TEST_P(ControlsContract, ClearingOrFillingTheListLeavesNoRowSelected) {
     EXPECT_EQ(list.ItemIndex(), -1);
     list.Add("a");
     list.SetItemIndex(0);
-    list.Fill({"x", "y", "z", "not shown"}, 3);
+    const std::string rows[] = {"x", "y", "z", "not shown"};
+    list.Fill(rows, 3);
     EXPECT_EQ(list.Count(), 3);
     EXPECT_EQ(list.Item(2), "z");
     EXPECT_EQ(list.ItemIndex(), -1);

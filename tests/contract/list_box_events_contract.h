@@ -140,7 +140,8 @@ TYPED_TEST_P(ListBoxEventsContract, WithNoRowSelectedAKeySelectsTheRowSelectedLa
     this->list.SetItemIndex(-1);
     this->harness.PressKey(MoveKey::Down);
     EXPECT_EQ(this->Take(), std::vector<std::string>{"click @2"});
-    this->list.Fill({"a", "b", "c", "d"}, 4);
+    const std::string rows[] = {"a", "b", "c", "d"};
+    this->list.Fill(rows, 4);
     this->harness.PressKey(MoveKey::End);
     EXPECT_EQ(this->Take(), std::vector<std::string>{"click @0"});
     this->list.Clear();
@@ -168,7 +169,8 @@ TYPED_TEST_P(ListBoxEventsContract, ChangesFromCodeReportNothing) {
     list.SetItem(3, "three  <-");
     list.SetItem(1, "one  <-");
     list.Add("four");
-    list.Fill({"a", "b"}, 2);
+    const std::string rows[] = {"a", "b"};
+    list.Fill(rows, 2);
     list.SetItemIndex(1);
     list.SetItemIndex(-1);
     list.Clear();

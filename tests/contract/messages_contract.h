@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "player/messages.h"
+#include "platform/messages.h"
 #include "player/wa_protocol.h"
 
 // What every message bus does alike. A Harness offers:

@@ -88,25 +88,40 @@ TEST_F(E2ETest, PickingAnotherDrivePutsItsRootIntoThePathField) {
     EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == drive + "\\"; })) << TextOf(cid::Edit1);
 }
 
+// The point in the middle of a tree item's line, scrolling it into view first;
+// only item handles cross the process boundary.
+static POINT TreeLinePoint(HWND tree, HTREEITEM item) {
+    SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+    const int height = static_cast<int>(SendMessageW(tree, TVM_GETITEMHEIGHT, 0, 0));
+    int line = 0;
+    for (auto at = SendMessageW(tree, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0);
+         at && reinterpret_cast<HTREEITEM>(at) != item;
+         at = SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, at))
+        ++line;
+    int depth = 0;
+    for (auto at = reinterpret_cast<LPARAM>(item); (at = SendMessageW(tree, TVM_GETNEXTITEM, TVGN_PARENT, at));) ++depth;
+    // Just inside the label: the roots have no button, so a label starts one indent per level in.
+    const int indent = static_cast<int>(SendMessageW(tree, TVM_GETINDENT, 0, 0));
+    POINT point = {depth * indent + 8, line * height + height / 2};
+    ClientToScreen(tree, &point);
+    return point;
+}
+
 TEST_F(E2ETest, ClicksInTheDirectoryTreePutItsDirectoryIntoThePathField) {
-    workDir = "c:\\";
+    dir.Dir("work\\alpha");
     Start();
     HWND tree = C(cid::DirectoryOutline1);
-    const int line = static_cast<int>(SendMessageW(tree, TVM_GETITEMHEIGHT, 0, 0));
-    POINT first = {20, line / 2};
-    ClientToScreen(tree, &first);
-    // The drive's root, already selected, on the first line: the typed text gives way to it.
+    auto item = [&](WPARAM which, HTREEITEM from) {
+        return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, which, reinterpret_cast<LPARAM>(from)));
+    };
+    const HTREEITEM current = item(TVGN_CARET, nullptr);
+    const HTREEITEM alpha = item(TVGN_CHILD, current);
+    ASSERT_NE(alpha, nullptr) << "the directory inside the current one is not shown";
+    // The current directory, already selected: the typed text gives way to it.
     SetText(C(cid::Edit1), "typed by the user");
-    ClickAt(first);
-    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == "c:\\"; })) << TextOf(cid::Edit1);
-    // The root's first directory, on the second line, named in lower case.
-    WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA("c:\\*", &data);
-    std::string name;
-    do {
-        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && data.cFileName[0] != '.') name = data.cFileName;
-    } while (name.empty() && FindNextFileA(find, &data));
-    FindClose(find);
-    ClickAt({first.x + 20, first.y + line});
-    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == "c:\\" + Lower(name); })) << TextOf(cid::Edit1);
+    ClickAt(TreeLinePoint(tree, current));
+    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == Lower(workDir); })) << TextOf(cid::Edit1);
+    ClickAt(TreeLinePoint(tree, alpha));
+    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == Lower(workDir + "\\alpha"); }))
+        << TextOf(cid::Edit1);
 }

@@ -24,12 +24,12 @@ inline std::ostream& operator<<(std::ostream& out, const EntryRow& row) {
 // search leaves them.
 inline void PutEntries(MemForm& f, const std::vector<EntryRow>& rows) {
     for (size_t i = 0; i < rows.size(); ++i) {
-        f.form.Entries[i] = rows[i].text;
-        f.form.Paths[i] = rows[i].path;
-        f.form.Played[i] = rows[i].played;
+        f.form.Store.Entries[i] = rows[i].text;
+        f.form.Store.Paths[i] = rows[i].path;
+        f.form.Store.Played[i] = rows[i].played;
     }
-    f.form.EntryCount = static_cast<int32_t>(rows.size());
-    f.ListBox1.Fill(f.form.Entries, f.form.EntryCount);
+    f.form.Store.EntryCount = static_cast<int32_t>(rows.size());
+    f.ListBox1.Fill(f.form.Store.Rows(), f.form.Store.EntryCount);
 }
 
 // Slots from..to-1 of the store.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "player/messages.h"
+#include "platform/messages.h"
 #include "player/wa_protocol.h"
 
 // One message as a scripted player received it.
@@ -75,6 +75,9 @@ class MemBus : public Messages {
 public:
     // A new open player with a window of its own; the reference stays valid.
     ScriptedPlayer& AddPlayer(const std::string& className = wa::WindowClass);
+
+    // The players in the order they were added.
+    ScriptedPlayer& Player(size_t i) { return *players_.at(i).player; }
 
     int droppedPosts = 0;  // posts to window 0
 

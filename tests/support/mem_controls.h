@@ -62,9 +62,9 @@ public:
         rows_[row] = text;
     }
     void Add(const std::string& text) override { rows_.push_back(text); }
-    void Clear() override { Fill({}, 0); }
-    void Fill(const std::vector<std::string>& rows, int count) override {
-        rows_.assign(rows.begin(), rows.begin() + count);
+    void Clear() override { Fill(nullptr, 0); }
+    void Fill(const std::string* rows, int count) override {
+        rows_.assign(rows, rows + count);
         selected_ = -1;
         caret_ = 0;
     }

@@ -24,6 +24,7 @@ MemForm::MemForm() {
     for (int i = 0; i < 10; ++i) *slots[i] = boxes[i];
     form.Files = &files;
     form.Desktop = &shell;
+    form.Time = &clock;
     ListBox1.ReportTo(events, cid::ListBox1);
     TrackBar1.ReportTo(events, cid::TrackBar1);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/support/mem_bus.h"
+#include "tests/support/mem_clock.h"
 #include "tests/support/mem_controls.h"
 #include "tests/support/mem_filesystem.h"
 #include "tests/support/mem_shell.h"
@@ -18,6 +19,7 @@ struct MemForm {
         CheckBox10;
     MemFileSystem files;
     MemShell shell;
+    MemClock clock;
     MemBus bus;
     Tform1 form{bus};
     // The list box and the seek bar report a user's actions here, as the window's do.

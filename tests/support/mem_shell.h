@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,6 @@ public:
     bool saveAnswer = false;
     std::string saveFileName;
     int closeRequests = 0;
-    int seedings = 0;
-    unsigned seed = 0;
 
     void ShowError(const std::string& message) override { errors.push_back(message); }
     void ShowMessage(const std::string& message) override { messages.push_back(message); }
@@ -28,13 +27,4 @@ public:
     }
     void CloseForm() override { ++closeRequests; }
     void StartHidden(const std::string& programFile) override { started.push_back(programFile); }
-    void RandomizeFromClock() override { ++seedings; }
-    // A clock that moves on by a millisecond each time it is read.
-    uint32_t clock = 0;
-    uint32_t Milliseconds() override { return ++clock; }
-    // A small linear congruential generator, so tests can replay choices.
-    int Random(int n) override {
-        seed = seed * 134775813u + 1u;
-        return static_cast<int>((static_cast<unsigned long long>(seed) * static_cast<unsigned>(n)) >> 32);
-    }
 };

@@ -11,14 +11,14 @@ struct EditingTest : ::testing::Test, MemForm {
     void SetUp() override {
         Label1.SetText("3 [00:00:06]");
         Label4.SetText("2");
-        form.CurrentIndex = 1;
-        form.CurrentPath = "c:\\m\\two.mp3";
-        form.TotalSeconds = 6;
+        form.Store.CurrentIndex = 1;
+        form.Store.CurrentPath = "c:\\m\\two.mp3";
+        form.Store.TotalSeconds = 6;
     }
     void ExpectUntouchedBesideTheList() {
-        EXPECT_EQ(form.CurrentIndex, 1);
-        EXPECT_EQ(form.CurrentPath, "c:\\m\\two.mp3");
-        EXPECT_EQ(form.TotalSeconds, 6u);
+        EXPECT_EQ(form.Store.CurrentIndex, 1);
+        EXPECT_EQ(form.Store.CurrentPath, "c:\\m\\two.mp3");
+        EXPECT_EQ(form.Store.TotalSeconds, 6u);
     }
 };
 
@@ -47,8 +47,8 @@ TEST_F(EditingTest, DeleteMovesLaterEntriesUpAndKeepsTheSlotPastTheEnd) {
         PutEntries(*this, kThree);
         ListBox1.SetItemIndex(c.selected);
         form.Button9Click();
-        EXPECT_EQ(EntriesOf(form), c.left);
-        EXPECT_EQ(SlotsOf(form, 2, 3), (std::vector<EntryRow>{kThree[2]}));
+        EXPECT_EQ(EntriesOf(form.Store), c.left);
+        EXPECT_EQ(SlotsOf(form.Store, 2, 3), (std::vector<EntryRow>{kThree[2]}));
         EXPECT_EQ(ListBox1.Rows(), TextsOf(c.left));
         EXPECT_EQ(ListBox1.ItemIndex(), c.selectedAfter);
         EXPECT_EQ(Label1.Text(), "3 [00:00:06]");
@@ -68,12 +68,12 @@ TEST_F(EditingTest, DeletingTheOnlyEntryThenDeletingAgain) {
     PutEntries(*this, {kThree[0]});
     ListBox1.SetItemIndex(0);
     form.Button9Click();
-    EXPECT_EQ(form.EntryCount, 0);
+    EXPECT_EQ(form.Store.EntryCount, 0);
     EXPECT_EQ(ListBox1.Count(), 0);
     EXPECT_EQ(ListBox1.ItemIndex(), -1);
     form.Button9Click();
-    EXPECT_EQ(form.EntryCount, 0);
-    EXPECT_EQ(SlotsOf(form, 0, 1), (std::vector<EntryRow>{kThree[0]}));
+    EXPECT_EQ(form.Store.EntryCount, 0);
+    EXPECT_EQ(SlotsOf(form.Store, 0, 1), (std::vector<EntryRow>{kThree[0]}));
     ExpectUntouchedBesideTheList();
 }
 
@@ -81,11 +81,11 @@ TEST_F(EditingTest, ClearEmptiesTheListAndLeavesEverythingElse) {
     PutEntries(*this, kThree);
     ListBox1.SetItemIndex(1);
     form.Button8Click();
-    EXPECT_EQ(form.EntryCount, 0);
+    EXPECT_EQ(form.Store.EntryCount, 0);
     EXPECT_EQ(ListBox1.Count(), 0);
     EXPECT_EQ(Label1.Text(), "0");
     EXPECT_EQ(Label4.Text(), "0");
-    EXPECT_EQ(SlotsOf(form, 0, 3), kThree);
+    EXPECT_EQ(SlotsOf(form.Store, 0, 3), kThree);
     ExpectUntouchedBesideTheList();
 }
 
@@ -98,8 +98,8 @@ TEST_F(EditingTest, AnAppendingSearchAfterClearTakesOverTheMarks) {
     CheckBox10.SetChecked(true);
     Edit1.SetText("c:\\new");
     form.Button1Click();
-    EXPECT_EQ(SlotsOf(form, 0, 3), (std::vector<EntryRow>{{"x.mp3 [00:01]", "c:\\new\\x.mp3", 1},
+    EXPECT_EQ(SlotsOf(form.Store, 0, 3), (std::vector<EntryRow>{{"x.mp3 [00:01]", "c:\\new\\x.mp3", 1},
                                                           {"y.mp3 [00:01]", "c:\\new\\y.mp3", 0},
                                                           kThree[2]}));
-    EXPECT_EQ(form.EntryCount, 2);
+    EXPECT_EQ(form.Store.EntryCount, 2);
 }

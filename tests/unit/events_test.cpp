@@ -31,41 +31,102 @@ TEST(EventRouter, RunsTheBoundHandlerAndShowsItsError) {
 
 TEST(EventRouter, ControlsWithoutAHandlerDoNothing) {
     const int silent[] = {cid::Button10, cid::Button11, cid::CheckBox1, cid::Edit1, cid::Label9, cid::Panel1};
-    for (int control : silent)
-        for (FormEvent event : {FormEvent::Click, FormEvent::Change})
-            EXPECT_FALSE(EventRouter::IsBound(control, event)) << cid::Name(control);
     MemForm m;
     EventRouter router(m.form);
-    router.Fire(cid::Button10, FormEvent::Click);
-    router.Fire(cid::Button11, FormEvent::Click);
+    m.Edit1.SetText("c:\\m");
+    m.files.AddFile("c:\\m\\a.mp3", 16000);
+    for (int control : silent)
+        for (FormEvent event : {FormEvent::Click, FormEvent::Change, FormEvent::DblClick}) router.Fire(control, event);
+    EXPECT_EQ(m.ListBox1.Count(), 0);
+    EXPECT_EQ(m.Label1.Text(), "0");
     EXPECT_TRUE(m.shell.errors.empty());
     EXPECT_EQ(m.shell.closeRequests, 0);
 }
 
-TEST(EventRouter, BindsTheWindowAndListCommands) {
-    const std::pair<int, FormEvent> bound[] = {
-        {cid::Form, FormEvent::Create},          {cid::DriveComboBox1, FormEvent::Change},
-        {cid::DirectoryOutline1, FormEvent::Click}, {cid::DirectoryOutline1, FormEvent::Change},
-        {cid::Button1, FormEvent::Click},        {cid::Button2, FormEvent::Click},
-        {cid::Button3, FormEvent::Click},        {cid::Button4, FormEvent::Click},
-        {cid::Button5, FormEvent::Click},        {cid::Button8, FormEvent::Click},
-        {cid::Button9, FormEvent::Click},        {cid::Form, FormEvent::Close},
-        {cid::SpeedButton1, FormEvent::Click},   {cid::SpeedButton5, FormEvent::Click},
-        {cid::Button6, FormEvent::Click},        {cid::Button7, FormEvent::Click},
-        {cid::TrackBar1, FormEvent::Change},     {cid::ListBox1, FormEvent::Click},
-        {cid::ListBox1, FormEvent::DblClick},    {cid::ListBox1, FormEvent::MouseDown},
-        {cid::ListBox1, FormEvent::MouseUp},     {cid::Timer1, FormEvent::Timer},
-    };
-    for (const auto& b : bound) EXPECT_TRUE(EventRouter::IsBound(b.first, b.second)) << cid::Name(b.first);
+namespace {
+
+// One bound event: what a test sets up, and the effect that shows its handler ran.
+struct BoundEvent {
+    int control;
+    FormEvent event;
+    void (*prepare)(MemForm&);
+    bool (*ran)(MemForm&);
+};
+
+// A list of two one-second entries, the first current, and a playing player of a 60 s song at 2.5 s.
+void ListAndPlayer(MemForm& m) {
+    m.files.AddFile("c:\\m\\b.mp3", 16000);
+    m.files.AddFile("c:\\m\\a.mp3", 16000);
+    m.Edit1.SetText("c:\\m");
+    m.form.Button1Click();
+    ScriptedPlayer& player = m.bus.AddPlayer();
+    player.playing = 1;
+    player.positionMs = 2500;
+    player.lengthSeconds = 60;
+    m.form.Playback.SongLength = 60;
+    m.form.Playback.LastMouseButton = 0;
+}
+
+bool PlayerGot(MemForm& m, uint32_t msg, uint32_t wParam, int32_t lParam) {
+    for (const BusMessage& sent : m.bus.Player(0).log)
+        if (sent.msg == msg && sent.wParam == wParam && sent.lParam == lParam) return true;
+    return false;
+}
+
+const BoundEvent kBoundEvents[] = {
+    {cid::Form, FormEvent::Create, [](MemForm&) {},
+     [](MemForm& m) { return m.GroupBox1.Text() == "Can't play WinAmp is not presented!"; }},
+    {cid::Form, FormEvent::Close, ListAndPlayer, [](MemForm& m) { return !m.bus.Player(0).Open(); }},
+    {cid::Button1, FormEvent::Click, [](MemForm& m) { m.files.AddFile("c:\\m\\a.mp3", 16000); m.Edit1.SetText("c:\\m"); },
+     [](MemForm& m) { return m.ListBox1.Count() == 1; }},
+    {cid::Button2, FormEvent::Click, ListAndPlayer,
+     [](MemForm& m) { return m.ListBox1.Item(0).rfind("C:\\M\\a.mp3", 0) == 0; }},
+    {cid::Button3, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.CheckBox2.SetChecked(true); },
+     [](MemForm& m) { return m.ListBox1.Item(0).find('\\') == std::string::npos; }},
+    {cid::Button4, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.shell.saveAnswer = true; m.shell.saveFileName = "c:\\l.txt"; },
+     [](MemForm& m) { return m.files.Content("c:\\l.txt").size() > 0; }},
+    {cid::Button5, FormEvent::Click, [](MemForm&) {}, [](MemForm& m) { return m.shell.closeRequests == 1; }},
+    {cid::Button8, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.ListBox1.Count() == 0; }},
+    {cid::Button9, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.ListBox1.Count() == 1; }},
+    {cid::SpeedButton1, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40061, 0); }},
+    {cid::SpeedButton2, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.Timer1.Enabled(); }},
+    {cid::SpeedButton3, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.form.Playback.Paused == 1; }},
+    {cid::SpeedButton4, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kUser, 60000, 106); }},
+    {cid::SpeedButton5, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40060, 0); }},
+    {cid::Button6, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40058, 0); }},
+    {cid::Button7, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40059, 0); }},
+    {cid::TrackBar1, FormEvent::Change, [](MemForm& m) { ListAndPlayer(m); m.TrackBar1.SetMax(60); m.TrackBar1.SetPosition(7); },
+     [](MemForm& m) { return PlayerGot(m, wa::kUser, 7000, 106); }},
+    {cid::ListBox1, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.ListBox1.SetItemIndex(1); },
+     [](MemForm& m) { return m.form.Store.CurrentIndex == 1; }},
+    {cid::ListBox1, FormEvent::DblClick, [](MemForm& m) { ListAndPlayer(m); m.ListBox1.SetItemIndex(1); },
+     [](MemForm& m) { return m.Label9.Text() == "c:\\m\\a.mp3"; }},
+    {cid::ListBox1, FormEvent::MouseDown, [](MemForm& m) { ListAndPlayer(m); m.form.Playback.LastMouseButton = 2; }, [](MemForm& m) { return m.form.Playback.LastMouseButton == 0; }},
+    {cid::ListBox1, FormEvent::MouseUp, ListAndPlayer, [](MemForm& m) { return m.form.Playback.LastMouseButton == 2; }},
+    {cid::Timer1, FormEvent::Timer, ListAndPlayer, [](MemForm& m) { return m.Label8.Text() == "[00:02]"; }},
+};
+
+}  // namespace
+
+TEST(EventRouter, EachBoundEventRunsItsHandler) {
+    for (const BoundEvent& b : kBoundEvents) {
+        SCOPED_TRACE(std::string(cid::Name(b.control)) + " event " + std::to_string(static_cast<int>(b.event)));
+        MemForm m;
+        b.prepare(m);
+        EXPECT_FALSE(b.ran(m)) << "the effect is there before the event";
+        m.events.Fire(b.control, b.event);
+        EXPECT_TRUE(b.ran(m));
+        EXPECT_TRUE(m.shell.errors.empty()) << m.shell.errors.front();
+    }
 }
 
 TEST(EventRouter, PassesTheMouseButtonToTheListHandler) {
     MemForm m;
     EventRouter router(m.form);
     router.Fire(cid::ListBox1, FormEvent::MouseDown, 1);
-    EXPECT_EQ(m.form.LastMouseButton, 1);
+    EXPECT_EQ(m.form.Playback.LastMouseButton, 1);
     router.Fire(cid::ListBox1, FormEvent::MouseUp);
-    EXPECT_EQ(m.form.LastMouseButton, 2);
+    EXPECT_EQ(m.form.Playback.LastMouseButton, 2);
 }
 
 TEST(ControlIds, NamesAndNumbersMatch) {

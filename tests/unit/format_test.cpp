@@ -73,7 +73,7 @@ TEST(FormatTable, EachCaseOnEveryEntryWithPathsUnchanged) {
         CheckOperations(f, c.boxes);
         f.Edit3.SetText(c.count);
         f.form.Button3Click();
-        EXPECT_EQ(EntriesOf(f.form), (std::vector<EntryRow>{{c.after, "c:\\m\\one.mp3", 1},
+        EXPECT_EQ(EntriesOf(f.form.Store), (std::vector<EntryRow>{{c.after, "c:\\m\\one.mp3", 1},
                                                             {c.after, "c:\\m\\two.mp3", 0}}));
         EXPECT_EQ(f.ListBox1.Rows(), (std::vector<std::string>{c.after, c.after}));
     }
@@ -86,17 +86,17 @@ TEST_F(FormatTest, RebuildsTheListBoxDroppingRowOnlyMarkers) {
     form.Button3Click();
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"a.mp3 [00:01]", "b.mp3 [00:02]"}));
     EXPECT_EQ(ListBox1.ItemIndex(), -1);
-    EXPECT_EQ(form.Played[0], 1);
+    EXPECT_EQ(form.Store.Played[0], 1);
 }
 
 TEST_F(FormatTest, LeavesSlotsPastTheEndAlone) {
     PutEntries(*this, {{"a b", "c:\\a", 0}, {"c d", "c:\\c", 0}});
-    form.EntryCount = 1;
-    ListBox1.Fill(form.Entries, 1);
+    form.Store.EntryCount = 1;
+    ListBox1.Fill(form.Store.Rows(), 1);
     CheckOperations(*this, "1");
     form.Button3Click();
-    EXPECT_EQ(form.Entries[0], "a_b");
-    EXPECT_EQ(form.Entries[1], "c d");
+    EXPECT_EQ(form.Store.Entries[0], "a_b");
+    EXPECT_EQ(form.Store.Entries[1], "c d");
 }
 
 TEST_F(FormatTest, ABadCountChangesNothing) {
@@ -112,7 +112,7 @@ TEST_F(FormatTest, ABadCountChangesNothing) {
         } catch (const RunError& e) {
             EXPECT_EQ(std::string(e.what()), std::string("'") + count + "' is not a valid integer value");
         }
-        EXPECT_EQ(form.Entries[0], "a b\\c_");
+        EXPECT_EQ(form.Store.Entries[0], "a b\\c_");
         EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"a b\\c_  <-"}));
     }
 }

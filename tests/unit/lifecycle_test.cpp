@@ -23,17 +23,21 @@ struct LifecycleTest : ::testing::Test, MemForm {
 }  // namespace
 
 TEST_F(LifecycleTest, CreationResetsTheListStateAndSeedsTheGeneratorOnce) {
-    form.TotalSeconds = 500;
-    form.CurrentPath = "c:\\old.mp3";
-    form.Played[0] = form.Played[10000] = 1;
-    form.Paused = 1;
+    form.Store.TotalSeconds = 500;
+    form.Store.CurrentPath = "c:\\old.mp3";
+    form.Store.Played[0] = form.Store.Played[10000] = 1;
+    form.Playback.Paused = 1;
+    clock.timeOfDay = 4321;
     router.Fire(cid::Form, FormEvent::Create);
-    EXPECT_EQ(form.TotalSeconds, 0u);
-    EXPECT_EQ(form.CurrentPath, "");
-    EXPECT_EQ(form.Played[0], 0);
-    EXPECT_EQ(form.Played[10000], 0);
-    EXPECT_EQ(form.Paused, 0);
-    EXPECT_EQ(shell.seedings, 1);
+    EXPECT_EQ(form.Store.TotalSeconds, 0u);
+    EXPECT_EQ(form.Store.CurrentPath, "");
+    EXPECT_EQ(form.Store.Played[0], 0);
+    EXPECT_EQ(form.Store.Played[10000], 0);
+    EXPECT_EQ(form.Playback.Paused, 0);
+    EXPECT_EQ(clock.timeOfDayReads, 1);
+    RandomGenerator seeded;
+    seeded.Seed(4321);
+    for (int n : {10, 10001, 7}) EXPECT_EQ(form.Randomizer.Below(n), seeded.Below(n));
     EXPECT_TRUE(shell.errors.empty());
 }
 
@@ -43,16 +47,16 @@ TEST_F(LifecycleTest, CreationRestoresTheStateFile) {
     router.Fire(cid::Form, FormEvent::Create);
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"a.mp3 [00:01]  <-"}));
     EXPECT_EQ(Edit2.Text(), "64");
-    EXPECT_EQ(shell.seedings, 1);
+    EXPECT_EQ(clock.timeOfDayReads, 1);
 }
 
 TEST_F(LifecycleTest, UnreadableStateFileIsShownAndTheRestOfCreationSkipped) {
     files.AddDirectory("c:\\tarvolin\\MP3.CFG");
-    form.Paused = 1;
+    form.Playback.Paused = 1;
     router.Fire(cid::Form, FormEvent::Create);
     EXPECT_EQ(shell.errors, (std::vector<std::string>{"File access denied"}));
-    EXPECT_EQ(shell.seedings, 0);
-    EXPECT_EQ(form.Paused, 1);
+    EXPECT_EQ(clock.timeOfDayReads, 0);
+    EXPECT_EQ(form.Playback.Paused, 1);
     EXPECT_EQ(GroupBox1.Text(), "\" WinAmp Player \"");
     EXPECT_FALSE(GroupBox1.Enabled());
 }
@@ -70,7 +74,7 @@ TEST_F(LifecycleTest, AbsentPlayerIsStartedHiddenFromItsFixedPathAndSaidToBeMiss
     EXPECT_EQ(shell.started, (std::vector<std::string>{"c:\\Program Files\\WinAm\\winamp.exe"}));
     EXPECT_EQ(GroupBox1.Text(), "Can't play WinAmp is not presented!");
     EXPECT_FALSE(GroupBox1.Enabled());
-    EXPECT_EQ(shell.seedings, 1);
+    EXPECT_EQ(clock.timeOfDayReads, 1);
 }
 
 TEST_F(LifecycleTest, ClosingTheWindowTellsThePlayerToClose) {

@@ -12,14 +12,14 @@ struct PlaybackTest : ::testing::Test, MemForm {
 
     PlaybackTest() {
         for (int i = 0; i < 4; ++i) {
-            form.Entries[i] = kPaths[i].substr(5) + " [00:10]";
-            form.Paths[i] = kPaths[i];
+            form.Store.Entries[i] = kPaths[i].substr(5) + " [00:10]";
+            form.Store.Paths[i] = kPaths[i];
         }
-        form.EntryCount = 4;
-        ListBox1.Fill(form.Entries, 4);
+        form.Store.EntryCount = 4;
+        ListBox1.Fill(form.Store.Rows(), 4);
         ListBox1.SetItemIndex(0);
-        form.CurrentIndex = 0;
-        form.CurrentPath = kPaths[0];
+        form.Store.CurrentIndex = 0;
+        form.Store.CurrentPath = kPaths[0];
         player.version = 0x2004;
         player.lengthSeconds = 200;
     }
@@ -51,30 +51,30 @@ struct PlaybackTest : ::testing::Test, MemForm {
 
 TEST_F(PlaybackTest, LeftClickMakesCurrentWithoutPlaying) {
     ListBox1.Click(2);
-    EXPECT_EQ(form.CurrentIndex, 2);
-    EXPECT_EQ(form.CurrentPath, kPaths[2]);
+    EXPECT_EQ(form.Store.CurrentIndex, 2);
+    EXPECT_EQ(form.Store.CurrentPath, kPaths[2]);
     EXPECT_EQ(ListBox1.Item(2), "c.mp3 [00:10]");
-    EXPECT_EQ(form.Played[2], 0);
+    EXPECT_EQ(form.Store.Played[2], 0);
     EXPECT_EQ(Label9.Text(), "SoundName.Mp3");
     EXPECT_TRUE(Received().empty());
 }
 
 TEST_F(PlaybackTest, KeyboardChangesTheCurrentEntryOnlyBeforeAnyMousePress) {
     ListBox1.PressKey(MoveKey::End);
-    EXPECT_EQ(form.CurrentIndex, 3);  // nothing pressed yet
-    EXPECT_EQ(form.CurrentPath, kPaths[3]);
+    EXPECT_EQ(form.Store.CurrentIndex, 3);  // nothing pressed yet
+    EXPECT_EQ(form.Store.CurrentPath, kPaths[3]);
     ListBox1.Click(1);
     ListBox1.PressKey(MoveKey::Down);
     EXPECT_EQ(ListBox1.ItemIndex(), 2);
-    EXPECT_EQ(form.CurrentIndex, 1);
-    EXPECT_EQ(form.CurrentPath, kPaths[1]);
+    EXPECT_EQ(form.Store.CurrentIndex, 1);
+    EXPECT_EQ(form.Store.CurrentPath, kPaths[1]);
     form.SpeedButton2Click();
     EXPECT_EQ(Label9.Text(), kPaths[1]);  // Play starts the entry last clicked
     ListBox1.Press(0, 1);                 // selection changes while the right button is held count for nothing
     ListBox1.PressKey(MoveKey::Down);
     ListBox1.Release();
     EXPECT_EQ(ListBox1.ItemIndex(), 3);
-    EXPECT_EQ(form.CurrentIndex, 1);
+    EXPECT_EQ(form.Store.CurrentIndex, 1);
 }
 
 TEST_F(PlaybackTest, DoubleClickMarksLoadsStartsAndWaitsForTheLength) {
@@ -82,8 +82,8 @@ TEST_F(PlaybackTest, DoubleClickMarksLoadsStartsAndWaitsForTheLength) {
     ListBox1.DoubleClick(1);
     EXPECT_EQ(Received(), (Log{"101", "0", "name=c:\\m\\b.mp3", "102", "105:1", "102", "105:1", "102", "105:1"}));
     EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]  <-");
-    EXPECT_EQ(form.Entries[1], "b.mp3 [00:10]");
-    EXPECT_EQ(form.Played[1], 1);
+    EXPECT_EQ(form.Store.Entries[1], "b.mp3 [00:10]");
+    EXPECT_EQ(form.Store.Played[1], 1);
     EXPECT_EQ(Label12.Text(), "Pos: 1");
     EXPECT_EQ(Label9.Text(), kPaths[1]);
     EXPECT_EQ(Label6.Text(), "[03:20]");
@@ -111,56 +111,56 @@ TEST_F(PlaybackTest, PlayLoadsOnlyWhenThePlayerHoldsAnotherFile) {
 }
 
 TEST_F(PlaybackTest, PlayWithoutACurrentPathMarksAndClearsPausedOnly) {
-    form.CurrentPath.clear();
-    form.Paused = 1;
+    form.Store.CurrentPath.clear();
+    form.Playback.Paused = 1;
     form.SpeedButton2Click();
     EXPECT_TRUE(Received().empty());
     EXPECT_EQ(ListBox1.Item(0), "a.mp3 [00:10]  <-");
-    EXPECT_EQ(form.Paused, 0);
+    EXPECT_EQ(form.Playback.Paused, 0);
     EXPECT_FALSE(Timer1.Enabled());
 }
 
 TEST_F(PlaybackTest, PlayFailuresChangeWhatTheyReachedOnly) {
-    form.EntryCount = 0;
+    form.Store.EntryCount = 0;
     ListBox1.Clear();
     form.SpeedButton2Click();  // empty list: nothing
     EXPECT_TRUE(Received().empty());
 
-    form.EntryCount = 4;
-    ListBox1.Fill(form.Entries, 4);
-    form.CurrentIndex = -1;
+    form.Store.EntryCount = 4;
+    ListBox1.Fill(form.Store.Rows(), 4);
+    form.Store.CurrentIndex = -1;
     EXPECT_THROW(form.SpeedButton2Click(), RunError);  // no such row
     EXPECT_TRUE(Received().empty());
 
-    form.CurrentIndex = 0;
+    form.Store.CurrentIndex = 0;
     Label9.SetText(kPaths[0]);
     player.lengthAlwaysUnknown = true;
     EXPECT_THROW(form.SpeedButton2Click(), RunError);  // the seek bar refuses a maximum of -1
-    EXPECT_EQ(form.SongLength, -1);
+    EXPECT_EQ(form.Playback.SongLength, -1);
     EXPECT_EQ(Label6.Text(), "[00:00]");
     EXPECT_FALSE(Timer1.Enabled());
-    EXPECT_EQ(form.Played[0], 1);
+    EXPECT_EQ(form.Store.Played[0], 1);
 }
 
 TEST_F(PlaybackTest, RightClickUnmarksTheSelectedRowAndARestoredEntry) {
     ListBox1.DoubleClick(1);
     ListBox1.Click(3, 1);  // anywhere on the list: the selected row
     EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]");
-    EXPECT_EQ(form.Played[1], 0);
+    EXPECT_EQ(form.Store.Played[1], 0);
     EXPECT_EQ(ListBox1.ItemIndex(), 1);
 
-    form.Entries[2] = "c.mp3 [00:10]  <-";  // restored as played
-    form.Played[2] = 1;
-    ListBox1.SetItem(2, form.Entries[2]);
+    form.Store.Entries[2] = "c.mp3 [00:10]  <-";  // restored as played
+    form.Store.Played[2] = 1;
+    ListBox1.SetItem(2, form.Store.Entries[2]);
     ListBox1.SetItemIndex(2);
     ListBox1.Click(0, 1);
-    EXPECT_EQ(form.Entries[2], "c.mp3 [00:10]");
+    EXPECT_EQ(form.Store.Entries[2], "c.mp3 [00:10]");
     EXPECT_EQ(ListBox1.Item(2), "c.mp3 [00:10]");
-    EXPECT_EQ(form.Played[2], 0);
+    EXPECT_EQ(form.Store.Played[2], 0);
 
     ListBox1.SetItemIndex(-1);
     ListBox1.Click(1, 1);  // no row selected: nothing
-    EXPECT_EQ(form.LastMouseButton, 2);
+    EXPECT_EQ(form.Playback.LastMouseButton, 2);
     EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]");
     EXPECT_TRUE(shell.errors.empty());
 }
@@ -211,12 +211,12 @@ TEST_F(PlaybackTest, TickShowsTheClock) {
 TEST_F(PlaybackTest, SongEndAdvancesInListOrderAndWraps) {
     const std::tuple<int, int> cases[] = {{0, 1}, {3, 0}, {-1, 0}, {9, 0}};  // from, to
     for (const auto& [from, to] : cases) {
-        form.CurrentIndex = from;
+        form.Store.CurrentIndex = from;
         form.Timer1Timer();
-        EXPECT_EQ(form.CurrentIndex, to) << from;
-        EXPECT_EQ(form.CurrentPath, kPaths[to]);
+        EXPECT_EQ(form.Store.CurrentIndex, to) << from;
+        EXPECT_EQ(form.Store.CurrentPath, kPaths[to]);
         EXPECT_EQ(ListBox1.ItemIndex(), to);
-        EXPECT_EQ(ListBox1.Item(to), form.Entries[to] + "  <-");
+        EXPECT_EQ(ListBox1.Item(to), form.Store.Entries[to] + "  <-");
         EXPECT_EQ(Label12.Text(), "Pos: " + std::to_string(to));
         const Log received = Received();
         EXPECT_EQ(Log(received.begin() + 3, received.end()),
@@ -226,21 +226,21 @@ TEST_F(PlaybackTest, SongEndAdvancesInListOrderAndWraps) {
 
 TEST_F(PlaybackTest, RandomPlaysEachEntryOnceThenStartsOver) {
     CheckBox9.SetChecked(true);
-    form.Played[10000] = 1;
-    form.Played[2] = 1;  // already played by a double click
+    form.Store.Played[10000] = 1;
+    form.Store.Played[2] = 1;  // already played by a double click
     std::vector<int> order;
     for (int tick = 0; tick < 3; ++tick) {
         form.Timer1Timer();
-        order.push_back(form.CurrentIndex);
+        order.push_back(form.Store.CurrentIndex);
     }
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, (std::vector<int>{0, 1, 3}));
     form.Timer1Timer();  // every entry played: all marks cleared, rows rebuilt, one picked
-    EXPECT_EQ(form.Played[10000], 0);
+    EXPECT_EQ(form.Store.Played[10000], 0);
     int marked = 0;
     for (int i = 0; i < 4; ++i) {
-        marked += form.Played[i];
-        EXPECT_EQ(ListBox1.Item(i), form.Entries[i] + (i == form.CurrentIndex ? "  <-" : ""));
+        marked += form.Store.Played[i];
+        EXPECT_EQ(ListBox1.Item(i), form.Store.Entries[i] + (i == form.Store.CurrentIndex ? "  <-" : ""));
     }
     EXPECT_EQ(marked, 1);
 }
@@ -254,23 +254,23 @@ TEST_F(PlaybackTest, PauseAndResumeReturnToTheWholeSecondShown) {
     form.SpeedButton3Click();
     EXPECT_EQ(Received(), (Log{"106:200000"}));
     EXPECT_FALSE(Timer1.Enabled());
-    EXPECT_EQ(form.Paused, 1);
+    EXPECT_EQ(form.Playback.Paused, 1);
     form.SpeedButton3Click();
     EXPECT_EQ(Received(), (Log{"102", "105:1", "106:42000"}));
     EXPECT_TRUE(Timer1.Enabled());
-    EXPECT_EQ(form.Paused, 0);
+    EXPECT_EQ(form.Playback.Paused, 0);
 }
 
 TEST_F(PlaybackTest, PauseFirstThingAndDoubleClickWhilePaused) {
     form.SpeedButton3Click();
     EXPECT_EQ(Received(), (Log{"106"}));  // nothing started: seeks to 0
     ListBox1.DoubleClick(2);
-    EXPECT_EQ(form.Paused, 1);
+    EXPECT_EQ(form.Playback.Paused, 1);
     EXPECT_TRUE(Timer1.Enabled());
     Received();
     form.SpeedButton3Click();  // resumes the new song at the old song's position
     EXPECT_EQ(Received(), (Log{"102", "105:1", "106"}));
-    EXPECT_EQ(form.Paused, 0);
+    EXPECT_EQ(form.Playback.Paused, 0);
 }
 
 TEST_F(PlaybackTest, StopSendsThePlayerToTheEndAndResetsTheClock) {
@@ -278,7 +278,7 @@ TEST_F(PlaybackTest, StopSendsThePlayerToTheEndAndResetsTheClock) {
     player.playing = 1;
     player.positionMs = 5000;
     form.Timer1Timer();
-    form.Paused = 1;
+    form.Playback.Paused = 1;
     Received();
     form.SpeedButton4Click();
     EXPECT_EQ(Received(), (Log{"106:200000"}));
@@ -287,7 +287,7 @@ TEST_F(PlaybackTest, StopSendsThePlayerToTheEndAndResetsTheClock) {
     EXPECT_EQ(Label8.Text(), "[00:00]");
     EXPECT_EQ(TrackBar1.Position(), 0);
     EXPECT_FALSE(Timer1.Enabled());
-    EXPECT_EQ(form.Paused, 1);
+    EXPECT_EQ(form.Playback.Paused, 1);
     EXPECT_EQ(Label9.Text(), kPaths[0]);
 }
 
@@ -334,29 +334,29 @@ TEST_F(PlaybackTest, NoPhantomPlaysWithoutAPlayer) {
     player.hung = false;
     player.Close();
     for (int tick = 0; tick < 5; ++tick) form.Timer1Timer();
-    EXPECT_EQ(form.CurrentIndex, 0);
-    EXPECT_EQ(form.Played[1], 0);
+    EXPECT_EQ(form.Store.CurrentIndex, 0);
+    EXPECT_EQ(form.Store.Played[1], 0);
     EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]");
 
     ScriptedPlayer& again = bus.AddPlayer();  // a player is there again and stopped: play on
     again.version = 0x2004;
     form.Timer1Timer();
-    EXPECT_EQ(form.CurrentIndex, 1);
+    EXPECT_EQ(form.Store.CurrentIndex, 1);
 }
 
 TEST_F(PlaybackTest, AStartWithAPlayerGoneShowsLengthZero) {
     player.Close();
     ListBox1.DoubleClick(3);
-    EXPECT_EQ(form.SongLength, 0);
+    EXPECT_EQ(form.Playback.SongLength, 0);
     EXPECT_EQ(Label6.Text(), "[00:00]");
     EXPECT_EQ(TrackBar1.Max(), 0);
-    EXPECT_EQ(form.Played[3], 1);
+    EXPECT_EQ(form.Store.Played[3], 1);
 }
 
 TEST_F(PlaybackTest, TheWaitForALengthEnds) {
     player.lengthAlwaysUnknown = true;
     ListBox1.DoubleClick(1);
-    EXPECT_EQ(form.SongLength, 0);
+    EXPECT_EQ(form.Playback.SongLength, 0);
     EXPECT_EQ(Label6.Text(), "[00:00]");
     EXPECT_TRUE(Timer1.Enabled());
 }
@@ -367,6 +367,6 @@ TEST_F(PlaybackTest, AClearedListStopsTheAdvance) {
     Received();
     form.Timer1Timer();
     EXPECT_EQ(Received(), (Log{"105", "104", "104"}));
-    EXPECT_EQ(form.CurrentIndex, 0);
+    EXPECT_EQ(form.Store.CurrentIndex, 0);
     EXPECT_TRUE(Timer1.Enabled());
 }

@@ -19,8 +19,8 @@ TEST_F(SearchTest, EmptyDirectoryGivesAnEmptyListAndNoCurrentEntry) {
     EXPECT_EQ(ListBox1.Count(), 0);
     EXPECT_EQ(Label1.Text(), "0 [00:00:00]");
     EXPECT_EQ(Label4.Text(), "0");
-    EXPECT_EQ(form.CurrentIndex, -1);
-    EXPECT_EQ(form.CurrentPath, "");
+    EXPECT_EQ(form.Store.CurrentIndex, -1);
+    EXPECT_EQ(form.Store.CurrentPath, "");
     EXPECT_FALSE(Button3.Enabled());
     EXPECT_FALSE(Button4.Enabled());
 }
@@ -34,12 +34,12 @@ TEST_F(SearchTest, WalksBreadthFirstAndCountsSubdirectories) {
     Search("c:\\s");
     EXPECT_EQ(ListBox1.Rows(),
               (std::vector<std::string>{"s.mp3 [00:01]", "a.mp3 [00:01]", "b.mp3 [00:01]", "c.mp3 [00:01]"}));
-    EXPECT_EQ(form.Paths[3], "c:\\s\\a\\c\\c.mp3");
+    EXPECT_EQ(form.Store.Paths[3], "c:\\s\\a\\c\\c.mp3");
     EXPECT_EQ(Label4.Text(), "3");
     EXPECT_EQ(Label1.Text(), "4 [00:00:04]");
     EXPECT_EQ(ListBox1.ItemIndex(), 0);
-    EXPECT_EQ(form.CurrentIndex, 0);
-    EXPECT_EQ(form.CurrentPath, "c:\\s\\s.mp3");
+    EXPECT_EQ(form.Store.CurrentIndex, 0);
+    EXPECT_EQ(form.Store.CurrentPath, "c:\\s\\s.mp3");
     EXPECT_TRUE(Button3.Enabled());
     EXPECT_TRUE(Button4.Enabled());
 }
@@ -70,9 +70,9 @@ TEST_F(SearchTest, AddSubAndUpcaseDirShapeTheEntryButNeverThePath) {
         CheckBox5.SetChecked(addSub);
         CheckBox6.SetChecked(upcase);
         Search("c:\\music");
-        EXPECT_EQ(form.Entries[0], entry);
+        EXPECT_EQ(form.Store.Entries[0], entry);
         EXPECT_EQ(ListBox1.Item(0), entry);
-        EXPECT_EQ(form.Paths[0], "c:\\music\\song.mp3");
+        EXPECT_EQ(form.Store.Paths[0], "c:\\music\\song.mp3");
     }
 }
 
@@ -86,7 +86,6 @@ TEST_F(SearchTest, TrailingBackslashAndDriveRoot) {
     EXPECT_EQ(without, std::vector<std::string>{"C:\\M\\x.mp3 [00:00]"});
     Search("d:\\");
     EXPECT_EQ(ListBox1.Rows(), std::vector<std::string>{"D:\\r.mp3 [00:00]"});
-    EXPECT_EQ(form.DirQueue[0], "d:\\");
 }
 
 TEST_F(SearchTest, RoundsEachFileAndAddsTheRoundedValues) {
@@ -95,7 +94,7 @@ TEST_F(SearchTest, RoundsEachFileAndAddsTheRoundedValues) {
     CheckBox5.SetChecked(false);
     Search("c:\\r");
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"half.mp3 [00:00]", "oneandhalf.mp3 [00:02]"}));
-    EXPECT_EQ(form.TotalSeconds, 2u);
+    EXPECT_EQ(form.Store.TotalSeconds, 2u);
     Edit2.SetText("64");  // 14000 bytes per second
     Search("c:\\r");
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"half.mp3 [00:01]", "oneandhalf.mp3 [00:02]"}));
@@ -106,24 +105,24 @@ TEST_F(SearchTest, NewListClearsMarksAndAppendKeepsThem) {
     files.AddFile("c:\\l\\sub\\d.mp3", 0);
     Search("c:\\l");
     EXPECT_EQ(Label1.Text(), "4 [00:00:30]");
-    form.Played[1] = 1;
-    form.Played[5] = 1;  // a mark left in a slot past the end
+    form.Store.Played[1] = 1;
+    form.Store.Played[5] = 1;  // a mark left in a slot past the end
     CheckBox10.SetChecked(true);
     Search("c:\\l\\sub");
-    EXPECT_EQ(form.EntryCount, 5);
-    EXPECT_EQ(form.Played[1], 1);
+    EXPECT_EQ(form.Store.EntryCount, 5);
+    EXPECT_EQ(form.Store.Played[1], 1);
     EXPECT_EQ(Label1.Text(), "5 [00:00:30]");
     EXPECT_EQ(Label4.Text(), "0");
     Search("c:\\l");
-    EXPECT_EQ(form.EntryCount, 9);
-    EXPECT_EQ(form.Played[5], 1);  // the appended entry took over the slot's mark
+    EXPECT_EQ(form.Store.EntryCount, 9);
+    EXPECT_EQ(form.Store.Played[5], 1);  // the appended entry took over the slot's mark
     EXPECT_EQ(Label1.Text(), "9 [00:01:00]");
-    EXPECT_EQ(form.CurrentIndex, 0);
+    EXPECT_EQ(form.Store.CurrentIndex, 0);
     CheckBox10.SetChecked(false);
     Search("c:\\l");
-    EXPECT_EQ(form.EntryCount, 4);
-    EXPECT_EQ(form.Played[1], 0);
-    EXPECT_EQ(form.Played[5], 0);
+    EXPECT_EQ(form.Store.EntryCount, 4);
+    EXPECT_EQ(form.Store.Played[1], 0);
+    EXPECT_EQ(form.Store.Played[5], 0);
 }
 
 TEST_F(SearchTest, EmptyPathFieldSearchesNothing) {
@@ -144,7 +143,7 @@ TEST_F(SearchTest, MissingDirectoryContributesNothing) {
 TEST_F(SearchTest, ExactlyFullListNeedsNoMessage) {
     for (int i = 0; i < MaxEntries; ++i) files.AddFile("c:\\big\\f" + std::to_string(i) + ".mp3", 0);
     Search("c:\\big");
-    EXPECT_EQ(form.EntryCount, MaxEntries);
+    EXPECT_EQ(form.Store.EntryCount, MaxEntries);
     EXPECT_TRUE(shell.messages.empty());
 }
 
@@ -156,10 +155,10 @@ TEST_F(SearchTest, StopsAddingAtCapacityAndTellsTheUser) {
     Search("c:\\big");
     CheckBox10.SetChecked(true);
     Search("c:\\more");
-    EXPECT_EQ(form.EntryCount, MaxEntries);
+    EXPECT_EQ(form.Store.EntryCount, MaxEntries);
     EXPECT_EQ(ListBox1.Count(), MaxEntries);
-    EXPECT_EQ(form.Paths[MaxEntries - 1], "c:\\more\\g1.mp3");
-    EXPECT_EQ(form.TotalSeconds, static_cast<uint64_t>(MaxEntries));
+    EXPECT_EQ(form.Store.Paths[MaxEntries - 1], "c:\\more\\g1.mp3");
+    EXPECT_EQ(form.Store.TotalSeconds, static_cast<uint64_t>(MaxEntries));
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_NE(shell.messages[0].find("2 MP3 files were left out"), std::string::npos);
 }
@@ -168,9 +167,8 @@ TEST_F(SearchTest, StopsQueuingDirectoriesAtCapacity) {
     for (int i = 0; i < MaxEntries + 4; ++i) files.AddDirectory("c:\\t\\d" + std::to_string(i));
     files.AddFile("c:\\t\\d0\\first.mp3", 0);
     Search("c:\\t");
-    EXPECT_EQ(form.DirTail, MaxEntries);
     EXPECT_EQ(Label4.Text(), std::to_string(MaxEntries - 1));
-    EXPECT_EQ(form.EntryCount, 1);
+    EXPECT_EQ(form.Store.EntryCount, 1);
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_NE(shell.messages[0].find("5 directories were not searched"), std::string::npos);
 }

@@ -4,6 +4,7 @@
 
 #include "tests/support/entry_rows.h"
 #include "tests/support/literal_sort.h"
+#include "tracklist/editing.h"
 
 namespace {
 
@@ -29,21 +30,21 @@ std::string RandomText(std::mt19937& random) {
 TEST_F(SortTest, AscendingByBytesWithPathsAndMarks) {
     PutEntries(*this, {{"b", "c:\\b", 1}, {"A", "c:\\A", 0}, {"a", "c:\\a", 1}});
     ListBox1.SetItemIndex(2);
-    form.CurrentIndex = 2;
-    form.CurrentPath = "c:\\a";
+    form.Store.CurrentIndex = 2;
+    form.Store.CurrentPath = "c:\\a";
     form.Button2Click();
-    EXPECT_EQ(EntriesOf(form), (std::vector<EntryRow>{{"A", "c:\\A", 0}, {"a", "c:\\a", 1}, {"b", "c:\\b", 1}}));
+    EXPECT_EQ(EntriesOf(form.Store), (std::vector<EntryRow>{{"A", "c:\\A", 0}, {"a", "c:\\a", 1}, {"b", "c:\\b", 1}}));
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"A", "a", "b"}));
     EXPECT_EQ(ListBox1.ItemIndex(), -1);
-    EXPECT_EQ(form.CurrentIndex, 2);
-    EXPECT_EQ(form.CurrentPath, "c:\\a");
+    EXPECT_EQ(form.Store.CurrentIndex, 2);
+    EXPECT_EQ(form.Store.CurrentPath, "c:\\a");
 }
 
 TEST_F(SortTest, PrefixesFirstAndBytesAboveTheAsciiRangeLast) {
     PutEntries(*this, {{"song2 [04:00]", "2", 0}, {"\xe9t\xe9", "e", 0}, {"song [03:20]", "1", 0},
                        {"Z", "Z", 0}, {"", "empty", 0}, {"a", "a", 0}});
     form.Button2Click();
-    EXPECT_EQ(PathsOf(EntriesOf(form)), (std::vector<std::string>{"empty", "Z", "a", "1", "2", "e"}));
+    EXPECT_EQ(PathsOf(EntriesOf(form.Store)), (std::vector<std::string>{"empty", "Z", "a", "1", "2", "e"}));
 }
 
 // Worked by hand through the loops: equal texts do not keep their order.
@@ -57,8 +58,8 @@ TEST_F(SortTest, EqualTextsEndInTheOrderTheSwapsGive) {
         std::vector<EntryRow> rows;
         for (const char* text : texts) rows.push_back({text, "p" + std::to_string(rows.size()), 0});
         PutEntries(*this, rows);
-        form.SortEntries();
-        EXPECT_EQ(PathsOf(EntriesOf(form)), paths);
+        SortEntries(form.Store);
+        EXPECT_EQ(PathsOf(EntriesOf(form.Store)), paths);
     }
 }
 
@@ -73,17 +74,17 @@ TEST_F(SortTest, MatchesTheLiteralLoopsOnRandomLists) {
             const int count = static_cast<int>(random() % 41);
             for (int i = 0; i < kSlots; ++i) {
                 const bool used = i < count;
-                form.Entries[i] = used ? pool[random() % pool.size()] : "";
-                form.Paths[i] = (used ? "p" : "stale") + std::to_string(i);
-                form.Played[i] = static_cast<uint8_t>(random() % 2);
-                expected.Entries[i] = form.Entries[i];
-                expected.Paths[i] = form.Paths[i];
-                expected.Played[i] = form.Played[i];
+                form.Store.Entries[i] = used ? pool[random() % pool.size()] : "";
+                form.Store.Paths[i] = (used ? "p" : "stale") + std::to_string(i);
+                form.Store.Played[i] = static_cast<uint8_t>(random() % 2);
+                expected.Entries[i] = form.Store.Entries[i];
+                expected.Paths[i] = form.Store.Paths[i];
+                expected.Played[i] = form.Store.Played[i];
             }
-            form.EntryCount = expected.EntryCount = count;
-            form.SortEntries();
+            form.Store.EntryCount = expected.EntryCount = count;
+            SortEntries(form.Store);
             LiteralSortEntries(expected);
-            ASSERT_EQ(SlotsOf(form, 0, kSlots), SlotsOf(expected, 0, kSlots)) << "seed " << seed << " list " << list;
+            ASSERT_EQ(SlotsOf(form.Store, 0, kSlots), SlotsOf(expected, 0, kSlots)) << "seed " << seed << " list " << list;
         }
     }
 }
@@ -93,7 +94,7 @@ TEST_F(SortTest, NeverBringsBackADeletedEntry) {
     ListBox1.SetItemIndex(2);
     form.Button9Click();
     form.Button2Click();
-    EXPECT_EQ(EntriesOf(form), (std::vector<EntryRow>{{"b", "c:\\b", 0}, {"c", "c:\\c", 1}}));
+    EXPECT_EQ(EntriesOf(form.Store), (std::vector<EntryRow>{{"b", "c:\\b", 0}, {"c", "c:\\c", 1}}));
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"b", "c"}));
-    EXPECT_EQ(SlotsOf(form, 2, 3), (std::vector<EntryRow>{{"a", "c:\\a", 1}}));
+    EXPECT_EQ(SlotsOf(form.Store, 2, 3), (std::vector<EntryRow>{{"a", "c:\\a", 1}}));
 }

@@ -114,14 +114,17 @@ TEST(StateFileFuzz, OptionsFieldsStayInsideTheLine) {
 TEST(StateFileFuzz, LoaderTakesAnyBytesAndKeepsTheListConsistent) {
     const std::set<std::string> existing = {"c:\\m\\x.mp3", "c:\\m"};
     std::mt19937 random(3);
+    // One window for all rounds: building one takes longer than a load.
+    MemForm m;
+    m.files.AddFile("c:\\m\\x.mp3", 16000);
     for (int round = 0; round < 1000; ++round) {
         const std::string bytes = RandomStateBytes(random);
         SCOPED_TRACE(testing::PrintToString(bytes));
-        MemForm m;
-        m.files.AddFile("c:\\m\\x.mp3", 16000);
+        m.shell.errors.clear();
+        m.files.Remove(StateFile);
         m.files.AddFileWithContent(StateFile, bytes);
         ASSERT_NO_THROW(m.form.LoadState());
-        const Tform1& f = m.form;
+        const TrackStore& f = m.form.Store;
         ASSERT_GE(f.EntryCount, 0);
         ASSERT_LE(f.EntryCount, MaxEntries);
         EXPECT_EQ(m.ListBox1.Rows(), std::vector<std::string>(f.Entries.begin(), f.Entries.begin() + f.EntryCount));

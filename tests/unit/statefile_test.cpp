@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/mem_form.h"
+#include "tracklist/statefile.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct StateFileTest : ::testing::Test, MemForm {
         next->form.LoadState();
         return next;
     }
-    std::vector<int> PlayedMarks() const { return {form.Played.begin(), form.Played.begin() + form.EntryCount}; }
+    std::vector<int> PlayedMarks() const { return {form.Store.Played.begin(), form.Store.Played.begin() + form.Store.EntryCount}; }
 };
 
 }  // namespace
@@ -33,14 +34,14 @@ TEST_F(StateFileTest, ThreeEntriesWithTheSecondPlayedComeBackAsTheyWere) {
     files.AddFile("c:\\music\\three.mp3", 16000 * 5);
     Edit1.SetText("c:\\music");
     form.Button1Click();
-    form.Played[1] = 1;
-    form.CurrentIndex = 1;
+    form.Store.Played[1] = 1;
+    form.Store.CurrentIndex = 1;
     form.Button5Click();
     EXPECT_EQ(Saved(), "c:\\music\\one.mp3B\r\nc:\\music\\two.mp3A\r\nc:\\music\\three.mp3B\r\nABAB12800001\r\n");
     EXPECT_EQ(shell.closeRequests, 1);
 
     const auto next = Restart();
-    const Tform1& f = next->form;
+    const TrackStore& f = next->form.Store;
     const Rows rows = {"C:\\MUSIC\\one.mp3 [01:05]", "C:\\MUSIC\\two.mp3 [02:10]  <-", "C:\\MUSIC\\three.mp3 [00:05]"};
     EXPECT_EQ(next->ListBox1.Rows(), rows);
     EXPECT_EQ(Rows(f.Entries.begin(), f.Entries.begin() + 3), rows);
@@ -91,7 +92,7 @@ TEST_F(StateFileTest, OptionsLineSetsTheOptionsAndIsWrittenBack) {
         EXPECT_EQ(m.CheckBox6.Checked(), c.upcaseDir);
         EXPECT_EQ(m.CheckBox9.Checked(), c.random);
         EXPECT_EQ(m.Edit2.Text(), c.rate);
-        EXPECT_EQ(m.form.CurrentIndex, c.position);
+        EXPECT_EQ(m.form.Store.CurrentIndex, c.position);
         // An empty list leaves the list box, the summary and "Save to TXT" alone.
         EXPECT_EQ(m.ListBox1.Count(), 0);
         EXPECT_EQ(m.Label1.Text(), "0");
@@ -118,15 +119,15 @@ TEST_F(StateFileTest, EmptyRateIsSavedAsZerosAndLoadsAsZero) {
     const auto next = Restart();
     EXPECT_EQ(next->Edit2.Text(), "0");
     uint64_t seconds = 0;
-    ASSERT_TRUE(next->form.EstimateSeconds("c:\\m\\x.mp3B", seconds));
+    ASSERT_TRUE(EstimateSeconds(next->files, "c:\\m\\x.mp3B", next->Edit2.Text(), seconds));
     EXPECT_EQ(seconds, 1u);  // 14000 bytes per second for any rate but "128"
 }
 
 TEST_F(StateFileTest, NegativePositionIsSavedAsZeroAndBecomesZero) {
-    form.CurrentIndex = -1;
+    form.Store.CurrentIndex = -1;
     form.Button5Click();
     EXPECT_EQ(Saved(), "ABAB12800000\r\n");
-    EXPECT_EQ(form.CurrentIndex, 0);
+    EXPECT_EQ(form.Store.CurrentIndex, 0);
 }
 
 TEST_F(StateFileTest, MissingFilesAreDroppedAndThePositionCountsAmongTheRest) {
@@ -144,10 +145,10 @@ TEST_F(StateFileTest, MissingFilesAreDroppedAndThePositionCountsAmongTheRest) {
         m.files.AddFileWithContent(StateFile, entries + "BBBB128" + c.position + "\r\n");
         m.form.LoadState();
         EXPECT_EQ(m.ListBox1.Rows(), (Rows{"a.mp3 [00:00]", "c.mp3 [00:00]", "d.mp3 [00:00]"}));
-        EXPECT_EQ(m.form.EntryCount, 3);
+        EXPECT_EQ(m.form.Store.EntryCount, 3);
         EXPECT_EQ(m.ListBox1.ItemIndex(), c.index);
-        EXPECT_EQ(m.form.CurrentIndex, c.index);
-        EXPECT_EQ(m.form.CurrentPath, c.path);
+        EXPECT_EQ(m.form.Store.CurrentIndex, c.index);
+        EXPECT_EQ(m.form.Store.CurrentPath, c.path);
         EXPECT_EQ(m.Label1.Text(), "3 [00:00:00]");
     }
 }
@@ -167,8 +168,8 @@ TEST_F(StateFileTest, AddSubAndUpcaseDirShapeTheRestoredTexts) {
         m.files.AddFileWithContent(StateFile, "c:\\Music\\Song.mp3A\r\n" + std::string(flags) + "12800000\r\n");
         m.form.LoadState();
         EXPECT_EQ(m.ListBox1.Rows(), Rows{entry});
-        EXPECT_EQ(m.form.Entries[0], entry);
-        EXPECT_EQ(m.form.Paths[0], "c:\\Music\\Song.mp3");
+        EXPECT_EQ(m.form.Store.Entries[0], entry);
+        EXPECT_EQ(m.form.Store.Paths[0], "c:\\Music\\Song.mp3");
     }
 }
 
@@ -204,7 +205,7 @@ TEST_F(StateFileTest, StoredRateAppliesOnlyAfterTheEntriesAreRead) {
     EXPECT_EQ(ListBox1.Rows(), Rows{"x.mp3 [41:40]"});
     EXPECT_EQ(Edit2.Text(), "64");
     uint64_t seconds = 0;
-    ASSERT_TRUE(form.EstimateSeconds("c:\\m\\x.mp3B", seconds));
+    ASSERT_TRUE(EstimateSeconds(files, "c:\\m\\x.mp3B", Edit2.Text(), seconds));
     EXPECT_EQ(seconds, 2857u);
 }
 
@@ -246,8 +247,8 @@ TEST_F(StateFileTest, BadNumbersAreShownAndTheLoadGoesOn) {
         EXPECT_TRUE(m.CheckBox9.Checked());
         EXPECT_EQ(m.ListBox1.Rows(), Rows{"x.mp3 [00:00]  <-"});
         EXPECT_EQ(m.ListBox1.ItemIndex(), 0);
-        EXPECT_EQ(m.form.CurrentIndex, 0);
-        EXPECT_EQ(m.form.CurrentPath, "c:\\m\\x.mp3");
+        EXPECT_EQ(m.form.Store.CurrentIndex, 0);
+        EXPECT_EQ(m.form.Store.CurrentPath, "c:\\m\\x.mp3");
         EXPECT_EQ(m.Label1.Text(), "1 [00:00:00]");
         EXPECT_TRUE(m.Button4.Enabled());
     }
@@ -285,10 +286,10 @@ TEST_F(StateFileTest, ShortOrMissingOptionsLineKeepsWhatItLacks) {
         EXPECT_EQ(m.CheckBox6.Checked(), c.upcaseDir);
         EXPECT_EQ(m.CheckBox9.Checked(), c.random);
         EXPECT_EQ(m.Edit2.Text(), "160");
-        EXPECT_EQ(m.form.EntryCount, c.entries);
+        EXPECT_EQ(m.form.Store.EntryCount, c.entries);
         EXPECT_EQ(m.ListBox1.Count(), c.entries);
         EXPECT_EQ(m.ListBox1.ItemIndex(), c.entries > 0 ? 0 : -1);
-        EXPECT_EQ(m.form.CurrentIndex, 0);
+        EXPECT_EQ(m.form.Store.CurrentIndex, 0);
     }
 }
 
@@ -306,14 +307,14 @@ TEST_F(StateFileTest, NoStateFileChangesNothing) {
 
 TEST_F(StateFileTest, UnreadableStateFileStopsTheLoadWithTheError) {
     files.AddDirectory(StateFile);
-    form.EntryCount = 2;
+    form.Store.EntryCount = 2;
     try {
         form.LoadState();
         ADD_FAILURE() << "the load went on";
     } catch (const RunError& e) {
         EXPECT_STREQ(e.what(), "File access denied");
     }
-    EXPECT_EQ(form.EntryCount, 0);
+    EXPECT_EQ(form.Store.EntryCount, 0);
     EXPECT_TRUE(CheckBox5.Checked());
     EXPECT_EQ(Edit2.Text(), "128");
 }
@@ -321,8 +322,8 @@ TEST_F(StateFileTest, UnreadableStateFileStopsTheLoadWithTheError) {
 TEST_F(StateFileTest, FailedSaveKeepsTheOldFileAndTheWindowOpen) {
     WriteStateFile("c:\\m\\old.mp3B\r\nABAB12800000\r\n");
     files.SetReadOnlyDirectory("c:\\tarvolin");
-    form.EntryCount = 1;
-    form.Paths[0] = "c:\\m\\new.mp3";
+    form.Store.EntryCount = 1;
+    form.Store.Paths[0] = "c:\\m\\new.mp3";
     try {
         form.Button5Click();
         ADD_FAILURE() << "the save went through";
@@ -352,9 +353,9 @@ TEST_F(StateFileTest, MoreLinesThanTheListHoldsFillItAndSayWhatWasLeftOut) {
     bytes += "c:\\m\\gone.mp3B\r\nBABA06400005\r\n";
     WriteStateFile(bytes);
     form.LoadState();
-    EXPECT_EQ(form.EntryCount, MaxEntries);
+    EXPECT_EQ(form.Store.EntryCount, MaxEntries);
     EXPECT_EQ(ListBox1.Count(), MaxEntries);
-    EXPECT_EQ(form.Paths[MaxEntries - 1], paths[MaxEntries - 1]);
+    EXPECT_EQ(form.Store.Paths[MaxEntries - 1], paths[MaxEntries - 1]);
     EXPECT_EQ(ListBox1.Item(MaxEntries - 1), "f10000.mp3 [00:01]");
     EXPECT_EQ(Edit2.Text(), "64");
     EXPECT_TRUE(CheckBox10.Checked());
@@ -376,10 +377,10 @@ TEST_F(StateFileTest, EstimateSecondsWritesNothingWhenNoFileMatches) {
                           Case{"c:\\m\\y.mp3B", false, 77}, Case{"B", false, 77}, Case{"", false, 77}}) {
         SCOPED_TRACE(c.line);
         uint64_t seconds = 77;
-        EXPECT_EQ(form.EstimateSeconds(c.line, seconds), c.found);
+        EXPECT_EQ(EstimateSeconds(files, c.line, Edit2.Text(), seconds), c.found);
         EXPECT_EQ(seconds, c.seconds);
     }
-    EXPECT_TRUE(form.PathExists("c:\\m\\x.mp3"));
-    EXPECT_TRUE(form.PathExists("c:\\m"));
-    EXPECT_FALSE(form.PathExists("c:\\m\\x.mp"));
+    EXPECT_TRUE(PathExists(files, "c:\\m\\x.mp3"));
+    EXPECT_TRUE(PathExists(files, "c:\\m"));
+    EXPECT_FALSE(PathExists(files, "c:\\m\\x.mp"));
 }

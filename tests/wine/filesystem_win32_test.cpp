@@ -55,7 +55,7 @@ TEST(Win32FileSystem, SearchOverARealTreeWithOrWithoutTrailingBackslash) {
         m.form.Button1Click();
         EXPECT_EQ(m.ListBox1.Rows(), (std::vector<std::string>{"top.mp3 [00:01]", "deep.MP3 [00:02]"}));
         EXPECT_EQ(m.Label4.Text(), "1");
-        EXPECT_EQ(m.form.Paths[1], dir.path + "\\a\\deep.MP3");
+        EXPECT_EQ(m.form.Store.Paths[1], dir.path + "\\a\\deep.MP3");
     }
 }
 

@@ -5,31 +5,22 @@
 #include <vector>
 
 #include "platform/win32/win32_shell.h"
-#include "tests/support/mem_shell.h"
 #include "tests/wine/standin_process.h"
 
 TEST(Win32Shell, SaveDialogFilterBecomesNulSeparatedPairsWithADoubleNulAtTheEnd) {
     EXPECT_EQ(DialogFilter("TXT|*.txt|All|*.*"), std::string("TXT\0*.txt\0All\0*.*\0\0", 19));
 }
 
-TEST(Win32Shell, UnseededGeneratorStartsFromSeedZeroLikeTheInMemoryOne) {
-    Win32Shell shell;
-    MemShell reference;
-    for (int n : {10, 1, 10001, 3, 7, 10001}) EXPECT_EQ(shell.Random(n), reference.Random(n)) << n;
-}
-
-TEST(Win32Shell, SeedingFromTheClockGivesAnotherSequenceWithinRange) {
-    Win32Shell seeded;
-    Win32Shell unseeded;
-    seeded.RandomizeFromClock();
-    std::vector<int> a, b;
-    for (int i = 0; i < 8; ++i) {
-        a.push_back(seeded.Random(1000000));
-        b.push_back(unseeded.Random(1000000));
-        EXPECT_GE(a.back(), 0);
-        EXPECT_LT(a.back(), 1000000);
+TEST(Win32Clock, TimeOfDayIsTheSystemTimeInMillisecondsSinceMidnight) {
+    Win32Clock clock;
+    SYSTEMTIME before;
+    GetSystemTime(&before);
+    const uint32_t ms = clock.MillisecondsOfDay();
+    const uint32_t floor = ((before.wHour * 60u + before.wMinute) * 60u + before.wSecond) * 1000u + before.wMilliseconds;
+    EXPECT_LT(ms, 24u * 3600u * 1000u);
+    if (ms >= floor) {  // else midnight passed in between
+        EXPECT_LT(ms - floor, 5000u);
     }
-    EXPECT_NE(a, b);
 }
 
 TEST(Win32Shell, StartsExactlyTheNamedProgramHiddenEvenWhenItsPathHasSpaces) {

@@ -67,8 +67,8 @@ TEST_F(StateFileWin32Test, SavesAndLoadsBesideTheExecutable) {
     const std::string music = dir.path + "\\music\\";
     m.Edit1.SetText(dir.path + "\\music");
     m.form.Button1Click();
-    m.form.Played[1] = 1;
-    m.form.CurrentIndex = 1;
+    m.form.Store.Played[1] = 1;
+    m.form.Store.CurrentIndex = 1;
     m.form.Button5Click();
     EXPECT_EQ(BytesOnDisk(stateFile),
               music + "a.mp3B\r\n" + music + "b.mp3A\r\n" + music + "c.mp3B\r\nABAB12800001\r\n");
@@ -82,8 +82,8 @@ TEST_F(StateFileWin32Test, SavesAndLoadsBesideTheExecutable) {
     UpcaseDirectory(upper);
     EXPECT_EQ(next.ListBox1.Rows(), (std::vector<std::string>{upper + "a.mp3 [00:01]", upper + "b.mp3 [00:02]  <-",
                                                               upper + "c.mp3 [00:03]"}));
-    EXPECT_EQ(next.form.CurrentIndex, 1);
-    EXPECT_EQ(next.form.CurrentPath, music + "b.mp3");
+    EXPECT_EQ(next.form.Store.CurrentIndex, 1);
+    EXPECT_EQ(next.form.Store.CurrentPath, music + "b.mp3");
     EXPECT_EQ(next.Label1.Text(), "3 [00:00:06]");
     EXPECT_TRUE(next.shell.errors.empty());
 }
@@ -97,7 +97,7 @@ TEST_F(StateFileWin32Test, ReadsTheBytesAsTheyAreOnDisk) {
     EXPECT_EQ(m.ListBox1.Rows(), std::vector<std::string>{"a.mp3 [00:01]  <-"});
     EXPECT_FALSE(m.CheckBox5.Checked());
     EXPECT_EQ(m.Edit2.Text(), "64");
-    EXPECT_EQ(m.form.CurrentIndex, 0);
+    EXPECT_EQ(m.form.Store.CurrentIndex, 0);
 }
 
 TEST_F(StateFileWin32Test, FailedReplaceKeepsTheOldFile) {

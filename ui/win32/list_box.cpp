@@ -85,7 +85,7 @@ void Win32ListBox::Add(const std::string& text) {
 
 void Win32ListBox::Clear() { SendMessageA(hwnd_, LB_RESETCONTENT, 0, 0); }
 
-void Win32ListBox::Fill(const std::vector<std::string>& rows, int count) {
+void Win32ListBox::Fill(const std::string* rows, int count) {
     // One repaint at the end instead of one per row.
     SendMessageA(hwnd_, WM_SETREDRAW, FALSE, 0);
     Clear();

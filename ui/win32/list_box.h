@@ -19,7 +19,7 @@ public:
     void SetItem(int row, const std::string& text) override;
     void Add(const std::string& text) override;
     void Clear() override;
-    void Fill(const std::vector<std::string>& rows, int count) override;
+    void Fill(const std::string* rows, int count) override;
     int ItemIndex() const override;
     void SetItemIndex(int row) override;
 

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "player/wa_int.h"
+#include "tracklist/store.h"
+
+// State of playback, alive from start to exit.
+struct PlaybackState {
+    int32_t SongLength = 0;       // seconds, as the player answered it
+    uint8_t Paused = 0;           // 1 while paused by the pause button
+    int32_t PausedAt = 0;         // milliseconds to return to on resume
+    uint8_t LastMouseButton = 0;  // 0 left, 1 right, 2 middle or none held
+};
+
+// "[mm:ss]" and "<mm:ss>" of the clock labels.
+std::string Bracketed(int32_t seconds);
+std::string Angled(int32_t seconds);
+// "Pos: n" of the position label.
+std::string PositionText(int32_t index);
+
+// Has the player start its song and waits, a bounded time, for it to report the
+// song's length; 0 when it never does.
+int32_t WaitForLength(WAInt& player, Clock& clock);
+
+// Replaces the player's list with the file, starts it and returns its length.
+int32_t PlayEntryFile(WAInt& player, Clock& clock, const std::string& path);
+
+// Moves the current entry on: the next in list order (the first after the
+// last), or in random mode one not yet played. Returns true when random mode
+// found every entry played and cleared the marks first, so the rows must be
+// shown again.
+bool NextEntry(TrackStore& store, bool random, RandomGenerator& generator);
+
+// What the clock shows for a position reported by a playing player.
+struct ClockView {
+    int32_t second = 0;     // the seek bar's position
+    std::string elapsed;    // "[mm:ss]"
+    std::string remaining;  // "<mm:ss>"
+};
+ClockView ClockAt(int32_t positionMs, int32_t songLength);

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/filesystem.h"
+#include "tracklist/store.h"
+
+// What a search reads from the window.
+struct SearchOptions {
+    std::string path;      // the directory to start from; empty searches nothing
+    std::string rateText;  // the bit-rate field
+    bool addSub = false;   // "Add Sub": display texts keep the directory
+    bool upcaseDir = false;
+    bool addMp3 = false;   // "Add MP3": the found files are added to the list
+};
+
+// What a search found besides the entries themselves.
+struct SearchOutcome {
+    int32_t DirHead = 0;   // the directories searched after the first
+    int filesLeftOut = 0;  // MP3 files that found the list full
+    int dirsLeftOut = 0;   // directories that found the work queue full
+};
+
+// The directory search: a breadth-first walk from options.path that collects
+// every MP3 file into the track list, replacing it unless options.addMp3.
+SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options);
+
+// The information box's text about what was left out; empty when nothing was.
+std::string LeftOutMessage(const SearchOutcome& outcome);

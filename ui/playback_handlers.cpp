@@ -1,0 +1,133 @@
+// Playback: the transport buttons, choosing entries with the mouse, and the
+// timer that shows the song's clock and starts the next entry when a song ends.
+#include "tracklist/text.h"
+#include "ui/form.h"
+
+namespace {
+
+// The timer ticks about a hundred times a second and the clock moves once a
+// second; setting a control repaints it, so it is set only when it shows
+// something else (the repaints took about three times the CPU of the queries).
+void ShowText(Control& control, const std::string& text) {
+    if (control.Text() != text) control.SetText(text);
+}
+
+void ShowPosition(TrackBar& bar, int32_t position) {
+    if (bar.Position() != position) bar.SetPosition(position);
+}
+
+}  // namespace
+
+void Tform1::MarkPlayed(int i) {
+    const std::string row = ListBox1->Item(i);
+    const std::string shown = Store.MarkPlayed(i, row);
+    if (shown != row) ListBox1->SetItem(i, shown);
+}
+
+void Tform1::StartEntry() {
+    Label9->SetText(Store.CurrentPath);
+    Label12->SetText(PositionText(Store.CurrentIndex));
+    Playback.SongLength = PlayEntryFile(Winamp, *Time, Store.CurrentPath);
+    TrackBar1->SetMax(Playback.SongLength);
+    Label6->SetText(Bracketed(Playback.SongLength));
+}
+
+void Tform1::SpeedButton2Click() {
+    if (Store.EntryCount <= 0) return;
+    MarkPlayed(Store.CurrentIndex);
+    Playback.Paused = 0;
+    if (Store.CurrentPath.empty()) return;
+    if (Label9->Text() != Store.CurrentPath) {
+        PlayEntryFile(Winamp, *Time, Store.CurrentPath);
+        Label9->SetText(Store.CurrentPath);
+        Label12->SetText(PositionText(Store.CurrentIndex));
+    }
+    Winamp.StartPlay();
+    Playback.SongLength = Winamp.GetOutputTime(1);
+    TrackBar1->SetMax(Playback.SongLength);
+    Label6->SetText(Bracketed(Playback.SongLength));
+    Timer1->SetEnabled(true);
+}
+
+void Tform1::ListBox1DblClick() {
+    if (ListBox1->ItemIndex() < 0) return;
+    MarkPlayed(Store.CurrentIndex);
+    Store.SelectCurrent(ListBox1->ItemIndex());
+    StartEntry();
+    Timer1->SetEnabled(true);
+}
+
+void Tform1::ListBox1MouseDown(int button) {
+    Playback.LastMouseButton = static_cast<uint8_t>(button);
+    const int i = ListBox1->ItemIndex();
+    if (button != 1 || i < 0) return;
+    std::string& entry = Store.Entries[i];
+    if (IsMarked(entry) && entry.size() >= 4) entry.erase(entry.size() - 4);
+    ListBox1->SetItem(i, entry);
+    Store.Played[i] = 0;
+}
+
+void Tform1::ListBox1MouseUp() { Playback.LastMouseButton = 2; }
+
+void Tform1::ListBox1Click() {
+    const int i = ListBox1->ItemIndex();
+    if (Playback.LastMouseButton != 0 || i < 0) return;
+    Store.SelectCurrent(i);
+}
+
+void Tform1::Timer1Timer() {
+    const int32_t p = Winamp.GetOutputTime(0);
+    if (Winamp.IsPlaying() == 1 && p != -1) {
+        const ClockView clock = ClockAt(p, Playback.SongLength);
+        ShowPosition(*TrackBar1, clock.second);
+        ShowText(*Label8, clock.elapsed);
+        ShowText(*Label7, clock.remaining);
+    }
+    // A player that is gone, or gave no answer in time, has not stopped: start nothing.
+    if (Winamp.IsPlaying() != 0 || !Winamp.LastSendAnswered() || Store.EntryCount <= 0) return;
+    if (NextEntry(Store, CheckBox9->Checked(), Randomizer)) {
+        ListBox1->Clear();
+        ShowEntries();
+    }
+    ListBox1->SetItemIndex(Store.CurrentIndex);
+    MarkPlayed(Store.CurrentIndex);
+    Store.SelectCurrent(Store.CurrentIndex);
+    StartEntry();
+}
+
+void Tform1::SpeedButton3Click() {
+    if (Playback.Paused == 0) {
+        Timer1->SetEnabled(false);
+        Playback.PausedAt = TrackBar1->Position() * 1000;
+        Winamp.JumpToTime(Playback.SongLength * 1000);
+        Playback.Paused = 1;
+    } else {
+        Timer1->SetEnabled(true);
+        Playback.SongLength = WaitForLength(Winamp, *Time);
+        Winamp.JumpToTime(Playback.PausedAt);
+        Playback.Paused = 0;
+    }
+}
+
+void Tform1::SpeedButton4Click() {
+    Timer1->SetEnabled(false);
+    Winamp.JumpToTime(Playback.SongLength * 1000);
+    Label6->SetText("[00:00]");
+    Label7->SetText("<00:00>");
+    Label8->SetText("[00:00]");
+    TrackBar1->SetPosition(0);
+}
+
+void Tform1::SpeedButton1Click() {
+    if (Winamp.IsPlaying() == 1) Winamp.SkipBack();
+}
+
+void Tform1::SpeedButton5Click() {
+    if (Winamp.IsPlaying() == 1) Winamp.SkipForward();
+}
+
+void Tform1::TrackBar1Change() { Winamp.JumpToTime(TrackBar1->Position() * 1000); }
+
+void Tform1::Button6Click() { Winamp.VolumeUp(); }
+
+void Tform1::Button7Click() { Winamp.VolumeDown(); }

@@ -1,0 +1,37 @@
+// The state file: the list, the options and the position, restored at start-up
+// and written when the user leaves with Exit.
+#include "tracklist/statefile.h"
+#include "tracklist/text.h"
+#include "ui/form.h"
+
+void Tform1::LoadState() {
+    const std::optional<LoadedState> loaded = LoadStateFile(Store, *Files, Edit2->Text());
+    if (!loaded) return;
+    CheckBox* const boxes[] = {CheckBox5, CheckBox10, CheckBox6, CheckBox9};
+    for (size_t i = 0; i < loaded->checks.size(); ++i) boxes[i]->SetChecked(loaded->checks[i]);
+    if (loaded->rate) Edit2->SetText(std::to_string(*loaded->rate));
+    if (loaded->position) Store.CurrentIndex = *loaded->position;
+    // A bad number does not stop the start-up: each is shown here, and the rest
+    // of the saved state comes back all the same.
+    for (const std::string& error : loaded->errors) Desktop->ShowError(error);
+    ApplyDisplayOptions(Store, CheckBox5->Checked(), CheckBox6->Checked());
+    ShowEntries();
+    if (Store.EntryCount >= 1) {
+        ListBox1->SetItemIndex(Store.CurrentIndex);
+        Store.SelectCurrent(ListBox1->ItemIndex());
+        Label1->SetText(ListSummary(Store.EntryCount, loaded->totalSeconds));
+        Button4->SetEnabled(true);
+    }
+    ReportLeftOut(EntriesLeftOutMessage(loaded->leftOut));
+}
+
+void Tform1::SaveState() {
+    SaveStateFile(Store, *Files,
+                  {CheckBox5->Checked(), CheckBox10->Checked(), CheckBox6->Checked(), CheckBox9->Checked(),
+                   Edit2->Text()});
+}
+
+void Tform1::Button5Click() {
+    SaveState();
+    Desktop->CloseForm();
+}
