@@ -19,6 +19,13 @@ std::string ExeDirectory(const std::string& path) {
 
 char UpcaseChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+bool SameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (UpcaseChar(a[i]) != UpcaseChar(b[i])) return false;
+    return true;
+}
+
 void UpcaseDirectory(std::string& text) {
     const auto last = text.rfind('\\');
     if (last == std::string::npos) return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Decimal text of n, with a "0" in front when that text has one character.
 std::string TwoDigits(int64_t n);
@@ -20,6 +21,8 @@ bool IsMp3Name(const std::string& name);
 bool IsMarked(const std::string& text);
 // Upper-cases "a".."z" only.
 char UpcaseChar(char c);
+// Equal texts when "a".."z" and "A".."Z" count as the same.
+bool SameNoCase(std::string_view a, std::string_view b);
 
 // " [mm:ss]" behind an entry's name.
 std::string EntryDuration(uint64_t seconds);

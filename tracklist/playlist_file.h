@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/codepage.h"
+
+// Play-list files as other players write and read them: M3U in the ANSI code
+// page, M3U8 in UTF-8, and PLS.
+enum class PlaylistKind { M3u, M3u8, Pls };
+
+// The kind the file name's extension says, in any case; other names are M3u.
+PlaylistKind PlaylistKindOf(const std::string& fileName);
+
+// One list entry as it is saved.
+struct PlaylistItem {
+    std::string path;         // absolute ANSI Windows path
+    std::string displayText;  // the row as the list shows it
+    uint64_t seconds = 0;
+};
+
+// The row's text without the played marker and without the " [mm:ss]" the
+// list appends; anything else is left as it is.
+std::string PlaylistTitle(const std::string& displayText);
+
+// The whole file for the items: "#EXTM3U", then "#EXTINF:<seconds>,<title>" and
+// the path of each entry, every line ending in CR LF. Paths in the play list's
+// folder or below it are written relative to that folder. M3u8 is UTF-8, M3u
+// stays in the ANSI code page; a Pls name gets a PLS file in the ANSI page.
+std::string M3uBytes(const std::vector<PlaylistItem>& items, const std::string& playlistPath, PlaylistKind kind,
+                     const CodePage& cp);
+
+struct PlaylistRead {
+    std::vector<std::string> paths;  // absolute ANSI Windows paths, in play-list order
+    int addresses = 0;               // http:// and other non-file addresses, left out
+    int outsideCodePage = 0;         // names the ANSI code page cannot hold, left out
+};
+
+// The entries of a play list file of the kind its name says. Relative paths
+// are taken from the play list's folder. Bytes it cannot use are left out.
+PlaylistRead ReadPlaylist(const std::string& bytes, const std::string& playlistPath, const CodePage& cp);

@@ -1,0 +1,76 @@
+#include "tracklist/playlist_paths.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "tracklist/text.h"
+
+namespace {
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool HasDrive(const std::string& path) { return path.size() >= 2 && IsLetter(path[0]) && path[1] == ':'; }
+
+bool IsUnc(const std::string& path) { return path.size() >= 2 && path[0] == '\\' && path[1] == '\\'; }
+
+// Length of the part that ".." never climbs out of: "c:\", "\\server\share\"
+// or a single "\"; 0 for a relative path.
+size_t RootLength(const std::string& path) {
+    if (HasDrive(path)) return path.size() > 2 && path[2] == '\\' ? 3 : 2;
+    if (IsUnc(path)) {
+        const size_t server = path.find('\\', 2);
+        const size_t share = server == std::string::npos ? server : path.find('\\', server + 1);
+        return share == std::string::npos ? path.size() : share + 1;
+    }
+    return !path.empty() && path[0] == '\\' ? 1 : 0;
+}
+
+// The folder's "c:" or "\\server\share", which a path starting with "\" is on.
+std::string DriveOf(const std::string& folder) {
+    const size_t root = RootLength(folder);
+    return root > 0 && folder[root - 1] == '\\' ? folder.substr(0, root - 1) : folder.substr(0, root);
+}
+
+std::string Normalized(const std::string& path) {
+    const size_t root = RootLength(path);
+    std::vector<std::string_view> parts;
+    const std::string_view rest = std::string_view(path).substr(root);
+    for (size_t start = 0; start <= rest.size();) {
+        const size_t end = std::min(rest.find('\\', start), rest.size());
+        const std::string_view part = rest.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string result = path.substr(0, root);
+    if (root > 0 && result.back() != '\\') result += '\\';
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) result += '\\';
+        result += parts[i];
+    }
+    return result;
+}
+
+}  // namespace
+
+std::string PlaylistFolder(const std::string& playlistPath) {
+    const size_t last = playlistPath.rfind('\\');
+    return last == std::string::npos ? std::string() : playlistPath.substr(0, last + 1);
+}
+
+std::string PathForPlaylist(const std::string& path, const std::string& folder) {
+    const bool inside = !folder.empty() && path.size() > folder.size() &&
+                        SameNoCase(std::string_view(path).substr(0, folder.size()), folder);
+    return inside ? path.substr(folder.size()) : path;
+}
+
+std::string ResolveEntryPath(std::string entry, const std::string& folder) {
+    std::replace(entry.begin(), entry.end(), '/', '\\');
+    if (RootLength(entry) > 1) return Normalized(entry);
+    if (!entry.empty() && entry[0] == '\\') return Normalized(DriveOf(folder) + entry);
+    return Normalized(folder + entry);
+}
