@@ -117,6 +117,11 @@ TEST_F(E2ETest, ClicksInTheDirectoryTreePutItsDirectoryIntoThePathField) {
     const HTREEITEM current = item(TVGN_CARET, nullptr);
     const HTREEITEM alpha = item(TVGN_CHILD, current);
     ASSERT_NE(alpha, nullptr) << "the directory inside the current one is not shown";
+    // The tree opens at the current directory: it and every directory above it are expanded.
+    for (HTREEITEM at = current; at; at = item(TVGN_PARENT, at)) {
+        const auto state = SendMessageW(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(at), TVIS_EXPANDED);
+        EXPECT_TRUE(state & TVIS_EXPANDED) << "a directory on the way to the current one is collapsed";
+    }
     // The current directory, already selected: the typed text gives way to it.
     SetText(C(cid::Edit1), "typed by the user");
     ClickAt(TreeLinePoint(tree, current));

@@ -118,7 +118,15 @@ void Win32DirectoryTree::LoadChildren(HTREEITEM node) {
     if (nodes_[index].loaded) return;
     nodes_[index].loaded = true;
     const std::string dir = nodes_[index].path;
-    for (const std::string& name : SubDirectories(dir)) AddNode(node, name, Join(dir, name));
+    const std::vector<std::string> names = SubDirectories(dir);
+    for (const std::string& name : names) AddNode(node, name, Join(dir, name));
+    // Said outright rather than left to the callback, which may not be answered
+    // yet while the window is being built; an item without children does not expand.
+    TVITEMA item = {};
+    item.mask = TVIF_CHILDREN;
+    item.hItem = node;
+    item.cChildren = names.empty() ? 0 : 1;
+    SendMessageA(hwnd_, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 HTREEITEM Win32DirectoryTree::FindChild(HTREEITEM node, const std::string& name) const {
