@@ -1,0 +1,13 @@
+#include "ui/win32/subclass.h"
+
+WNDPROC SubclassWindow(HWND hwnd, WNDPROC proc, LONG_PTR data) {
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, data);
+    return reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
+}
+
+LONG_PTR SubclassData(HWND hwnd) { return GetWindowLongPtrA(hwnd, GWLP_USERDATA); }
+
+void UnsubclassWindow(HWND hwnd, WNDPROC previous) {
+    SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+}
