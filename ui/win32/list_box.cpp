@@ -96,12 +96,17 @@ void Win32ListBox::Add(const std::string& text) {
 void Win32ListBox::Clear() { SendMessageA(hwnd_, LB_RESETCONTENT, 0, 0); }
 
 void Win32ListBox::Fill(const std::vector<std::string>& rows, int count) {
+    // The rows go straight to the list box's own procedure, sparing each a call
+    // through ours. Ours handles only mouse messages, and those wait in the queue
+    // until the fill is over.
+    SetWindowProc(hwnd_, listBoxProc_);
     // One repaint at the end instead of one per row.
     SendMessageA(hwnd_, WM_SETREDRAW, FALSE, 0);
     Clear();
     for (int i = 0; i < count; ++i) Add(rows[i]);
     SendMessageA(hwnd_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd_, nullptr, TRUE);
+    SetWindowProc(hwnd_, Proc);
 }
 
 int Win32ListBox::ItemIndex() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCURSEL, 0, 0)); }

@@ -7,7 +7,11 @@ WNDPROC SubclassWindow(HWND hwnd, WNDPROC proc, LONG_PTR data) {
 
 LONG_PTR SubclassData(HWND hwnd) { return GetWindowLongPtrA(hwnd, GWLP_USERDATA); }
 
+void SetWindowProc(HWND hwnd, WNDPROC proc) {
+    SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
+}
+
 void UnsubclassWindow(HWND hwnd, WNDPROC previous) {
-    SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    SetWindowProc(hwnd, previous);
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
 }
