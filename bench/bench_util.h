@@ -1,6 +1,7 @@
 #pragma once
 // What the Windows benchmarks share: a clock, the median of a set of rounds,
-// paths beside the benchmark, and the bare list box refill they measure against.
+// paths beside the benchmark, and the plain list box and bare refill they
+// measure the window's list box against.
 #include <windows.h>
 
 #include <algorithm>
@@ -45,6 +46,27 @@ inline void BareRefill(HWND list, const std::vector<std::string>& rows) {
     for (const std::string& row : rows) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
+}
+
+// A plain LISTBOX, visible in a top-level window of its own at (left, top) on the
+// screen, with the styles, size, font and row height of the given list box: the
+// platform's own list box with nothing of ours on it.
+inline HWND PlainListBoxLike(HWND list, int left, int top) {
+    RECT box;
+    GetWindowRect(list, &box);
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    RECT frame = {0, 0, width, height};
+    AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    HWND host = CreateWindowA("STATIC", "plain list box", WS_OVERLAPPEDWINDOW | WS_VISIBLE, left, top,
+                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(list, GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrA(list, GWL_EXSTYLE));
+    HWND plain = CreateWindowExA(exStyle, "LISTBOX", "", style, 0, 0, width, height, host, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(plain, WM_SETFONT, SendMessageA(list, WM_GETFONT, 0, 0), FALSE);
+    SendMessageA(plain, LB_SETITEMHEIGHT, 0, SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    return plain;
 }
 
 // Controls' events that go nowhere.

@@ -1,7 +1,8 @@
 // Times refilling ListBox1 with 10,001 rows through the window's list box
 // (Win32ListBox::Fill) against a bare LB_ADDSTRING loop between WM_SETREDRAW
-// off and on, on the same visible list box, alternating the two; each round
-// includes the repaint that follows. Usage: refill_win32.exe [rounds]
+// off and on into a plain visible LISTBOX of the same styles and size,
+// alternating which goes first; each includes the repaint that follows.
+// Usage: refill_win32.exe [rounds]
 #include <windows.h>
 
 #include <algorithm>
@@ -33,23 +34,35 @@ int main(int argc, char** argv) {
     NoEvents events;
     Win32ListBox list(1, events);
     list.Attach(hwnd, ControlRow{});
+    HWND plain = bench::PlainListBoxLike(hwnd, 700, 0);
     Pump();
 
     std::vector<double> bare, fill;
-    for (int r = 0; r < rounds; ++r) {
-        double t0 = Now();
-        BareRefill(hwnd, rows);
-        UpdateWindow(hwnd);
-        double t1 = Now();
+    const auto bareRound = [&] {
+        const double t0 = Now();
+        BareRefill(plain, rows);
+        UpdateWindow(plain);
+        bare.push_back(Now() - t0);
+        Pump();
+    };
+    const auto fillRound = [&] {
+        const double t0 = Now();
         list.Fill(rows.data(), static_cast<int>(rows.size()));
         UpdateWindow(hwnd);
-        double t2 = Now();
-        bare.push_back(t1 - t0);
-        fill.push_back(t2 - t1);
+        fill.push_back(Now() - t0);
         Pump();
+    };
+    for (int r = 0; r < rounds; ++r) {
+        if (r % 2 == 0) {
+            bareRound();
+            fillRound();
+        } else {
+            fillRound();
+            bareRound();
+        }
     }
     const double b = Median(bare), f = Median(fill);
-    std::printf("rows %d, rounds %d\nbare LB_ADDSTRING loop, redraw off: %.1f ms\nListBox1 Fill: %.1f ms\nratio %.2f\n",
+    std::printf("rows %d, rounds %d\nplain list box, bare LB_ADDSTRING loop, redraw off: %.1f ms\nListBox1 Fill: %.1f ms\nratio %.2f\n",
                 list.Count(), rounds, b * 1000, f * 1000, f / b);
     DestroyWindow(host);
     return 0;

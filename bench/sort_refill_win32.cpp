@@ -1,7 +1,8 @@
 // Times "Sort MP3's" in the real window: Button2Click (SortEntries, then the
 // refill of ListBox1 with 10,001 rows) against a bare sort of the texts
 // (std::sort) followed by a bare LB_ADDSTRING loop between WM_SETREDRAW off
-// and on, on the same list box, alternating which goes first; each includes
+// and on into a plain LISTBOX of ListBox1's styles, size and font, alternating
+// which goes first; each includes
 // the repaint that follows. SortEntries is also timed alone, to show where the
 // time of Button2Click goes. Usage: sort_refill_win32.exe [rounds]
 #include <windows.h>
@@ -49,7 +50,8 @@ struct Timings {
 
 // One round: Button2Click, the bare sort and refill, and SortEntries alone, in
 // an order that alternates with the round. Returns the rows Button2Click left.
-std::vector<std::string> Round(Tform1& form, HWND list, const TrackStore& unsorted, bool bareFirst, Timings& t) {
+std::vector<std::string> Round(Tform1& form, HWND list, HWND plain, const TrackStore& unsorted, bool bareFirst,
+                               Timings& t) {
     std::vector<std::string> buttonRows;
     const auto button = [&] {
         form.Store = unsorted;
@@ -65,8 +67,8 @@ std::vector<std::string> Round(Tform1& form, HWND list, const TrackStore& unsort
         const double t0 = Now();
         std::sort(texts.begin(), texts.end());
         const double t1 = Now();
-        BareRefill(list, texts);
-        UpdateWindow(list);
+        BareRefill(plain, texts);
+        UpdateWindow(plain);
         const double t2 = Now();
         t.bareSort.push_back(t1 - t0);
         t.bareRefill.push_back(t2 - t1);
@@ -84,12 +86,12 @@ std::vector<std::string> Round(Tform1& form, HWND list, const TrackStore& unsort
 }
 
 // Prints one line of figures; false when Button2Click's rows are not the sorted texts.
-bool Measure(const char* name, Tform1& form, HWND list, const TrackStore& unsorted, int rounds) {
+bool Measure(const char* name, Tform1& form, HWND list, HWND plain, const TrackStore& unsorted, int rounds) {
     std::vector<std::string> sorted(unsorted.Entries.begin(), unsorted.Entries.begin() + unsorted.EntryCount);
     std::sort(sorted.begin(), sorted.end());
     Timings t;
     bool same = true;
-    for (int r = 0; r < rounds; ++r) same = Round(form, list, unsorted, r % 2 == 1, t) == sorted && same;
+    for (int r = 0; r < rounds; ++r) same = Round(form, list, plain, unsorted, r % 2 == 1, t) == sorted && same;
     const double bare = Median(t.bare), button = Median(t.button);
     std::printf("%-18s %9.1f %10.1f %9.1f %12.1f %13.1f %7.2f  %s\n", name, Median(t.bareSort) * 1000,
                 Median(t.bareRefill) * 1000, bare * 1000, Median(t.sortEntries) * 1000, button * 1000, button / bare,
@@ -115,12 +117,14 @@ int main(int argc, char** argv) {
     UpdateWindow(hwnd);
     Pump();
     HWND list = uidriver::Control(hwnd, cid::ListBox1);
+    HWND plain = bench::PlainListBoxLike(list, 780, 60);
+    Pump();
 
     std::mt19937 random(20240601);
     std::printf("rounds %d, all times in ms (medians)\n", rounds);
     std::printf("%-18s %9s %10s %9s %12s %13s %7s\n", "list", "std::sort", "bare fill", "bare", "SortEntries",
                 "Button2Click", "ratio");
-    bool same = Measure("realistic", form, list, RealisticList(random), rounds);
-    same = Measure("20 distinct texts", form, list, ManyEqualTexts(random), rounds) && same;
+    bool same = Measure("realistic", form, list, plain, RealisticList(random), rounds);
+    same = Measure("20 distinct texts", form, list, plain, ManyEqualTexts(random), rounds) && same;
     return same ? 0 : 1;
 }

@@ -1,14 +1,11 @@
 #include "ui/win32/containers.h"
 
-#include <commctrl.h>
-
 #include "ui/win32/layout.h"
+#include "ui/win32/subclass.h"
 
 const char* const kPanelClass = "TPanel";
 
 namespace {
-
-constexpr UINT_PTR kSubclassId = 1;
 
 bool IsChildNotification(UINT message) {
     return message == WM_COMMAND || message == WM_NOTIFY || message == WM_HSCROLL || message == WM_VSCROLL ||
@@ -63,7 +60,8 @@ bool IsColourRequest(UINT message) {
            message == WM_CTLCOLORLISTBOX || message == WM_CTLCOLORSCROLLBAR;
 }
 
-LRESULT CALLBACK GroupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+// A group box keeps the button's own procedure as its subclass data.
+LRESULT CALLBACK GroupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     // A group box paints only its frame and caption; the area inside is its parent's,
     // and so are the colours of the controls in it.
     if (IsChildNotification(message) || IsColourRequest(message)) return PassOn(hwnd, message, wParam, lParam);
@@ -73,8 +71,7 @@ LRESULT CALLBACK GroupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         FillRect(reinterpret_cast<HDC>(wParam), &box, GetSysColorBrush(COLOR_BTNFACE));
         return 1;
     }
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, GroupBoxProc, kSubclassId);
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallWindowProcA(reinterpret_cast<WNDPROC>(SubclassData(hwnd)), hwnd, message, wParam, lParam);
 }
 
 }  // namespace
@@ -92,4 +89,6 @@ void RegisterPanelClass(HINSTANCE instance) {
 
 void SetPanelBevels(HWND panel, unsigned flags) { SetWindowLongPtrA(panel, 0, static_cast<LONG_PTR>(flags)); }
 
-void ForwardChildNotifications(HWND groupBox) { SetWindowSubclass(groupBox, GroupBoxProc, kSubclassId, 0); }
+void ForwardChildNotifications(HWND groupBox) {
+    SubclassWindow(groupBox, GroupBoxProc, GetWindowLongPtrA(groupBox, GWLP_WNDPROC));
+}

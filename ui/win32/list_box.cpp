@@ -1,53 +1,63 @@
 #include "ui/win32/list_box.h"
 
-#include <commctrl.h>
-
 #include "platform/run_error.h"
+#include "ui/win32/subclass.h"
 
 namespace {
-constexpr UINT_PTR kSubclassId = 1;
 constexpr int kItemHeight = 13;
 }  // namespace
 
 Win32ListBox::~Win32ListBox() {
-    if (hwnd_) RemoveWindowSubclass(hwnd_, Subclass, kSubclassId);
+    // A window that outlives this object is left a plain list box.
+    if (hwnd_) UnsubclassWindow(hwnd_, listBoxProc_);
 }
 
 void Win32ListBox::Attach(HWND hwnd, const ControlRow& layoutRow) {
     ChildControl::Attach(hwnd, layoutRow);
     SendMessageA(hwnd, LB_SETITEMHEIGHT, 0, kItemHeight);
-    SetWindowSubclass(hwnd, Subclass, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    listBoxProc_ = SubclassWindow(hwnd, Proc, reinterpret_cast<LONG_PTR>(this));
 }
 
-LRESULT CALLBACK Win32ListBox::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                        DWORD_PTR self) {
-    auto* list = reinterpret_cast<Win32ListBox*>(self);
+LRESULT CALLBACK Win32ListBox::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return reinterpret_cast<Win32ListBox*>(SubclassData(hwnd))->Handle(message, wParam, lParam);
+}
+
+LRESULT Win32ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_LBUTTONDOWN: return list->OnPress(message, wParam, lParam, 0);
+        case WM_LBUTTONDOWN: return OnPress(message, wParam, lParam, 0);
         case WM_RBUTTONDOWN:
-        case WM_RBUTTONDBLCLK: return list->OnPress(message, wParam, lParam, 1);
+        case WM_RBUTTONDBLCLK: return OnPress(message, wParam, lParam, 1);
         case WM_MBUTTONDOWN:
-        case WM_MBUTTONDBLCLK: return list->OnPress(message, wParam, lParam, 2);
+        case WM_MBUTTONDBLCLK: return OnPress(message, wParam, lParam, 2);
         case WM_LBUTTONDBLCLK:
-            list->Fire(FormEvent::DblClick);
-            return list->OnPress(message, wParam, lParam, 0);
+            Fire(FormEvent::DblClick);
+            return OnPress(message, wParam, lParam, 0);
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
-        case WM_MBUTTONUP: return list->OnRelease(message, wParam, lParam);
-        default: return DefSubclassProc(hwnd, message, wParam, lParam);
+        case WM_MBUTTONUP: return OnRelease(message, wParam, lParam);
+        case WM_NCDESTROY: {
+            const LRESULT result = PassOn(message, wParam, lParam);
+            hwnd_ = nullptr;
+            return result;
+        }
+        default: return PassOn(message, wParam, lParam);
     }
+}
+
+LRESULT Win32ListBox::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcA(listBoxProc_, hwnd_, message, wParam, lParam);
 }
 
 LRESULT Win32ListBox::OnPress(UINT message, WPARAM wParam, LPARAM lParam, int button) {
     buttonHeld_ = true;
     leftPress_ = button == 0;
-    const LRESULT result = DefSubclassProc(hwnd_, message, wParam, lParam);
+    const LRESULT result = PassOn(message, wParam, lParam);
     Fire(FormEvent::MouseDown, button);
     return result;
 }
 
 LRESULT Win32ListBox::OnRelease(UINT message, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = DefSubclassProc(hwnd_, message, wParam, lParam);
+    const LRESULT result = PassOn(message, wParam, lParam);
     const bool click = message == WM_LBUTTONUP && leftPress_ && Count() > 0;
     buttonHeld_ = false;
     leftPress_ = false;
@@ -86,12 +96,17 @@ void Win32ListBox::Add(const std::string& text) {
 void Win32ListBox::Clear() { SendMessageA(hwnd_, LB_RESETCONTENT, 0, 0); }
 
 void Win32ListBox::Fill(const std::string* rows, int count) {
+    // The rows go straight to the list box's own procedure, sparing each a call
+    // through ours. Ours handles only mouse messages, and those wait in the queue
+    // until the fill is over.
+    SetWindowProc(hwnd_, listBoxProc_);
     // One repaint at the end instead of one per row.
     SendMessageA(hwnd_, WM_SETREDRAW, FALSE, 0);
     Clear();
     for (int i = 0; i < count; ++i) Add(rows[i]);
     SendMessageA(hwnd_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd_, nullptr, TRUE);
+    SetWindowProc(hwnd_, Proc);
 }
 
 int Win32ListBox::ItemIndex() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCURSEL, 0, 0)); }

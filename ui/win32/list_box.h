@@ -24,10 +24,13 @@ public:
     void SetItemIndex(int row) override;
 
 private:
-    static LRESULT CALLBACK Subclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT PassOn(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnPress(UINT message, WPARAM wParam, LPARAM lParam, int button);
     LRESULT OnRelease(UINT message, WPARAM wParam, LPARAM lParam);
 
+    WNDPROC listBoxProc_ = nullptr;  // the list box's own procedure, which ours replaces
     bool buttonHeld_ = false;
     bool leftPress_ = false;
 };
