@@ -5,14 +5,8 @@
 #include "tracklist/estimate.h"
 #include "tracklist/text.h"
 
-namespace {
-
-void AddFoundFile(TrackStore& store, const SearchOptions& o, const std::string& dir, const FoundItem& item,
-                  int& leftOut) {
-    if (store.Full()) {
-        ++leftOut;
-        return;
-    }
+bool AddFoundFile(TrackStore& store, const SearchOptions& o, const std::string& dir, const FoundItem& item) {
+    if (store.Full()) return false;
     const int i = store.EntryCount;
     const uint64_t d = EstimateRounded(item.Size, o.rateText);
     store.TotalSeconds += d;
@@ -25,9 +19,8 @@ void AddFoundFile(TrackStore& store, const SearchOptions& o, const std::string& 
     if (o.addSub && o.upcaseDir) UpcaseDirectory(entry);
     store.Paths[i].assign(dir).append(item.Name);
     ++store.EntryCount;
+    return true;
 }
-
-}  // namespace
 
 SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options) {
     if (!options.addMp3) {
@@ -51,7 +44,7 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
                 else
                     ++outcome.dirsLeftOut;
             } else if (!isDir && !(item.Attributes & faVolumeID) && IsMp3Name(item.Name)) {
-                AddFoundFile(store, options, dir, item, outcome.filesLeftOut);
+                if (!AddFoundFile(store, options, dir, item)) ++outcome.filesLeftOut;
             }
         });
         if (DirHead >= static_cast<int32_t>(DirQueue.size()) - 1) break;

@@ -21,6 +21,11 @@ struct SearchOutcome {
     int dirsLeftOut = 0;   // directories that found the work queue full
 };
 
+// Adds a file found in dir (which ends in a backslash) as the search adds it:
+// its display text by Add Sub and Upcase Dir, its duration estimated from its
+// size at the rate, the total updated. False, and nothing added, when the list is full.
+bool AddFoundFile(TrackStore& store, const SearchOptions& options, const std::string& dir, const FoundItem& item);
+
 // The directory search: a breadth-first walk from options.path that collects
 // every MP3 file into the track list, replacing it unless options.addMp3.
 SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options);
