@@ -52,6 +52,7 @@ add_executable(tarvolin_e2e_tests ${E2E_SOURCES})
 target_link_libraries(tarvolin_e2e_tests PRIVATE uidriver tarvolin_shell gtest_main)
 target_link_options(tarvolin_e2e_tests PRIVATE ${STATIC_LINK})
 add_dependencies(tarvolin_e2e_tests tarvolin standin)
+target_compile_definitions(tarvolin_e2e_tests PRIVATE TARVOLIN_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
 gtest_discover_tests(tarvolin_e2e_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 180)
 
 # Benchmarks: every bench/*_win32.cpp is a program of its own, run by hand under Wine.

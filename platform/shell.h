@@ -11,9 +11,15 @@ public:
     virtual void ShowError(const std::string& message) = 0;
     // An information box: information icon, the message, OK.
     virtual void ShowMessage(const std::string& message) = 0;
-    // The standard save dialog with the filter (pairs separated by "|").
-    // Returns false when the user cancels; asks before replacing a file.
-    virtual bool AskSaveFileName(const std::string& filter, std::string& fileName) = 0;
+    // The standard save dialog with the filter (pairs separated by "|"), opened
+    // on fileName. Returns false when the user cancels; asks before replacing a
+    // file. A name typed without an extension gets the chosen filter's, else
+    // defaultExtension's (none when empty).
+    virtual bool AskSaveFileName(const std::string& filter, std::string& fileName,
+                                 const std::string& defaultExtension = "") = 0;
+    // The standard open dialog for an existing file, opened on fileName.
+    // Returns false when the user cancels.
+    virtual bool AskOpenFileName(const std::string& filter, std::string& fileName) = 0;
     // Closes the main window (its close handler runs).
     virtual void CloseForm() = 0;
     // Starts a program file hidden, naming it exactly, and waits a bounded

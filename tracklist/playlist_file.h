@@ -16,7 +16,7 @@ PlaylistKind PlaylistKindOf(const std::string& fileName);
 struct PlaylistItem {
     std::string path;         // absolute ANSI Windows path
     std::string displayText;  // the row as the list shows it
-    uint64_t seconds = 0;
+    int64_t seconds = 0;  // -1 when unknown
 };
 
 // The row's text without the played marker and without the " [mm:ss]" the

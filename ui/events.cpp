@@ -27,6 +27,8 @@ const Binding kBindings[] = {
     {cid::Button5, FormEvent::Click, [](Tform1& f, int) { f.Button5Click(); }},
     {cid::Button8, FormEvent::Click, [](Tform1& f, int) { f.Button8Click(); }},
     {cid::Button9, FormEvent::Click, [](Tform1& f, int) { f.Button9Click(); }},
+    {cid::Button10, FormEvent::Click, [](Tform1& f, int) { f.Button10Click(); }},
+    {cid::Button11, FormEvent::Click, [](Tform1& f, int) { f.Button11Click(); }},
     {cid::SpeedButton1, FormEvent::Click, [](Tform1& f, int) { f.SpeedButton1Click(); }},
     {cid::SpeedButton2, FormEvent::Click, [](Tform1& f, int) { f.SpeedButton2Click(); }},
     {cid::SpeedButton3, FormEvent::Click, [](Tform1& f, int) { f.SpeedButton3Click(); }},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/codepage.h"
 #include "platform/filesystem.h"
 #include "platform/random.h"
 #include "platform/shell.h"
@@ -56,6 +57,7 @@ public:
     FileSystem* Files = nullptr;
     Shell* Desktop = nullptr;
     Clock* Time = nullptr;
+    CodePage* Codes = nullptr;
     RandomGenerator Randomizer;
     WAInt Winamp;
 
@@ -72,6 +74,8 @@ public:
     void Button5Click();
     void Button8Click();
     void Button9Click();
+    void Button10Click();
+    void Button11Click();
     void Button6Click();
     void Button7Click();
     void SpeedButton1Click();
@@ -99,5 +103,6 @@ private:
     void StartEntry();
     void ReportLeftOut(const std::string& message);
 
-    std::string saveFileName_;  // the save dialog's file name, kept between uses
+    std::string saveFileName_;      // the text export's file name, kept between uses
+    std::string playlistFileName_;  // the last play list saved or loaded, so its folder is offered again
 };

@@ -23,21 +23,38 @@ void Win32Shell::ShowMessage(const std::string& message) {
     MessageBoxA(owner_, message.c_str(), kBoxCaption, MB_OK | MB_ICONINFORMATION);
 }
 
-bool Win32Shell::AskSaveFileName(const std::string& filter, std::string& fileName) {
+namespace {
+
+// One file dialog, save or open, opened on fileName; false when cancelled.
+bool AskFileName(HWND owner, const std::string& filter, std::string& fileName, const char* defaultExtension,
+                 DWORD flags, BOOL(WINAPI* dialog)(LPOPENFILENAMEA)) {
     const std::string filters = DialogFilter(filter);
     std::vector<char> name(MAX_PATH * 4, '\0');
     fileName.copy(name.data(), name.size() - 1);
     OPENFILENAMEA ofn = {};
     ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = owner_;
+    ofn.hwndOwner = owner;
     ofn.lpstrFilter = filters.c_str();
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = name.data();
     ofn.nMaxFile = static_cast<DWORD>(name.size());
-    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_OVERWRITEPROMPT;
-    if (!GetSaveFileNameA(&ofn)) return false;
+    ofn.lpstrDefExt = defaultExtension;
+    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | flags;
+    if (!dialog(&ofn)) return false;
     fileName = name.data();
     return true;
+}
+
+}  // namespace
+
+bool Win32Shell::AskSaveFileName(const std::string& filter, std::string& fileName,
+                                 const std::string& defaultExtension) {
+    return AskFileName(owner_, filter, fileName, defaultExtension.empty() ? nullptr : defaultExtension.c_str(),
+                       OFN_OVERWRITEPROMPT, GetSaveFileNameA);
+}
+
+bool Win32Shell::AskOpenFileName(const std::string& filter, std::string& fileName) {
+    return AskFileName(owner_, filter, fileName, nullptr, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, GetOpenFileNameA);
 }
 
 void Win32Shell::CloseForm() { SendMessageA(owner_, WM_CLOSE, 0, 0); }

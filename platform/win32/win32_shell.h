@@ -15,7 +15,9 @@ public:
 
     void ShowError(const std::string& message) override;
     void ShowMessage(const std::string& message) override;
-    bool AskSaveFileName(const std::string& filter, std::string& fileName) override;
+    bool AskSaveFileName(const std::string& filter, std::string& fileName,
+                         const std::string& defaultExtension = "") override;
+    bool AskOpenFileName(const std::string& filter, std::string& fileName) override;
     void CloseForm() override;
     void StartHidden(const std::string& programFile) override;
 

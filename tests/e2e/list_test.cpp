@@ -1,4 +1,4 @@
-// The search through the window, and the buttons that do nothing.
+// The search through the window, the text export, and buttons that are off.
 #include <string>
 #include <vector>
 
@@ -50,24 +50,6 @@ TEST_F(E2ETest, AltWithTheUnderlinedLetterPressesTheButton) {
     SetText(C(cid::Edit1), dir.path + "\\music");
     PressKey('S', true);
     EXPECT_TRUE(WaitUntil(10000, [&] { return Rows(C(cid::ListBox1)).size() == 1; }));
-}
-
-TEST_F(E2ETest, LoadAndSaveM3uButtonsDoNothing) {
-    dir.Dir("music");
-    dir.File("music\\a.mp3", 16000);
-    Start();
-    SearchFor(dir.path + "\\music");
-    ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(C(cid::ListBox1)).size() == 1; }));
-    const std::vector<std::string> rows = Rows(C(cid::ListBox1));
-    for (int id : {cid::Button10, cid::Button11}) {
-        EXPECT_TRUE(TakesInput(C(id)));
-        Click(C(id));
-        Settle(form);
-        EXPECT_EQ(FindBox(form), nullptr) << cid::Name(id);
-        EXPECT_EQ(Rows(C(cid::ListBox1)), rows);
-        EXPECT_EQ(TextOf(cid::Label1), "1 [00:00:01]");
-    }
-    EXPECT_FALSE(FileExists(stateFile));
 }
 
 TEST_F(E2ETest, DisabledButtonsIgnoreClicks) {

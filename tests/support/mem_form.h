@@ -1,6 +1,7 @@
 #pragma once
 #include "tests/support/mem_bus.h"
 #include "tests/support/mem_clock.h"
+#include "tests/support/mem_codepage.h"
 #include "tests/support/mem_controls.h"
 #include "tests/support/mem_filesystem.h"
 #include "tests/support/mem_shell.h"
@@ -20,6 +21,7 @@ struct MemForm {
     MemFileSystem files;
     MemShell shell;
     MemClock clock;
+    MemCodePage codePage;
     MemBus bus;
     Tform1 form{bus};
     // The list box and the seek bar report a user's actions here, as the window's do.

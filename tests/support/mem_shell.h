@@ -15,15 +15,23 @@ public:
     std::vector<std::string> offeredNames;  // the file name each save dialog opened with
     bool saveAnswer = false;
     std::string saveFileName;
+    bool openAnswer = false;
+    std::string openFileName;
     int closeRequests = 0;
 
     void ShowError(const std::string& message) override { errors.push_back(message); }
     void ShowMessage(const std::string& message) override { messages.push_back(message); }
-    bool AskSaveFileName(const std::string& filter, std::string& fileName) override {
+    bool AskSaveFileName(const std::string& filter, std::string& fileName, const std::string&) override {
         dialogFilters.push_back(filter);
         offeredNames.push_back(fileName);
         if (saveAnswer) fileName = saveFileName;
         return saveAnswer;
+    }
+    bool AskOpenFileName(const std::string& filter, std::string& fileName) override {
+        dialogFilters.push_back(filter);
+        offeredNames.push_back(fileName);
+        if (openAnswer) fileName = openFileName;
+        return openAnswer;
     }
     void CloseForm() override { ++closeRequests; }
     void StartHidden(const std::string& programFile) override { started.push_back(programFile); }

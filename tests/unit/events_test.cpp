@@ -30,7 +30,7 @@ TEST(EventRouter, RunsTheBoundHandlerAndShowsItsError) {
 }
 
 TEST(EventRouter, ControlsWithoutAHandlerDoNothing) {
-    const int silent[] = {cid::Button10, cid::Button11, cid::CheckBox1, cid::Edit1, cid::Label9, cid::Panel1};
+    const int silent[] = {cid::CheckBox1, cid::CheckBox10, cid::Edit1, cid::Edit2, cid::Label9, cid::Panel1};
     MemForm m;
     EventRouter router(m.form);
     m.Edit1.SetText("c:\\m");
@@ -88,6 +88,16 @@ const BoundEvent kBoundEvents[] = {
     {cid::Button5, FormEvent::Click, [](MemForm&) {}, [](MemForm& m) { return m.shell.closeRequests == 1; }},
     {cid::Button8, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.ListBox1.Count() == 0; }},
     {cid::Button9, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.ListBox1.Count() == 1; }},
+    {cid::Button10, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.shell.saveAnswer = true; m.shell.saveFileName = "c:\\l.m3u"; },
+     [](MemForm& m) { return m.files.Content("c:\\l.m3u").rfind("#EXTM3U", 0) == 0; }},
+    {cid::Button11, FormEvent::Click,
+     [](MemForm& m) {
+         m.files.AddFile("c:\\m\\a.mp3", 16000);
+         m.files.AddFileWithContent("c:\\m\\l.m3u", "a.mp3\r\n");
+         m.shell.openAnswer = true;
+         m.shell.openFileName = "c:\\m\\l.m3u";
+     },
+     [](MemForm& m) { return m.ListBox1.Count() == 1; }},
     {cid::SpeedButton1, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40061, 0); }},
     {cid::SpeedButton2, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.Timer1.Enabled(); }},
     {cid::SpeedButton3, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.form.Playback.Paused == 1; }},

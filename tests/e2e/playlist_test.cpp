@@ -1,0 +1,183 @@
+// "Save to M3U" and "Load M3U" through the real buttons and dialogs: the files
+// written, play lists as other programs write them, what is left out, errors.
+#include <string>
+#include <vector>
+
+#include "tests/e2e/e2e_fixture.h"
+
+using namespace uidriver;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct PlaylistE2ETest : E2ETest {
+    // The folder the play lists lie in; rows show full paths as they are spelled.
+    std::string lists = dir.path + "\\lists";
+
+    PlaylistE2ETest() { dir.Dir("lists"); }
+
+    void StartWithFullPaths() {
+        Start();
+        Click(C(cid::CheckBox6));  // "Upcase Dir" off
+        ASSERT_TRUE(WaitUntil(10000, [&] { return !Checked(C(cid::CheckBox6)); }));
+    }
+
+    // Presses the button and waits for its file dialog.
+    HWND OpenDialog(int button) {
+        Click(C(button));
+        return WaitForBox(form);
+    }
+
+    // Loads the play list through the open dialog and waits until it is gone.
+    void Load(const std::string& file) {
+        HWND dialog = OpenDialog(cid::Button11);
+        ASSERT_NE(dialog, nullptr);
+        AnswerSaveDialog(dialog, file);
+        ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(dialog); }));
+        Settle(form);
+    }
+
+    // Saves through the save dialog, the filter of the given position chosen first.
+    void Save(const std::string& file, int filter = 0) {
+        HWND dialog = OpenDialog(cid::Button10);
+        ASSERT_NE(dialog, nullptr);
+        HWND types = GetDlgItem(dialog, 0x470);
+        ASSERT_NE(types, nullptr);
+        ASSERT_EQ(SendMessageW(types, CB_GETCOUNT, 0, 0), 3);
+        if (filter != 0) {
+            // As a pick from the list does: the selection, then its two notifications.
+            SendMessageW(types, CB_SETCURSEL, filter, 0);
+            for (WORD code : {CBN_SELCHANGE, CBN_SELENDOK})
+                SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(0x470, code), reinterpret_cast<LPARAM>(types));
+        }
+        AnswerSaveDialog(dialog, file);
+        ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(dialog); }));
+        Settle(form);
+    }
+
+    // The box a load left open, its text read and the box closed; empty when there is none.
+    std::string TakeBoxText() {
+        HWND box = FindBox(form);
+        if (!box) return std::string();
+        const std::string text = BoxText(box);
+        PressBoxButton(box);
+        Settle(form);
+        return text;
+    }
+
+    static std::string Fixture(const std::string& name) {
+        std::string path = "Z:" + std::string(TARVOLIN_FIXTURES) + "/playlists/" + name;
+        for (char& c : path)
+            if (c == '/') c = '\\';
+        return ReadWholeFile(path);
+    }
+};
+
+}  // namespace
+
+TEST_F(PlaylistE2ETest, SavedListIsExtendedM3uWithRelativePathsAndLoadsBackInTheSameOrder) {
+    dir.Dir("lists\\b");
+    dir.File("lists\\one.mp3", 16000);
+    dir.File("lists\\b\\two.mp3", 32000);
+    ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
+    SearchFor(lists);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).size() == 2; }));
+    const Lines searched = uidriver::Rows(C(cid::ListBox1));
+
+    ASSERT_NO_FATAL_FAILURE(Save(lists + "\\mix"));
+    EXPECT_EQ(ReadWholeFile(lists + "\\mix.m3u"), "#EXTM3U\r\n#EXTINF:1," + lists + "\\one.mp3\r\none.mp3\r\n" +
+                                                     "#EXTINF:2," + lists + "\\b\\two.mp3\r\nb\\two.mp3\r\n");
+    Click(C(cid::Button8));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).empty(); }));
+    ASSERT_NO_FATAL_FAILURE(Load(lists + "\\mix.m3u"));
+    EXPECT_EQ(uidriver::Rows(C(cid::ListBox1)), searched);
+    EXPECT_EQ(TextOf(cid::Label1), "2 [00:00:03]");
+    EXPECT_EQ(TakeBoxText(), "") << "nothing was left out";
+}
+
+TEST_F(PlaylistE2ETest, ChoosingTheM3u8FilterSavesUtf8UnderItsExtension) {
+    dir.File("lists\\caf\xE9.mp3", 16000);
+    ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
+    SearchFor(lists);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).size() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(Save(lists + "\\mix", 1));
+    const std::string bytes = ReadWholeFile(lists + "\\mix.m3u8");
+    EXPECT_NE(bytes.find("\r\ncaf\xC3\xA9.mp3\r\n"), std::string::npos) << bytes;
+}
+
+TEST_F(PlaylistE2ETest, SaveAsksBeforeReplacingAFile) {
+    dir.File("lists\\one.mp3", 16000);
+    dir.Write("lists\\old.m3u", "old");
+    ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
+    SearchFor(lists);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).size() == 1; }));
+    HWND dialog = OpenDialog(cid::Button10);
+    ASSERT_NE(dialog, nullptr);
+    AnswerSaveDialog(dialog, lists + "\\old.m3u");
+    HWND question = nullptr;
+    ASSERT_TRUE(WaitUntil(10000, [&] { return (question = FindBox(dialog)) != nullptr; }));
+    PressBoxButton(question, IDNO);
+    Settle(form);
+    EXPECT_EQ(ReadWholeFile(lists + "\\old.m3u"), "old");
+    HWND stillAsking = FindBox(form);
+    ASSERT_NE(stillAsking, nullptr);
+    PressBoxButton(stillAsking, IDCANCEL);
+}
+
+TEST_F(PlaylistE2ETest, PlayListsAsOtherProgramsWriteThemLoadWithWhatWasLeftOutInOneBox) {
+    struct Case {
+        const char* fixture;
+        Lines files;     // made beside the play list, relative to its folder
+        Lines expected;  // the rows, relative to the play list's folder
+        std::string leftOut;
+    };
+    const Case cases[] = {
+        {"extended.m3u", {"rock\\song.mp3", "..\\other\\caf\xE9.mp3", "live\\set 2\\intro.mp3"},
+         {"rock\\song.mp3", "..\\other\\caf\xE9.mp3", "live\\set 2\\intro.mp3"},
+         "1 entry of the play list was left out: 1 not found."},
+        {"bom.m3u8", {"Caf\xE9\\D\xE9j\xE0 vu.mp3", "..\\top.mp3"}, {"Caf\xE9\\D\xE9j\xE0 vu.mp3", "..\\top.mp3"}, ""},
+        {"lone_cr.m3u", {"one.mp3", "two.mp3"}, {"one.mp3", "two.mp3"}, ""},
+        {"shuffled.pls", {"one.mp3", "ten.mp3"}, {"one.mp3", "ten.mp3"},
+         "2 entries of the play list were left out: 1 not found, 1 network addresses."},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        for (const std::string& file : c.files) {
+            const std::string path = "lists\\" + file;
+            for (size_t at = path.find('\\'); at != std::string::npos; at = path.find('\\', at + 1))
+                dir.Dir(path.substr(0, at));
+            dir.File(path, 16000);
+        }
+        dir.Write(std::string("lists\\") + c.fixture, Fixture(c.fixture));
+        ASSERT_NO_FATAL_FAILURE(Load(lists + "\\" + c.fixture));
+        EXPECT_EQ(TakeBoxText(), c.leftOut);
+        Lines expected;
+        for (const std::string& row : c.expected) {
+            const bool up = row.rfind("..\\", 0) == 0;
+            expected.push_back((up ? dir.path + "\\" + row.substr(3) : lists + "\\" + row) + " [00:01]");
+        }
+        EXPECT_EQ(uidriver::Rows(C(cid::ListBox1)), expected);
+    }
+}
+
+TEST_F(PlaylistE2ETest, AFileThatCannotBeReadShowsTheErrorAndLeavesTheList) {
+    dir.File("lists\\one.mp3", 16000);
+    dir.Write("lists\\locked.m3u", "one.mp3\r\n");
+    ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
+    SearchFor(lists);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).size() == 1; }));
+    HANDLE lock = CreateFileA((lists + "\\locked.m3u").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    HWND dialog = OpenDialog(cid::Button11);
+    ASSERT_NE(dialog, nullptr);
+    AnswerSaveDialog(dialog, lists + "\\locked.m3u");
+    HWND error = nullptr;
+    ASSERT_TRUE(WaitUntil(10000, [&] { return (error = FindBox(form)) != nullptr && error != dialog; }));
+    EXPECT_EQ(BoxText(error), "I/O error 32");
+    PressBoxButton(error);
+    CloseHandle(lock);
+    Settle(form);
+    EXPECT_EQ(uidriver::Rows(C(cid::ListBox1)), Lines{lists + "\\one.mp3 [00:01]"});
+}

@@ -1,0 +1,142 @@
+// "Save to M3U" and "Load M3U" through the window's handlers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/mem_form.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+struct PlaylistTest : ::testing::Test, MemForm {
+    PlaylistTest() {
+        files.AddFile("c:\\music\\b\\two.mp3", 32000);
+        files.AddFile("c:\\music\\one.mp3", 16000);
+        files.AddFile("d:\\other\\three.mp3", 48000);
+    }
+
+    void Search(const std::string& dir) {
+        Edit1.SetText(dir);
+        form.Button1Click();
+    }
+
+    void Save(const std::string& name) {
+        shell.saveAnswer = true;
+        shell.saveFileName = name;
+        events.Fire(cid::Button10, FormEvent::Click);
+    }
+
+    void Load(const std::string& name, const std::string& content) {
+        files.AddFileWithContent(name, content);
+        Load(name);
+    }
+
+    void Load(const std::string& name) {
+        shell.openAnswer = true;
+        shell.openFileName = name;
+        events.Fire(cid::Button11, FormEvent::Click);
+    }
+
+    Rows Paths() const { return Rows(form.Store.Paths.begin(), form.Store.Paths.begin() + form.Store.EntryCount); }
+};
+
+}  // namespace
+
+TEST_F(PlaylistTest, SaveWritesExtendedM3uWithPathsRelativeToItsFolderAndTitlesWithoutDuration) {
+    Search("d:\\other");
+    CheckBox10.SetChecked(true);
+    Search("c:\\music");
+    Save("c:\\music\\list.m3u");
+    EXPECT_EQ(files.Content("c:\\music\\list.m3u"),
+              "#EXTM3U\r\n"
+              "#EXTINF:3,D:\\OTHER\\three.mp3\r\nd:\\other\\three.mp3\r\n"
+              "#EXTINF:1,C:\\MUSIC\\one.mp3\r\none.mp3\r\n"
+              "#EXTINF:2,C:\\MUSIC\\B\\two.mp3\r\nb\\two.mp3\r\n");
+    ASSERT_EQ(shell.dialogFilters.size(), 1u);
+    EXPECT_EQ(shell.dialogFilters[0],
+              "M3U play list (*.m3u)|*.m3u|M3U8 play list, UTF-8 (*.m3u8)|*.m3u8|All files (*.*)|*.*");
+    EXPECT_TRUE(shell.errors.empty());
+}
+
+TEST_F(PlaylistTest, CancelledDialogsChangeNothing) {
+    Search("c:\\music");
+    events.Fire(cid::Button10, FormEvent::Click);
+    events.Fire(cid::Button11, FormEvent::Click);
+    EXPECT_EQ(ListBox1.Count(), 2);
+    EXPECT_FALSE(files.Exists("c:\\music\\list.m3u"));
+    EXPECT_EQ(shell.dialogFilters[1], "Play lists (*.m3u;*.m3u8;*.pls)|*.m3u;*.m3u8;*.pls|All files (*.*)|*.*");
+}
+
+TEST_F(PlaylistTest, LoadReplacesTheListAsASearchWouldShowItAndSelectsTheFirst) {
+    Search("d:\\other");
+    form.SpeedButton2Click();
+    CheckBox6.SetChecked(false);
+    Load("c:\\music\\list.m3u8", "\xEF\xBB\xBF#EXTM3U\n#EXTINF:2,whatever\nb/two.mp3\none.mp3\n");
+    EXPECT_EQ(ListBox1.Rows(), (Rows{"c:\\music\\b\\two.mp3 [00:02]", "c:\\music\\one.mp3 [00:01]"}));
+    EXPECT_EQ(Paths(), (Rows{"c:\\music\\b\\two.mp3", "c:\\music\\one.mp3"}));
+    EXPECT_EQ(form.Store.Played[0], 0);
+    EXPECT_EQ(Label1.Text(), "2 [00:00:03]");
+    EXPECT_EQ(ListBox1.ItemIndex(), 0);
+    EXPECT_EQ(form.Store.CurrentPath, "c:\\music\\b\\two.mp3");
+    EXPECT_TRUE(Button3.Enabled());
+    EXPECT_TRUE(shell.messages.empty()) << "nothing was left out";
+}
+
+TEST_F(PlaylistTest, LoadAppendsWhenAddMp3IsChecked) {
+    Search("d:\\other");
+    CheckBox10.SetChecked(true);
+    CheckBox5.SetChecked(false);
+    Load("c:\\music\\list.m3u", "one.mp3\r\n");
+    EXPECT_EQ(ListBox1.Rows(), (Rows{"D:\\OTHER\\three.mp3 [00:03]", "one.mp3 [00:01]"}));
+    EXPECT_EQ(Label1.Text(), "2 [00:00:04]");
+}
+
+TEST_F(PlaylistTest, WhatWasLeftOutIsCountedByReasonInOneBox) {
+    files.AddFile("c:\\music\\cover.jpg", 10);
+    Load("c:\\music\\list.m3u",
+         "one.mp3\r\nmissing.mp3\r\ncover.jpg\r\nhttp://radio.example/stream.mp3\r\nc:\\music\\*.mp3\r\n");
+    EXPECT_EQ(Paths(), Rows{"c:\\music\\one.mp3"});
+    EXPECT_EQ(shell.messages,
+              Rows{"4 entries of the play list were left out: 1 not found, 1 not MP3 files, 1 network addresses, "
+                   "1 names the program cannot hold."});
+}
+
+TEST_F(PlaylistTest, AListLongerThanTheCapacityFillsItAndSaysHowManyDidNotFit) {
+    std::string list;
+    for (int i = 0; i < MaxEntries + 3; ++i) list += "one.mp3\r\n";
+    Load("c:\\music\\long.m3u", list);
+    EXPECT_EQ(form.Store.EntryCount, MaxEntries);
+    EXPECT_EQ(shell.messages, Rows{"3 entries of the play list were left out: 3 over the list's capacity."});
+}
+
+TEST_F(PlaylistTest, UnreadableFileShowsTheErrorAndChangesNothing) {
+    Search("c:\\music");
+    files.AddDirectory("c:\\music\\dir.m3u");
+    Load("c:\\music\\dir.m3u");
+    EXPECT_EQ(shell.errors, Rows{"File access denied"});
+    EXPECT_EQ(ListBox1.Count(), 2);
+    EXPECT_EQ(form.Store.EntryCount, 2);
+}
+
+TEST_F(PlaylistTest, SavedListLoadsBackWithTheSamePathsAndTextsAndNoMarks) {
+    for (const char* name : {"c:\\lists\\round.m3u", "c:\\music\\round.m3u8", "c:\\music\\round.pls"}) {
+        SCOPED_TRACE(name);
+        CheckBox10.SetChecked(false);
+        Search("c:\\music");
+        CheckBox10.SetChecked(true);
+        Search("d:\\other");
+        form.SpeedButton2Click();
+        const Rows rows(form.Store.Entries.begin(), form.Store.Entries.begin() + form.Store.EntryCount);
+        const Rows paths = Paths();
+        Save(name);
+        form.Button8Click();
+        CheckBox10.SetChecked(false);
+        Load(name);
+        EXPECT_EQ(Paths(), paths);
+        EXPECT_EQ(ListBox1.Rows(), rows);
+        for (int i = 0; i < form.Store.EntryCount; ++i) EXPECT_EQ(form.Store.Played[i], 0);
+    }
+    EXPECT_TRUE(shell.errors.empty());
+}

@@ -1,0 +1,87 @@
+#include "tracklist/playlist_entries.h"
+
+#include "tracklist/estimate.h"
+#include "tracklist/text.h"
+
+namespace {
+
+// Bytes the state file's lines cannot carry, and the wildcards that would make
+// a look-up match other files.
+bool NameTheListCannotHold(const std::string& path) {
+    for (const char c : path)
+        if (static_cast<unsigned char>(c) < 32 || c == '*' || c == '?') return true;
+    return false;
+}
+
+// The file the path names, when it names one that is not a directory.
+bool FindFile(FileSystem& files, const std::string& path, FoundItem& found) {
+    bool any = false;
+    files.Enumerate(path, faAnyFile & ~faVolumeID, [&](const FoundItem& item) {
+        if (!any && !(item.Attributes & faDirectory)) {
+            found = item;
+            any = true;
+        }
+    });
+    return any;
+}
+
+}  // namespace
+
+PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, const SearchOptions& options,
+                                       const PlaylistRead& read) {
+    if (!options.addMp3) {
+        store.EntryCount = 0;
+        store.ClearPlayedMarks();
+        store.TotalSeconds = 0;
+    }
+    PlaylistLoadOutcome outcome;
+    outcome.addresses = read.addresses;
+    outcome.cannotHold = read.outsideCodePage;
+    for (const std::string& path : read.paths) {
+        FoundItem item;
+        if (NameTheListCannotHold(path)) {
+            ++outcome.cannotHold;
+        } else if (!IsMp3Name(path)) {
+            ++outcome.notMp3;
+        } else if (!FindFile(files, path, item)) {
+            ++outcome.notFound;
+        } else if (!AddFoundFile(store, options, path.substr(0, path.rfind('\\') + 1), item)) {
+            ++outcome.overCapacity;
+        } else {
+            store.Played[store.EntryCount - 1] = 0;
+        }
+    }
+    return outcome;
+}
+
+std::string PlaylistLeftOutMessage(const PlaylistLoadOutcome& outcome) {
+    const std::pair<int, const char*> reasons[] = {
+        {outcome.notFound, "not found"},
+        {outcome.notMp3, "not MP3 files"},
+        {outcome.addresses, "network addresses"},
+        {outcome.overCapacity, "over the list's capacity"},
+        {outcome.cannotHold, "names the program cannot hold"},
+    };
+    int total = 0;
+    std::string parts;
+    for (const auto& [count, reason] : reasons) {
+        if (count == 0) continue;
+        total += count;
+        parts += (parts.empty() ? "" : ", ") + std::to_string(count) + " " + reason;
+    }
+    if (total == 0) return std::string();
+    return std::to_string(total) + (total == 1 ? " entry of the play list was" : " entries of the play list were") +
+           " left out: " + parts + ".";
+}
+
+std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& files, const std::string& rateText) {
+    std::vector<PlaylistItem> items;
+    items.reserve(static_cast<size_t>(store.EntryCount));
+    for (int i = 0; i < store.EntryCount; ++i) {
+        FoundItem item;
+        const bool found = FindFile(files, store.Paths[i], item);
+        const int64_t seconds = found ? static_cast<int64_t>(EstimateRounded(item.Size, rateText)) : -1;
+        items.push_back({store.Paths[i], store.Entries[i], seconds});
+    }
+    return items;
+}

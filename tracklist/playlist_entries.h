@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/filesystem.h"
+#include "tracklist/playlist_file.h"
+#include "tracklist/search.h"
+#include "tracklist/store.h"
+
+// What a play list load left out, by reason.
+struct PlaylistLoadOutcome {
+    int notFound = 0;
+    int notMp3 = 0;
+    int addresses = 0;
+    int overCapacity = 0;
+    int cannotHold = 0;  // names the state file or the code page cannot carry
+};
+
+// Adds the play list's files as the search adds found files: replacing the
+// list unless options.addMp3, each entry unplayed, its duration estimated
+// from the file's size at the rate. Paths that name no MP3 file are left out.
+PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, const SearchOptions& options,
+                                       const PlaylistRead& read);
+
+// The information box's text for what a load left out; empty when nothing was.
+std::string PlaylistLeftOutMessage(const PlaylistLoadOutcome& outcome);
+
+// The entries as a play list saves them, each with its file's estimated seconds
+// at the rate (-1, unknown, when the file is gone).
+std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& files, const std::string& rateText);

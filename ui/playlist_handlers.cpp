@@ -1,0 +1,39 @@
+// "Save to M3U" and "Load M3U": the list as a play-list file other players read,
+// and play-list files other players wrote added to the list.
+#include "tracklist/playlist_entries.h"
+#include "tracklist/text.h"
+#include "ui/form.h"
+
+namespace {
+
+const char* const kSaveFilter = "M3U play list (*.m3u)|*.m3u|M3U8 play list, UTF-8 (*.m3u8)|*.m3u8|All files (*.*)|*.*";
+const char* const kOpenFilter = "Play lists (*.m3u;*.m3u8;*.pls)|*.m3u;*.m3u8;*.pls|All files (*.*)|*.*";
+
+}  // namespace
+
+void Tform1::Button10Click() {
+    if (!Desktop->AskSaveFileName(kSaveFilter, playlistFileName_, "m3u")) return;
+    const std::vector<PlaylistItem> items = PlaylistItems(Store, *Files, Edit2->Text());
+    const std::string bytes =
+        M3uBytes(items, playlistFileName_, PlaylistKindOf(playlistFileName_), *Codes);
+    Files->ReplaceContent(playlistFileName_, bytes);
+}
+
+void Tform1::Button11Click() {
+    if (!Desktop->AskOpenFileName(kOpenFilter, playlistFileName_)) return;
+    // Read whole before the list changes: a file that cannot be read changes nothing.
+    const std::string bytes = Files->ReadContent(playlistFileName_);
+    const PlaylistRead read = ReadPlaylist(bytes, playlistFileName_, *Codes);
+    ListBox1->Clear();
+    const PlaylistLoadOutcome outcome = AddPlaylistEntries(
+        Store, *Files, {"", Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), CheckBox10->Checked()}, read);
+    Label1->SetText(ListSummary(Store.EntryCount, Store.TotalSeconds));
+    if (Store.EntryCount > 0) {
+        Button3->SetEnabled(true);
+        Button4->SetEnabled(true);
+        ShowEntries();
+    }
+    ListBox1->SetItemIndex(0);
+    Store.SelectCurrent(ListBox1->ItemIndex());
+    ReportLeftOut(PlaylistLeftOutMessage(outcome));
+}
