@@ -50,7 +50,10 @@ inline void BareRefill(HWND list, const std::vector<std::string>& rows) {
 
 // A plain LISTBOX, visible in a top-level window of its own at (left, top) on the
 // screen, with the styles, size, font and row height of the given list box: the
-// platform's own list box with nothing of ours on it.
+// platform's own list box with nothing of ours on it. The window's list boxes are
+// made with a vertical scroll bar, which a list box hides while its rows fit, taking
+// WS_VSCROLL out of its style; the plain one has it whatever the list holds now
+// (without it, a fill skips the scroll bar's upkeep and takes about 40 % less time).
 inline HWND PlainListBoxLike(HWND list, int left, int top) {
     RECT box;
     GetWindowRect(list, &box);
@@ -60,7 +63,7 @@ inline HWND PlainListBoxLike(HWND list, int left, int top) {
     HWND host = CreateWindowA("STATIC", "plain list box", WS_OVERLAPPEDWINDOW | WS_VISIBLE, left, top,
                               frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                               GetModuleHandleA(nullptr), nullptr);
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(list, GWL_STYLE));
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(list, GWL_STYLE)) | WS_VSCROLL;
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrA(list, GWL_EXSTYLE));
     HWND plain = CreateWindowExA(exStyle, "LISTBOX", "", style, 0, 0, width, height, host, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);

@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     std::vector<double> ratios;
     const auto fillProduct = [&] { Timed(product, [&] { form.ListBox1->Fill(rows.data(), kRows); }, productTimes); };
     const auto fillPlain = [&] { Timed(plain, [&] { BareRefill(plain, rows); }, plainTimes); };
-    std::printf("rows %d, rounds %d, times in ms\nround   plain fill  ListBox1 Fill  ratio   plain+paint  Fill+paint  ratio\n",
-                kRows, rounds);
+    std::printf("rows %d, rounds %d, times in ms\n", kRows, rounds);
+    std::printf("round   plain fill  ListBox1 Fill  ratio   plain+paint  Fill+paint  ratio\n");
     for (int r = 0; r < rounds; ++r) {
         if (r % 2 == 0) {
             fillProduct();

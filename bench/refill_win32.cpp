@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
         }
     }
     const double b = Median(bare), f = Median(fill);
-    std::printf("rows %d, rounds %d\nplain list box, bare LB_ADDSTRING loop, redraw off: %.1f ms\nListBox1 Fill: %.1f ms\nratio %.2f\n",
-                list.Count(), rounds, b * 1000, f * 1000, f / b);
+    std::printf("rows %d, rounds %d\n", list.Count(), rounds);
+    std::printf("plain list box, bare LB_ADDSTRING loop, redraw off: %.1f ms\nListBox1 Fill: %.1f ms\nratio %.2f\n",
+                b * 1000, f * 1000, f / b);
     DestroyWindow(host);
     return 0;
 }
