@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/e2e/e2e_fixture.h"
-#include "ui/win32/layout.h"
+#include "ui/layout.h"
 
 using namespace uidriver;
 
@@ -72,6 +72,16 @@ TEST_F(E2ETest, EveryControlSitsOnItsParentAtItsPlaceAndSize) {
         EXPECT_EQ(box.bottom - box.top, layoutRow.height) << name;
     }
     EXPECT_EQ(windows, 50);
+    // A few places written out, so that a slip in the table itself shows too.
+    const std::pair<int, RECT> spots[] = {
+        {cid::ListBox1, {272, 0, 625, 329}},  {cid::Button1, {8, 157, 257, 182}}, {cid::TrackBar1, {8, 64, 345, 89}},
+        {cid::Button6, {43, 4, 60, 21}},      {cid::Label12, {16, 96, 65, 109}},
+    };
+    for (const auto& [id, place] : spots) {
+        const RECT box = InParent(C(id));
+        EXPECT_TRUE(EqualRect(&box, &place)) << cid::Name(id) << " at " << box.left << "," << box.top << " to "
+                                             << box.right << "," << box.bottom;
+    }
 }
 
 TEST_F(E2ETest, ControlsShowTheirDesignedTextsAndStates) {

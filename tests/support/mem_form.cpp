@@ -1,5 +1,7 @@
 #include "tests/support/mem_form.h"
 
+#include "ui/layout.h"
+
 MemForm::MemForm() {
     form.ListBox1 = &ListBox1;
     form.Edit1 = &Edit1;
@@ -29,20 +31,29 @@ MemForm::MemForm() {
     ListBox1.ReportTo(events, cid::ListBox1);
     TrackBar1.ReportTo(events, cid::TrackBar1);
 
-    Edit2.SetText("128");
-    Edit3.SetText("3");
-    Label1.SetText("0");
-    Label4.SetText("0");
-    Label6.SetText("[00:00]");
-    Label7.SetText("<00:00>");
-    Label8.SetText("[00:00]");
-    Label9.SetText("SoundName.Mp3");
-    Label12.SetText("Pos: 0000");
-    GroupBox1.SetText("\" WinAmp Player \"");
-    GroupBox1.SetEnabled(false);
-    Button3.SetEnabled(false);
-    Button4.SetEnabled(false);
-    Timer1.SetEnabled(false);
-    CheckBox5.SetChecked(true);
-    CheckBox6.SetChecked(true);
+    // The designed texts and states, from the window's own table.
+    const std::pair<int, Control*> controls[] = {
+        {cid::Edit1, &Edit1},     {cid::Edit2, &Edit2},     {cid::Edit3, &Edit3},   {cid::Label1, &Label1},
+        {cid::Label4, &Label4},   {cid::Label6, &Label6},   {cid::Label7, &Label7}, {cid::Label8, &Label8},
+        {cid::Label9, &Label9},   {cid::Label12, &Label12}, {cid::Button3, &Button3}, {cid::Button4, &Button4},
+        {cid::GroupBox1, &GroupBox1}, {cid::Timer1, &Timer1},
+    };
+    const std::pair<int, CheckBox*> checkBoxes[] = {
+        {cid::CheckBox1, &CheckBox1}, {cid::CheckBox2, &CheckBox2}, {cid::CheckBox3, &CheckBox3},
+        {cid::CheckBox4, &CheckBox4}, {cid::CheckBox5, &CheckBox5}, {cid::CheckBox6, &CheckBox6},
+        {cid::CheckBox7, &CheckBox7}, {cid::CheckBox8, &CheckBox8}, {cid::CheckBox9, &CheckBox9},
+        {cid::CheckBox10, &CheckBox10},
+    };
+    for (const ControlRow& row : Layout()) {
+        for (const auto& [id, control] : controls) {
+            if (id != row.id) continue;
+            control->SetText(row.text);
+            control->SetEnabled(!(row.flags & Disabled));
+        }
+        for (const auto& [id, box] : checkBoxes) {
+            if (id != row.id) continue;
+            box->SetText(row.text);
+            box->SetChecked(row.flags & Checked);
+        }
+    }
 }

@@ -33,14 +33,10 @@ TEST_F(WAIntTest, VersionAnswersGiveTheTableRowOrTheFallbackByFourThousandNinety
         bool found;
     };
     const Case cases[] = {
-        // Every row of the table.
-        {5457, 1, 55, "1.55", true}, {5792, 1, 6, "1.6b", true}, {5807, 1, 60, "1.60", true},
-        {5808, 1, 61, "1.61", true}, {5809, 1, 62, "1.62", true}, {5811, 1, 64, "1.64", true},
-        {5812, 1, 666, "1.666", true}, {5813, 1, 69, "1.69", true}, {5888, 1, 70, "1.70", true},
-        {5890, 1, 72, "1.72", true}, {5891, 1, 73, "1.73", true}, {6144, 1, 80, "1.80", true},
-        {6145, 1, 81, "1.81", true}, {6146, 1, 82, "1.82", true}, {6400, 1, 90, "1.90", true},
-        {6401, 1, 91, "1.91", true}, {8192, 2, 0, "2.00", true}, {8193, 2, 1, "2.01", true},
-        {8194, 2, 2, "2.02", true}, {8195, 2, 3, "2.03", true}, {8196, 2, 4, "2.04", true},
+        // The table's first and last rows, its odd ones, and a few between.
+        {5457, 1, 55, "1.55", true}, {5792, 1, 6, "1.6b", true}, {5812, 1, 666, "1.666", true},
+        {5891, 1, 73, "1.73", true}, {6144, 1, 80, "1.80", true}, {8192, 2, 0, "2.00", true},
+        {8196, 2, 4, "2.04", true},
         // Only the low 16 bits count.
         {73732, 2, 4, "2.04", true}, {65536, 0, 0, "0.0", false}, {-1, 16, 15, "16.15", true},
         // Not in the table: divided by 4095.

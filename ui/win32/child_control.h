@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/events.h"
-#include "ui/win32/layout.h"
+#include "ui/layout.h"
 
 // One control of the window as the Win32 shell holds it: its child window
 // (none for the timer and the save dialog), its ID, and what it does with the

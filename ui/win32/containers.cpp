@@ -1,6 +1,6 @@
 #include "ui/win32/containers.h"
 
-#include "ui/win32/layout.h"
+#include "ui/layout.h"
 #include "ui/win32/subclass.h"
 
 const char* const kPanelClass = "TPanel";

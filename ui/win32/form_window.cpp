@@ -5,7 +5,7 @@
 #include "ui/control_ids.h"
 #include "ui/win32/containers.h"
 #include "ui/win32/directory_tree.h"
-#include "ui/win32/layout.h"
+#include "ui/layout.h"
 #include "ui/win32/speed_button.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <vector>
 
 // The window's design as data: one row per control, read by the one loop
-// that creates them.
+// that creates them in the real window and by the in-memory window of the tests.
 
 enum class Kind { ListBox, Panel, GroupBox, DriveBox, DirectoryTree, Edit, Label, Button, CheckBox, SpeedButton,
                   TrackBar, SaveDialog, Timer };
@@ -40,4 +40,3 @@ struct FormDesign {
 
 extern const FormDesign kForm;
 const std::vector<ControlRow>& Layout();
-const ControlRow& LayoutRowOf(int id);

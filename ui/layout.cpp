@@ -1,4 +1,4 @@
-#include "ui/win32/layout.h"
+#include "ui/layout.h"
 
 #include "ui/control_ids.h"
 
@@ -68,5 +68,3 @@ const std::vector<ControlRow> kLayout = {
 }  // namespace
 
 const std::vector<ControlRow>& Layout() { return kLayout; }
-
-const ControlRow& LayoutRowOf(int id) { return kLayout[id - cid::Form - 1]; }
