@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/bench_util.h"
+#include "platform/win32/win32_filesystem.h"
 #include "platform/win32/win32_messages.h"
 #include "platform/win32/win32_shell.h"
 #include "tools/uidriver/uidriver.h"
@@ -64,7 +65,9 @@ int main(int argc, char** argv) {
     Win32Messages messages;
     Win32Shell shell;
     NoEvents events;
+    Win32FileSystem files;
     Tform1 form(messages);
+    form.Files = &files;
     FormWindow window(form, events, shell);
     HWND hwnd = window.Create(GetModuleHandleA(nullptr));
     if (!hwnd) return 1;

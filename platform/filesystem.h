@@ -47,6 +47,13 @@ public:
     // previous file whole. Throws RunError with the run time's text.
     virtual void ReplaceContent(const std::string& path, const std::string& bytes) = 0;
 
+    // The process's current directory, as the system spells it.
+    virtual std::string CurrentDirectory() = 0;
+    // Makes the directory the current one. Throws RunError with the run time's text.
+    virtual void ChangeDirectory(const std::string& path) = 0;
+    // The letters of the drives in use, in lower case and alphabetical order.
+    virtual std::string DriveLetters() = 0;
+
     // Creates the file or empties an existing one, then writes the bytes.
     // Throws RunError "Cannot create file %s" or "Stream write error".
     virtual void WriteContent(const std::string& path, const std::string& bytes) = 0;

@@ -142,3 +142,21 @@ void Win32FileSystem::WriteContent(const std::string& path, const std::string& b
     if (file.get() == INVALID_HANDLE_VALUE) throw RunError(RunText("Cannot create file %s", path));
     if (WriteAll(file.get(), bytes) != ERROR_SUCCESS || !file.Close()) throw RunError("Stream write error");
 }
+
+std::string Win32FileSystem::CurrentDirectory() {
+    char dir[MAX_PATH + 1] = {};
+    GetCurrentDirectoryA(sizeof dir, dir);
+    return dir;
+}
+
+void Win32FileSystem::ChangeDirectory(const std::string& path) {
+    if (!SetCurrentDirectoryA(path.c_str())) ThrowIo(GetLastError());
+}
+
+std::string Win32FileSystem::DriveLetters() {
+    const DWORD drives = GetLogicalDrives();
+    std::string letters;
+    for (int i = 0; i < 26; ++i)
+        if (drives & (1u << i)) letters += static_cast<char>('a' + i);
+    return letters;
+}

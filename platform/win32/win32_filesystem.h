@@ -10,6 +10,9 @@ public:
     std::string ReadContent(const std::string& path) override;
     void ReplaceContent(const std::string& path, const std::string& bytes) override;
     void WriteContent(const std::string& path, const std::string& bytes) override;
+    std::string CurrentDirectory() override;
+    void ChangeDirectory(const std::string& path) override;
+    std::string DriveLetters() override;
 };
 
 // The run time's text for a Win32 error code on file input or output.

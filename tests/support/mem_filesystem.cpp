@@ -157,3 +157,18 @@ void MemFileSystem::WriteContent(const std::string& path, const std::string& byt
     if (!Writable(path)) throw RunError(RunText("Cannot create file %s", path));
     AddFileWithContent(path, bytes);
 }
+
+void MemFileSystem::ChangeDirectory(const std::string& path) {
+    if (!dirs_.count(Key(path))) throw RunError("Path not found");
+    currentDirectory = path;
+}
+
+std::string MemFileSystem::DriveLetters() {
+    std::string letters;
+    for (const auto& entry : dirs_) {
+        const char letter = entry.first.empty() ? '\0' : entry.first[0];
+        if (letter >= 'a' && letter <= 'z' && letters.find(letter) == std::string::npos) letters += letter;
+    }
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}

@@ -23,6 +23,7 @@ public:
     void SetReadOnlyDirectory(const std::string& dir) { readOnlyDirs_.push_back(Key(dir)); }
 
     std::string exePath = "c:\\tarvolin\\tarvolin.exe";
+    std::string currentDirectory = "c:\\";
     int enumerationsStarted = 0;
 
     bool Enumerate(const std::string& pattern, uint32_t mask,
@@ -31,6 +32,11 @@ public:
     std::string ReadContent(const std::string& path) override;
     void ReplaceContent(const std::string& path, const std::string& bytes) override;
     void WriteContent(const std::string& path, const std::string& bytes) override;
+    std::string CurrentDirectory() override { return currentDirectory; }
+    // Fails with the system's text when no directory bears the path.
+    void ChangeDirectory(const std::string& path) override;
+    // The drives of the items added.
+    std::string DriveLetters() override;
 
     static std::string Key(std::string path);
 

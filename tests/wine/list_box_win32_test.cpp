@@ -30,17 +30,19 @@ struct ListBoxWindowTest : ::testing::Test {
     }
 };
 
+const std::string kRows[] = {"zero", "one", "two", "three"};
+
 }  // namespace
 
 TEST_F(ListBoxWindowTest, AfterAFillClicksAreStillReported) {
-    list->Fill({"zero", "one", "two", "three"}, 4);
+    list->Fill(kRows, 4);
     uidriver::ClickAt(uidriver::RowPoint(hwnd, 2));
     EXPECT_EQ(Take(), (Events{"down0", "click", "up"}));
     EXPECT_EQ(list->ItemIndex(), 2);
 }
 
 TEST_F(ListBoxWindowTest, AWindowThatOutlivesItsListBoxWorksAsAPlainListBox) {
-    list->Fill({"zero", "one", "two", "three"}, 4);
+    list->Fill(kRows, 4);
     list.reset();
     uidriver::ClickAt(uidriver::RowPoint(hwnd, 1));
     EXPECT_EQ(Take(), Events{});

@@ -1,75 +1,30 @@
 #include "ui/win32/directory_tree.h"
 
-#include "platform/run_error.h"
-#include "platform/win32/win32_filesystem.h"
+#include "ui/directories.h"
 
 namespace {
 
 constexpr int kItemHeight = 13;
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-std::string CurrentDirectory() {
-    char dir[MAX_PATH + 1] = {};
-    GetCurrentDirectoryA(sizeof dir, dir);
-    return Lower(dir);
-}
-
-std::string Join(const std::string& dir, const std::string& name) {
-    return dir.back() == '\\' ? dir + name : dir + "\\" + name;
-}
-
-// The names of the directories inside dir, in the order the system gives them.
-std::vector<std::string> SubDirectories(const std::string& dir) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA(Join(dir, "*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::string name = data.cFileName;
-        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != "." && name != "..")
-            names.push_back(Lower(name));
-    } while (FindNextFileA(find, &data));
-    FindClose(find);
-    return names;
-}
-
-bool HasSubDirectories(const std::string& dir) {
-    WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA(Join(dir, "*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE) return false;
-    bool found = false;
-    do {
-        const std::string name = data.cFileName;
-        found = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != "." && name != "..";
-    } while (!found && FindNextFileA(find, &data));
-    FindClose(find);
-    return found;
-}
 
 }  // namespace
 
 void Win32DirectoryTree::Attach(HWND hwnd, const ControlRow& layoutRow) {
     ChildControl::Attach(hwnd, layoutRow);
     SendMessageA(hwnd, TVM_SETITEMHEIGHT, kItemHeight, 0);
-    OpenAt(CurrentDirectory());
+    OpenAt(LowerCase(files_.CurrentDirectory()));
 }
 
 void Win32DirectoryTree::ReportStart() { Fire(FormEvent::Change); }
 
 void Win32DirectoryTree::SetDrive(char drive) {
-    const std::string root = Lower(std::string{drive, ':', '\\'});
+    const std::string root = LowerCase(std::string{drive, ':', '\\'});
     Enter(root);
     OpenAt(root);
     Fire(FormEvent::Change);
 }
 
 void Win32DirectoryTree::Enter(const std::string& path) {
-    if (!SetCurrentDirectoryA(path.c_str())) throw RunError(IoErrorText(GetLastError()));
+    files_.ChangeDirectory(path);
     directory_ = path;
 }
 
@@ -79,14 +34,10 @@ void Win32DirectoryTree::OpenAt(const std::string& path) {
     TreeView_DeleteAllItems(hwnd_);
     nodes_.clear();
     directory_ = path;
-    const std::string root = path.substr(0, 3);
-    HTREEITEM node = AddNode(TVI_ROOT, root, root);
-    size_t start = 3;
-    while (start < path.size()) {
-        const size_t end = path.find('\\', start);
-        const std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        start = end == std::string::npos ? path.size() : end + 1;
-        if (name.empty()) continue;
+    const std::vector<std::string> steps = PathSteps(path);
+    HTREEITEM node = AddNode(TVI_ROOT, steps[0], steps[0]);
+    for (size_t i = 1; i < steps.size(); ++i) {
+        const std::string& name = steps[i];
         LoadChildren(node);
         TreeView_Expand(hwnd_, node, TVE_EXPAND);
         HTREEITEM child = FindChild(node, name);
@@ -118,8 +69,8 @@ void Win32DirectoryTree::LoadChildren(HTREEITEM node) {
     if (nodes_[index].loaded) return;
     nodes_[index].loaded = true;
     const std::string dir = nodes_[index].path;
-    const std::vector<std::string> names = SubDirectories(dir);
-    for (const std::string& name : names) AddNode(node, name, Join(dir, name));
+    const std::vector<std::string> names = SubDirectories(files_, dir);
+    for (const std::string& name : names) AddNode(node, name, JoinPath(dir, name));
     // Said outright rather than left to the callback, which may not be answered
     // yet while the window is being built; an item without children does not expand.
     TVITEMA item = {};
@@ -161,7 +112,7 @@ LRESULT Win32DirectoryTree::OnNotify(NMHDR& header) {
         case TVN_GETDISPINFOA: {
             auto& info = reinterpret_cast<NMTVDISPINFOA&>(header);
             if (info.item.mask & TVIF_CHILDREN) {
-                info.item.cChildren = HasSubDirectories(nodes_[static_cast<size_t>(info.item.lParam)].path) ? 1 : 0;
+                info.item.cChildren = HasSubDirectories(files_, nodes_[static_cast<size_t>(info.item.lParam)].path) ? 1 : 0;
                 info.item.mask |= TVIF_DI_SETITEM;
             }
             return 0;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/filesystem.h"
 #include "ui/controls.h"
 #include "ui/win32/child_control.h"
 
@@ -13,7 +14,8 @@
 // change; a click reports a click as well.
 class Win32DirectoryTree : public WindowControlOf<DirectoryTree> {
 public:
-    using WindowControlOf<DirectoryTree>::WindowControlOf;
+    Win32DirectoryTree(int id, EventSink& events, FileSystem& files)
+        : WindowControlOf<DirectoryTree>(id, events), files_(files) {}
     void Attach(HWND hwnd, const ControlRow& layoutRow) override;
     LRESULT OnNotify(NMHDR& header) override;
 
@@ -36,6 +38,7 @@ private:
         std::string name;
         bool loaded;
     };
+    FileSystem& files_;
     std::vector<Node> nodes_;
     std::string directory_;
     bool selectingFromCode_ = false;

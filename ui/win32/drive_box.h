@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/filesystem.h"
 #include "ui/controls.h"
 #include "ui/win32/child_control.h"
 
@@ -6,8 +7,11 @@
 // drive reports a change.
 class Win32DriveBox : public WindowControlOf<DriveBox> {
 public:
-    using WindowControlOf<DriveBox>::WindowControlOf;
+    Win32DriveBox(int id, EventSink& events, FileSystem& files) : WindowControlOf<DriveBox>(id, events), files_(files) {}
     void Attach(HWND hwnd, const ControlRow& layoutRow) override;
     void OnCommand(int code) override;
     char Drive() const override;
+
+private:
+    FileSystem& files_;
 };

@@ -49,15 +49,15 @@ WindowKind WindowOf(Kind kind) {
     return {nullptr, 0, 0};
 }
 
-std::unique_ptr<ChildControl> MakeControl(Kind kind, int id, EventSink& events, HWND form) {
+std::unique_ptr<ChildControl> MakeControl(Kind kind, int id, EventSink& events, HWND form, FileSystem& files) {
     switch (kind) {
         case Kind::ListBox: return std::make_unique<Win32ListBox>(id, events);
         case Kind::Button: return std::make_unique<Win32Button>(id, events);
         case Kind::Edit: return std::make_unique<Win32Edit>(id, events);
         case Kind::Label: return std::make_unique<Win32Label>(id, events);
         case Kind::CheckBox: return std::make_unique<Win32CheckBox>(id, events);
-        case Kind::DriveBox: return std::make_unique<Win32DriveBox>(id, events);
-        case Kind::DirectoryTree: return std::make_unique<Win32DirectoryTree>(id, events);
+        case Kind::DriveBox: return std::make_unique<Win32DriveBox>(id, events, files);
+        case Kind::DirectoryTree: return std::make_unique<Win32DirectoryTree>(id, events, files);
         case Kind::SpeedButton: return std::make_unique<Win32SpeedButton>(id, events);
         case Kind::TrackBar: return std::make_unique<Win32TrackBar>(id, events);
         case Kind::Timer: return std::make_unique<Win32Timer>(id, events, form, kTimerIntervalMs);
@@ -72,7 +72,7 @@ std::unique_ptr<ChildControl> MakeControl(Kind kind, int id, EventSink& events, 
 
 void FormWindow::CreateControls(HINSTANCE instance) {
     for (const ControlRow& layoutRow : Layout()) {
-        std::unique_ptr<ChildControl> control = MakeControl(layoutRow.kind, layoutRow.id, events_, hwnd_);
+        std::unique_ptr<ChildControl> control = MakeControl(layoutRow.kind, layoutRow.id, events_, hwnd_, *form_.Files);
         const WindowKind kind = WindowOf(layoutRow.kind);
         if (kind.windowClass) {
             const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | ((layoutRow.flags & Disabled) ? WS_DISABLED : 0);

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/filesystem.h"
+
+// What the drive selector and the directory tree show, from the file system:
+// names in lower case, in the order the system gives them.
+
+std::string LowerCase(std::string text);
+
+// dir and name joined by one backslash.
+std::string JoinPath(const std::string& dir, const std::string& name);
+
+// The directories inside dir, lower-cased, "." and ".." left out.
+std::vector<std::string> SubDirectories(FileSystem& files, const std::string& dir);
+bool HasSubDirectories(FileSystem& files, const std::string& dir);
+
+// The steps from the drive's root down to the path: "c:\\", then each name.
+std::vector<std::string> PathSteps(const std::string& path);
+
+// The drive selector's rows ("a:" ...) and the row of the current directory's drive (-1 when none).
+struct DriveRows {
+    std::vector<std::string> rows;
+    int current = -1;
+};
+DriveRows DriveBoxRows(FileSystem& files);
