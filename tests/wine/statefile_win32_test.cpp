@@ -16,22 +16,12 @@
 namespace {
 
 // The real file system, with the executable's path set to one in a test directory.
-class FilesBesideExe : public FileSystem {
+class FilesBesideExe : public Win32FileSystem {
 public:
     explicit FilesBesideExe(std::string exePath) : exePath_(std::move(exePath)) {}
-    bool Enumerate(const std::string& pattern, uint32_t mask,
-                   const std::function<void(const FoundItem&)>& visit) override {
-        return real_.Enumerate(pattern, mask, visit);
-    }
     std::string ExePath() override { return exePath_; }
-    std::string ReadContent(const std::string& path) override { return real_.ReadContent(path); }
-    void ReplaceContent(const std::string& path, const std::string& bytes) override {
-        real_.ReplaceContent(path, bytes);
-    }
-    void WriteContent(const std::string& path, const std::string& bytes) override { real_.WriteContent(path, bytes); }
 
 private:
-    Win32FileSystem real_;
     std::string exePath_;
 };
 
