@@ -100,4 +100,5 @@ private:
     void ReportLeftOut(const std::string& message);
 
     std::string saveFileName_;  // the save dialog's file name, kept between uses
+    bool stateFileUnread_ = false;  // the state file was there at start-up but could not be read
 };

@@ -23,6 +23,10 @@ void Win32Shell::ShowMessage(const std::string& message) {
     MessageBoxA(owner_, message.c_str(), kBoxCaption, MB_OK | MB_ICONINFORMATION);
 }
 
+bool Win32Shell::AskYesNo(const std::string& question) {
+    return MessageBoxA(owner_, question.c_str(), kBoxCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 bool Win32Shell::AskSaveFileName(const std::string& filter, std::string& fileName) {
     const std::string filters = DialogFilter(filter);
     std::vector<char> name(MAX_PATH * 4, '\0');
