@@ -15,3 +15,8 @@ std::string RunText(const char* pattern, long long arg) {
     if (at != std::string::npos) out.replace(at, 2, std::to_string(arg));
     return out;
 }
+
+std::string FieldQuote(const std::string& field) {
+    if (field.size() <= kFieldQuoteLength) return field;
+    return field.substr(0, kFieldQuoteLength) + "...";
+}

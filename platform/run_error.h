@@ -12,3 +12,8 @@ public:
 // Builds a message from a printf-style pattern with one %s or %d.
 std::string RunText(const char* pattern, const std::string& arg);
 std::string RunText(const char* pattern, long long arg);
+
+// How an error text quotes a bad field: at most its first kFieldQuoteLength
+// characters, then "..." when there were more.
+constexpr size_t kFieldQuoteLength = 40;
+std::string FieldQuote(const std::string& field);

@@ -11,6 +11,8 @@ public:
     virtual void ShowError(const std::string& message) = 0;
     // An information box: information icon, the message, OK.
     virtual void ShowMessage(const std::string& message) = 0;
+    // A question box: question icon, the question, Yes and No. True for Yes.
+    virtual bool AskYesNo(const std::string& question) = 0;
     // The standard save dialog with the filter (pairs separated by "|"), opened
     // on fileName. Returns false when the user cancels; asks before replacing a
     // file. A name typed without an extension gets the chosen filter's, else

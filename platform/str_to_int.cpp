@@ -3,7 +3,7 @@
 #include "platform/run_error.h"
 
 int32_t StrToInt(const std::string& text) {
-    const auto invalid = [&] { return RunError(RunText("'%s' is not a valid integer value", text)); };
+    const auto invalid = [&] { return RunError(RunText("'%s' is not a valid integer value", FieldQuote(text))); };
     const bool signed_ = !text.empty() && (text[0] == '-' || text[0] == '+');
     const bool negative = signed_ && text[0] == '-';
     const int64_t limit = negative ? 2147483648LL : 2147483647LL;

@@ -7,14 +7,23 @@ namespace {
 // How long a start waits for the player to report the new song's length.
 constexpr uint32_t kLengthWaitMs = 5000;
 
-std::string ClockText(int32_t seconds, char open, char close) {
+std::string ClockText(int64_t seconds, char open, char close) {
     return open + TwoDigits(seconds / 60) + ":" + TwoDigits(seconds % 60) + close;
 }
 
 }  // namespace
 
-std::string Bracketed(int32_t seconds) { return ClockText(seconds, '[', ']'); }
-std::string Angled(int32_t seconds) { return ClockText(seconds, '<', '>'); }
+int32_t KnownLength(int32_t answer) { return answer >= 0 && answer <= kMaxSongSeconds ? answer : -1; }
+
+int32_t SeekMilliseconds(int64_t seconds) {
+    constexpr int64_t kMaxMilliseconds = 2147483647;
+    if (seconds <= 0) return 0;
+    if (seconds > kMaxMilliseconds / 1000) return static_cast<int32_t>(kMaxMilliseconds);
+    return static_cast<int32_t>(seconds * 1000);
+}
+
+std::string Bracketed(int64_t seconds) { return ClockText(seconds, '[', ']'); }
+std::string Angled(int64_t seconds) { return ClockText(seconds, '<', '>'); }
 std::string PositionText(int32_t index) { return "Pos: " + std::to_string(index); }
 
 int32_t WaitForLength(WAInt& player, Clock& clock) {
@@ -22,7 +31,7 @@ int32_t WaitForLength(WAInt& player, Clock& clock) {
     int32_t length;
     do {
         player.StartPlay();
-        length = player.GetOutputTime(1);
+        length = KnownLength(player.GetOutputTime(1));
         if (length == -1 && clock.Milliseconds() - start >= kLengthWaitMs) length = 0;
     } while (length == -1);
     return length;
@@ -51,5 +60,5 @@ bool NextEntry(TrackStore& store, bool random, RandomGenerator& generator) {
 
 ClockView ClockAt(int32_t positionMs, int32_t songLength) {
     const int32_t e = positionMs / 1000;
-    return {e, Bracketed(e), Angled(songLength - e)};
+    return {e, Bracketed(e), Angled(int64_t{songLength} - e)};
 }

@@ -15,14 +15,23 @@ struct PlaybackState {
     uint8_t LastMouseButton = 0;  // 0 left, 1 right, 2 middle or none held
 };
 
+// The longest song, in seconds, whose milliseconds a seek's message can carry: (2^31 - 1) / 1000.
+constexpr int32_t kMaxSongSeconds = 2147483;
+// The song's length as the player answered it, or -1 (unknown) when the answer
+// lies outside 0 .. kMaxSongSeconds.
+int32_t KnownLength(int32_t answer);
+// Seconds as the milliseconds of a seek: worked out in 64 bits and clamped to
+// what the message carries, 0 .. 2^31 - 1.
+int32_t SeekMilliseconds(int64_t seconds);
+
 // "[mm:ss]" and "<mm:ss>" of the clock labels.
-std::string Bracketed(int32_t seconds);
-std::string Angled(int32_t seconds);
+std::string Bracketed(int64_t seconds);
+std::string Angled(int64_t seconds);
 // "Pos: n" of the position label.
 std::string PositionText(int32_t index);
 
 // Has the player start its song and waits, a bounded time, for it to report the
-// song's length; 0 when it never does.
+// song's length (KnownLength); 0 when it never does.
 int32_t WaitForLength(WAInt& player, Clock& clock);
 
 // Replaces the player's list with the file, starts it and returns its length.
@@ -34,7 +43,7 @@ int32_t PlayEntryFile(WAInt& player, Clock& clock, const std::string& path);
 // shown again.
 bool NextEntry(TrackStore& store, bool random, RandomGenerator& generator);
 
-// What the clock shows for a position reported by a playing player.
+// What the clock shows for a position (0 or more) reported by a playing player.
 struct ClockView {
     int32_t second = 0;     // the seek bar's position
     std::string elapsed;    // "[mm:ss]"

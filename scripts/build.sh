@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds the native core with its unit tests and the Windows programs with their
-# Wine tests and test peers, 32-bit (build/win32) and 64-bit (build/win64).
-# Usage: scripts/build.sh [native|win32|win64|all]...
+# Wine tests and test peers, 32-bit (build/win32) and 64-bit (build/win64),
+# and the fuzz targets with clang (build/fuzz).
+# Usage: scripts/build.sh [native|win32|win64|fuzz|all]...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -28,7 +29,8 @@ for what in "$@"; do
         native | all) build build/native -DCMAKE_BUILD_TYPE=Debug -DTARVOLIN_SANITIZE=ON ;;&
         win32 | all) build build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release ;;&
         win64 | all) build build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DCMAKE_BUILD_TYPE=Release ;;&
-        native | win32 | win64 | all) ;;
-        *) echo "Usage: scripts/build.sh [native|win32|win64|all]..." >&2; exit 2 ;;
+        fuzz | all) build build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLIN_FUZZ=ON ;;&
+        native | win32 | win64 | fuzz | all) ;;
+        *) echo "Usage: scripts/build.sh [native|win32|win64|fuzz|all]..." >&2; exit 2 ;;
     esac
 done

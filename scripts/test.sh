@@ -35,6 +35,29 @@ run_ctest() {  # run_ctest NAME DIR CTEST-ARGS...: runs ctest in DIR, its log ke
 echo "== Native unit tests"
 run_ctest native build/native -j"$(nproc)"
 
+fuzz_passed=0 fuzz_failed=0
+run_fuzz() {  # run_fuzz NAME: the target about 30 s on a copy of its seed corpus; a crash's input is kept
+    local name=$1 work=$root/build/fuzz-work/$1 crashes=$root/build/fuzz-crashes log=$root/build/fuzz-$1.log
+    rm -rf "$work"
+    mkdir -p "$work" "$crashes"
+    cp -r "fuzz/corpus/$name/." "$work/"
+    if "build/fuzz/fuzz/fuzz_$name" -max_total_time=30 -print_final_stats=1 -artifact_prefix="$crashes/$name-" \
+        "$work" >"$log" 2>&1; then
+        echo "fuzz_$name: $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") executions, no crash"
+        fuzz_passed=$((fuzz_passed + 1))
+    else
+        tail -40 "$log"
+        echo "fuzz_$name FAILED; the input that crashed it: $(sed -n 's/.*Test unit written to //p' "$log")"
+        fuzz_failed=$((fuzz_failed + 1))
+    fi
+}
+
+echo "== Fuzz targets"
+for source in fuzz/*_fuzz.cpp; do
+    name=$(basename "$source" _fuzz.cpp)
+    run_fuzz "$name"
+done
+
 start_xvfb
 for arch in "${arches[@]}"; do
     echo "== Wine tests of the $arch build"
@@ -61,7 +84,7 @@ fi
 summary() {  # ctest's "N% tests passed, F tests failed out of T" -> "F T"
     sed -n 's/.* tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\).*/\1 \2/p' "$1" | tail -1
 }
-passed=0 failed=0
+passed=$fuzz_passed failed=$fuzz_failed
 for log in "${logs[@]}"; do
     read -r f t <<<"$(summary "$log")"
     if [ -z "${t:-}" ]; then

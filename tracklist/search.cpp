@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tracklist/carried_names.h"
 #include "tracklist/estimate.h"
 #include "tracklist/text.h"
 
@@ -22,6 +23,25 @@ bool AddFoundFile(TrackStore& store, const SearchOptions& o, const std::string& 
     return true;
 }
 
+namespace {
+
+// A found MP3 file enters the list unless the state file cannot carry its
+// path (the directory's or its own name holds a control character) or the list is full.
+void TakeMp3File(TrackStore& store, const SearchOptions& options, const std::string& dir, bool controlDir,
+                 const FoundItem& item, SearchOutcome& outcome) {
+    if (controlDir || HoldsControlCharacter(item.Name))
+        ++outcome.controlNames;
+    else if (!AddFoundFile(store, options, dir, item))
+        ++outcome.filesLeftOut;
+}
+
+std::string ControlNamesText(int count) {
+    if (count == 1) return "1 file was left out: its name holds control characters.";
+    return std::to_string(count) + " files were left out: their names hold control characters.";
+}
+
+}  // namespace
+
 SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options) {
     if (!options.addMp3) {
         store.EntryCount = 0;
@@ -36,6 +56,7 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
     for (;; ++DirHead) {
         AddBackslash(DirQueue[DirHead]);
         const std::string dir = DirQueue[DirHead];
+        const bool controlDir = HoldsControlCharacter(dir);
         files.Enumerate(dir + "*.*", faAnyFile, [&](const FoundItem& item) {
             const bool isDir = (item.Attributes & faDirectory) != 0;
             if (isDir && item.Name != "." && item.Name != "..") {
@@ -44,7 +65,7 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
                 else
                     ++outcome.dirsLeftOut;
             } else if (!isDir && !(item.Attributes & faVolumeID) && IsMp3Name(item.Name)) {
-                if (!AddFoundFile(store, options, dir, item)) ++outcome.filesLeftOut;
+                TakeMp3File(store, options, dir, controlDir, item, outcome);
             }
         });
         if (DirHead >= static_cast<int32_t>(DirQueue.size()) - 1) break;
@@ -58,5 +79,7 @@ std::string LeftOutMessage(const SearchOutcome& outcome) {
         text += "The list is full: " + std::to_string(outcome.filesLeftOut) + " MP3 files were left out. ";
     if (outcome.dirsLeftOut > 0)
         text += "Too many directories: " + std::to_string(outcome.dirsLeftOut) + " directories were not searched. ";
-    return text.empty() ? text : text + "The list shows what fitted.";
+    if (!text.empty()) text += "The list shows what fitted.";
+    if (outcome.controlNames > 0) text += (text.empty() ? "" : " ") + ControlNamesText(outcome.controlNames);
+    return text;
 }

@@ -19,6 +19,7 @@ struct SearchOutcome {
     int32_t DirHead = 0;   // the directories searched after the first
     int filesLeftOut = 0;  // MP3 files that found the list full
     int dirsLeftOut = 0;   // directories that found the work queue full
+    int controlNames = 0;  // MP3 files whose paths hold control characters
 };
 
 // Adds a file found in dir (which ends in a backslash) as the search adds it:
@@ -28,6 +29,7 @@ bool AddFoundFile(TrackStore& store, const SearchOptions& options, const std::st
 
 // The directory search: a breadth-first walk from options.path that collects
 // every MP3 file into the track list, replacing it unless options.addMp3.
+// Files whose paths the state file cannot carry are counted, not added.
 SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options);
 
 // The information box's text about what was left out; empty when nothing was.

@@ -13,8 +13,8 @@ std::string StateFilePath(FileSystem& files);
 // True when something bears the path (a pattern matches as the system matches it).
 bool PathExists(FileSystem& files, const std::string& path);
 
-// Takes an entry line (path and flag): false when no file bears the path, else
-// true with its estimated seconds at the rate.
+// Takes an entry line (path and flag): false when no file bears the path or the
+// path cannot name one file (NamesOneFile), else true with its estimated seconds at the rate.
 bool EstimateSeconds(FileSystem& files, const std::string& line, const std::string& rateText, uint64_t& seconds);
 
 // The options the window keeps in the state file besides the list and the position.
@@ -37,7 +37,7 @@ struct LoadedState {
     std::optional<int32_t> position;  // the current position, when it converted
     std::vector<std::string> errors;  // conversion errors, in the order they were met
     uint64_t totalSeconds = 0;
-    int leftOut = 0;  // lines naming a file that found the list full
+    int leftOut = 0;  // lines past the MaxEntries that were looked up, the options line not counted
 };
 
 // Reads the state file into the store, estimating at the rate text. Nothing

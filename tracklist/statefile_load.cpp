@@ -1,5 +1,6 @@
 // Restoring the track list, the options and the position from the state file
 // at start-up.
+#include <algorithm>
 #include <string_view>
 
 #include "platform/run_error.h"
@@ -20,21 +21,26 @@ void AddLoadedEntry(TrackStore& store, const std::string& line, uint64_t seconds
     ++store.EntryCount;
 }
 
-// Every line that names a file becomes an entry while the list has room; the
-// last line is the options line unless it named a file.
+// A saved list has at most MaxEntries entry lines, and only that many lines are
+// looked up: the lines past them are left out unread, so that no state file
+// costs more look-ups than the list has room for. The last line is the options
+// line unless it was looked up and named a file.
 std::string ReadEntries(TrackStore& store, FileSystem& files, const std::vector<std::string>& lines,
                         const std::string& rateText, LoadedState& loaded) {
     std::string optionsLine;
-    for (size_t i = 0; i < lines.size(); ++i) {
+    const size_t lookedUp = std::min(lines.size(), static_cast<size_t>(MaxEntries));
+    for (size_t i = 0; i < lookedUp; ++i) {
         uint64_t seconds = 0;
-        if (!EstimateSeconds(files, lines[i], rateText, seconds)) {
-            if (i + 1 == lines.size()) optionsLine = lines[i];
-        } else if (!store.Full()) {
+        if (EstimateSeconds(files, lines[i], rateText, seconds)) {
             AddLoadedEntry(store, lines[i], seconds);
             loaded.totalSeconds += seconds;
-        } else {
-            ++loaded.leftOut;
+        } else if (i + 1 == lines.size()) {
+            optionsLine = lines[i];
         }
+    }
+    if (lines.size() > lookedUp) {
+        optionsLine = lines.back();
+        loaded.leftOut = static_cast<int>(lines.size() - lookedUp - 1);
     }
     return optionsLine;
 }
@@ -82,6 +88,6 @@ void ApplyDisplayOptions(TrackStore& store, bool addSub, bool upcaseDir) {
 
 std::string EntriesLeftOutMessage(int leftOut) {
     if (leftOut == 0) return std::string();
-    return "The list is full: " + std::to_string(leftOut) +
-           " entries of the saved list were left out. The list shows what fitted.";
+    return "The saved list is longer than the list holds: " + std::to_string(leftOut) +
+           " of its lines were left out. The list shows what fitted.";
 }

@@ -105,4 +105,5 @@ private:
 
     std::string saveFileName_;      // the text export's file name, kept between uses
     std::string playlistFileName_;  // the last play list saved or loaded, so its folder is offered again
+    bool stateFileUnread_ = false;  // the state file was there at start-up but could not be read
 };

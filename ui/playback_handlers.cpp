@@ -43,7 +43,7 @@ void Tform1::SpeedButton2Click() {
         Label12->SetText(PositionText(Store.CurrentIndex));
     }
     Winamp.StartPlay();
-    Playback.SongLength = Winamp.GetOutputTime(1);
+    Playback.SongLength = KnownLength(Winamp.GetOutputTime(1));
     TrackBar1->SetMax(Playback.SongLength);
     Label6->SetText(Bracketed(Playback.SongLength));
     Timer1->SetEnabled(true);
@@ -77,7 +77,7 @@ void Tform1::ListBox1Click() {
 
 void Tform1::Timer1Timer() {
     const int32_t p = Winamp.GetOutputTime(0);
-    if (Winamp.IsPlaying() == 1 && p != -1) {
+    if (Winamp.IsPlaying() == 1 && p >= 0) {  // a negative position is unknown
         const ClockView clock = ClockAt(p, Playback.SongLength);
         ShowPosition(*TrackBar1, clock.second);
         ShowText(*Label8, clock.elapsed);
@@ -98,8 +98,8 @@ void Tform1::Timer1Timer() {
 void Tform1::SpeedButton3Click() {
     if (Playback.Paused == 0) {
         Timer1->SetEnabled(false);
-        Playback.PausedAt = TrackBar1->Position() * 1000;
-        Winamp.JumpToTime(Playback.SongLength * 1000);
+        Playback.PausedAt = SeekMilliseconds(TrackBar1->Position());
+        Winamp.JumpToTime(SeekMilliseconds(Playback.SongLength));
         Playback.Paused = 1;
     } else {
         Timer1->SetEnabled(true);
@@ -111,7 +111,7 @@ void Tform1::SpeedButton3Click() {
 
 void Tform1::SpeedButton4Click() {
     Timer1->SetEnabled(false);
-    Winamp.JumpToTime(Playback.SongLength * 1000);
+    Winamp.JumpToTime(SeekMilliseconds(Playback.SongLength));
     Label6->SetText("[00:00]");
     Label7->SetText("<00:00>");
     Label8->SetText("[00:00]");
@@ -126,7 +126,7 @@ void Tform1::SpeedButton5Click() {
     if (Winamp.IsPlaying() == 1) Winamp.SkipForward();
 }
 
-void Tform1::TrackBar1Change() { Winamp.JumpToTime(TrackBar1->Position() * 1000); }
+void Tform1::TrackBar1Change() { Winamp.JumpToTime(SeekMilliseconds(TrackBar1->Position())); }
 
 void Tform1::Button6Click() { Winamp.VolumeUp(); }
 

@@ -1,11 +1,23 @@
 // The state file: the list, the options and the position, restored at start-up
 // and written when the user leaves with Exit.
+#include "platform/run_error.h"
 #include "tracklist/statefile.h"
 #include "tracklist/text.h"
 #include "ui/form.h"
 
+namespace {
+const char* const ReplaceUnreadQuestion =
+    "MP3.CFG could not be read when the program started. Replace it with the current list?";
+}  // namespace
+
 void Tform1::LoadState() {
-    const std::optional<LoadedState> loaded = LoadStateFile(Store, *Files, Edit2->Text());
+    std::optional<LoadedState> loaded;
+    try {
+        loaded = LoadStateFile(Store, *Files, Edit2->Text());
+    } catch (const RunError&) {
+        stateFileUnread_ = true;  // Exit asks before replacing what the user could not see
+        throw;
+    }
     if (!loaded) return;
     CheckBox* const boxes[] = {CheckBox5, CheckBox10, CheckBox6, CheckBox9};
     for (size_t i = 0; i < loaded->checks.size(); ++i) boxes[i]->SetChecked(loaded->checks[i]);
@@ -32,6 +44,6 @@ void Tform1::SaveState() {
 }
 
 void Tform1::Button5Click() {
-    SaveState();
+    if (!stateFileUnread_ || Desktop->AskYesNo(ReplaceUnreadQuestion)) SaveState();
     Desktop->CloseForm();
 }

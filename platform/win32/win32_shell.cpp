@@ -23,6 +23,10 @@ void Win32Shell::ShowMessage(const std::string& message) {
     MessageBoxA(owner_, message.c_str(), kBoxCaption, MB_OK | MB_ICONINFORMATION);
 }
 
+bool Win32Shell::AskYesNo(const std::string& question) {
+    return MessageBoxA(owner_, question.c_str(), kBoxCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 namespace {
 
 // One file dialog, save or open, opened on fileName; false when cancelled.

@@ -15,6 +15,7 @@ public:
 
     void ShowError(const std::string& message) override;
     void ShowMessage(const std::string& message) override;
+    bool AskYesNo(const std::string& question) override;
     bool AskSaveFileName(const std::string& filter, std::string& fileName,
                          const std::string& defaultExtension = "") override;
     bool AskOpenFileName(const std::string& filter, std::string& fileName) override;

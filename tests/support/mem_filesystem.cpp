@@ -37,6 +37,9 @@ bool Matches(const std::string& pattern, const std::string& name) {
     return p == pattern.size();
 }
 
+// The path as the system's calls take it: a C string, ended by its first NUL.
+std::string AsPassed(const std::string& path) { return path.substr(0, path.find('\0')); }
+
 bool IsRoot(const std::string& key) { return key.size() == 2 && key[1] == ':'; }
 
 }  // namespace
@@ -95,9 +98,9 @@ void MemFileSystem::Remove(const std::string& path) {
     auto it = dirs_.find(Key(dir));
     if (it == dirs_.end()) return;
     auto& d = it->second;
-    d.items.erase(std::remove_if(d.items.begin(), d.items.end(),
-                                 [&](const FoundItem& i) { return Key(i.Name) == Key(name); }),
-                  d.items.end());
+    const std::string key = Key(name);
+    const auto named = [&](const FoundItem& i) { return Key(i.Name) == key; };
+    d.items.erase(std::remove_if(d.items.begin(), d.items.end(), named), d.items.end());
     d.index.clear();
     for (size_t i = 0; i < d.items.size(); ++i) d.index[Key(d.items[i].Name)] = i;
     contents_.erase(Key(path));
@@ -125,7 +128,7 @@ std::string MemFileSystem::Content(const std::string& path) const {
 bool MemFileSystem::Enumerate(const std::string& pattern, uint32_t mask,
                               const std::function<void(const FoundItem&)>& visit) {
     ++enumerationsStarted;
-    const auto [dir, namePattern] = SplitPath(pattern);
+    const auto [dir, namePattern] = SplitPath(AsPassed(pattern));
     auto it = dirs_.find(Key(dir));
     if (it == dirs_.end()) return false;
     std::vector<FoundItem> matched;
@@ -136,7 +139,8 @@ bool MemFileSystem::Enumerate(const std::string& pattern, uint32_t mask,
     return true;
 }
 
-std::string MemFileSystem::ReadContent(const std::string& path) {
+std::string MemFileSystem::ReadContent(const std::string& passed) {
+    const std::string path = AsPassed(passed);
     const FoundItem* item = Find(path);
     if (!item) throw RunError("File not found");
     if (item->Attributes & faDirectory) throw RunError("File access denied");
@@ -148,12 +152,14 @@ bool MemFileSystem::Writable(const std::string& path) const {
     return std::find(readOnlyDirs_.begin(), readOnlyDirs_.end(), dir) == readOnlyDirs_.end();
 }
 
-void MemFileSystem::ReplaceContent(const std::string& path, const std::string& bytes) {
+void MemFileSystem::ReplaceContent(const std::string& passed, const std::string& bytes) {
+    const std::string path = AsPassed(passed);
     if (!Writable(path)) throw RunError("File access denied");
     AddFileWithContent(path, bytes);
 }
 
-void MemFileSystem::WriteContent(const std::string& path, const std::string& bytes) {
+void MemFileSystem::WriteContent(const std::string& passed, const std::string& bytes) {
+    const std::string path = AsPassed(passed);
     if (!Writable(path)) throw RunError(RunText("Cannot create file %s", path));
     AddFileWithContent(path, bytes);
 }

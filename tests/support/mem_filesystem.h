@@ -7,7 +7,8 @@
 
 // An in-memory file tree. Directories list their items in the order they were
 // added, after "." and ".." (as the system lists them outside a drive root).
-// Paths are compared without regard to letter case.
+// Paths are compared without regard to letter case. As the system's calls
+// do, the file operations take a path only up to its first NUL.
 class MemFileSystem : public FileSystem {
 public:
     // Adds a file (and its directories) with the given size or content.

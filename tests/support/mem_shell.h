@@ -5,11 +5,14 @@
 
 #include "platform/shell.h"
 
-// Records what the core asked of the desktop; answers the save dialog as set.
+// Records what the core asked of the desktop; answers the questions and the
+// save dialog as set.
 class MemShell : public Shell {
 public:
     std::vector<std::string> errors;
     std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    bool yesNoAnswer = true;
     std::vector<std::string> started;
     std::vector<std::string> dialogFilters;
     std::vector<std::string> offeredNames;  // the file name each save dialog opened with
@@ -21,6 +24,10 @@ public:
 
     void ShowError(const std::string& message) override { errors.push_back(message); }
     void ShowMessage(const std::string& message) override { messages.push_back(message); }
+    bool AskYesNo(const std::string& question) override {
+        questions.push_back(question);
+        return yesNoAnswer;
+    }
     bool AskSaveFileName(const std::string& filter, std::string& fileName, const std::string&) override {
         dialogFilters.push_back(filter);
         offeredNames.push_back(fileName);

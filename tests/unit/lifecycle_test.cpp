@@ -109,3 +109,35 @@ TEST_F(LifecycleTest, ClickOrChangeOnTheTreeCopiesItsDirectoryOverWhatWasTyped) 
         EXPECT_EQ(Edit1.Text(), "c:\\music\\rock");
     }
 }
+
+TEST(ExitAfterStartUp, AsksBeforeReplacingAStateFileThatCouldNotBeRead) {
+    const std::string stateFile = "c:\\tarvolin\\MP3.CFG";
+    enum Start { Missing, Readable, Unreadable };
+    struct Case {
+        Start start;
+        bool answer;
+        bool asked;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {Missing, false, false, true},
+        {Readable, false, false, true},
+        {Unreadable, true, true, true},
+        {Unreadable, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " " << c.answer);
+        MemForm m;
+        if (c.start == Readable) m.files.AddFileWithContent(stateFile, "ABAB12800000\r\n");
+        if (c.start == Unreadable) m.files.AddDirectory(stateFile);
+        m.shell.yesNoAnswer = c.answer;
+        m.events.Fire(cid::Form, FormEvent::Create);
+        EXPECT_EQ(m.shell.errors.size(), c.start == Unreadable ? 1u : 0u);
+        m.form.Button5Click();
+        const std::vector<std::string> question = {
+            "MP3.CFG could not be read when the program started. Replace it with the current list?"};
+        EXPECT_EQ(m.shell.questions, c.asked ? question : std::vector<std::string>{});
+        EXPECT_EQ(m.files.Content(stateFile), c.replaced ? "ABAB12800000\r\n" : "");
+        EXPECT_EQ(m.shell.closeRequests, 1);
+    }
+}

@@ -370,3 +370,55 @@ TEST_F(PlaybackTest, AClearedListStopsTheAdvance) {
     EXPECT_EQ(form.Store.CurrentIndex, 0);
     EXPECT_TRUE(Timer1.Enabled());
 }
+
+TEST_F(PlaybackTest, LengthsASeekCannotCarryAreUnknownAndSeeksStayInRange) {
+    struct Case {
+        int32_t answer;
+        int32_t length;
+        const char* shown;
+        const char* pause;
+    };
+    const Case cases[] = {
+        {2147483, 2147483, "[35791:23]", "106:2147483000"},
+        {2147484, 0, "[00:00]", "106"},
+        {INT32_MAX, 0, "[00:00]", "106"},
+        {-2, 0, "[00:00]", "106"},
+        {INT32_MIN, 0, "[00:00]", "106"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        player.lengthSeconds = c.answer;
+        form.Playback.Paused = 0;
+        ListBox1.DoubleClick(0);
+        EXPECT_EQ(form.Playback.SongLength, c.length);
+        EXPECT_EQ(Label6.Text(), c.shown);
+        Received();
+        form.SpeedButton3Click();
+        EXPECT_EQ(Received(), Log{c.pause});
+    }
+}
+
+TEST_F(PlaybackTest, TheLongestSongsClockAndSeekBarAndAnUnknownPosition) {
+    player.lengthSeconds = 2147483;
+    player.playing = 1;
+    ListBox1.DoubleClick(0);
+    player.positionMs = INT32_MAX;
+    form.Timer1Timer();
+    EXPECT_EQ(TrackBar1.Position(), 2147483);
+    EXPECT_EQ(Label8.Text(), "[35791:23]");
+    EXPECT_EQ(Label7.Text(), "<00:00>");
+    Received();
+    TrackBar1.PressKey(MoveKey::Up);
+    EXPECT_EQ(Received(), Log{"106:2147482000"});
+    player.positionMs = -5000;
+    form.Timer1Timer();
+    EXPECT_EQ(Label8.Text(), "[35791:23]");
+}
+
+TEST(PlaybackArithmetic, SeeksAndClockWorkInSixtyFourBits) {
+    const std::pair<int64_t, int32_t> seeks[] = {
+        {-1, 0}, {0, 0}, {1, 1000}, {2147483, 2147483000}, {2147484, INT32_MAX}, {INT64_MAX, INT32_MAX}, {INT64_MIN, 0}};
+    for (const auto& [seconds, ms] : seeks) EXPECT_EQ(SeekMilliseconds(seconds), ms) << seconds;
+    EXPECT_EQ(ClockAt(5000, INT32_MIN).remaining, "<-35791394:-13>");
+    EXPECT_EQ(ClockAt(INT32_MAX, INT32_MAX).remaining, "<35755602:44>");
+}

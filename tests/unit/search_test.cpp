@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/mem_form.h"
+#include "tracklist/search.h"
 
 namespace {
 
@@ -171,4 +172,39 @@ TEST_F(SearchTest, StopsQueuingDirectoriesAtCapacity) {
     EXPECT_EQ(form.Store.EntryCount, 1);
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_NE(shell.messages[0].find("5 directories were not searched"), std::string::npos);
+}
+
+TEST_F(SearchTest, NamesWithControlCharactersAreLeftOutAndCounted) {
+    for (const char* name : {"ctrlz\x1a.mp3", "cr\r.mp3", "lf\n.mp3", "one\x01.mp3", "unit\x1f.mp3", "ok.mp3"})
+        files.AddFile(std::string("c:\\c\\") + name, 0);
+    files.AddFile("c:\\c\\tab\t\\inner.mp3", 0);
+    files.AddFile("c:\\c\\note\x02.txt", 0);
+    CheckBox5.SetChecked(false);
+    Search("c:\\c");
+    EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"ok.mp3 [00:00]"}));
+    EXPECT_EQ(Label1.Text(), "1 [00:00:00]");
+    EXPECT_EQ(shell.messages, (std::vector<std::string>{"6 files were left out: their names hold control characters."}));
+}
+
+TEST(LeftOutMessage, SaysWhatWasLeftOutAndWhy) {
+    struct Case {
+        int files, dirs, controls;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, 0, ""},
+        {0, 0, 1, "1 file was left out: its name holds control characters."},
+        {0, 0, 2, "2 files were left out: their names hold control characters."},
+        {3, 0, 0, "The list is full: 3 MP3 files were left out. The list shows what fitted."},
+        {0, 4, 2,
+         "Too many directories: 4 directories were not searched. The list shows what fitted. "
+         "2 files were left out: their names hold control characters."},
+    };
+    for (const Case& c : cases) {
+        SearchOutcome outcome;
+        outcome.filesLeftOut = c.files;
+        outcome.dirsLeftOut = c.dirs;
+        outcome.controlNames = c.controls;
+        EXPECT_EQ(LeftOutMessage(outcome), c.text);
+    }
 }

@@ -48,7 +48,9 @@ bool Inside(std::string_view part, const char* begin, size_t size) {
     return part.empty() || (part.data() >= begin && part.data() + part.size() <= begin + size);
 }
 
-std::string ConversionError(const std::string& text) { return "'" + text + "' is not a valid integer value"; }
+std::string ConversionError(const std::string& text) {
+    return "'" + FieldQuote(text) + "' is not a valid integer value";
+}
 
 bool IsConversionError(const std::string& text) {
     const std::string tail = "' is not a valid integer value";

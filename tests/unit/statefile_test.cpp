@@ -221,7 +221,7 @@ TEST_F(StateFileTest, LoadTotalIsNotWrapped) {
 TEST_F(StateFileTest, BadNumbersAreShownAndTheLoadGoesOn) {
     files.AddFile("c:\\m\\x.mp3", 0);
     struct Case {
-        const char* line;
+        std::string line;
         std::vector<std::string> errors;
         const char* rate;
     };
@@ -233,12 +233,13 @@ TEST_F(StateFileTest, BadNumbersAreShownAndTheLoadGoesOn) {
         {"BABA064", {"'' is not a valid integer value"}, "64"},
         {"BABA06400000 ", {"'00000 ' is not a valid integer value"}, "64"},
         {"BABA0-4 0", {"'-' is not a valid integer value", "' 0' is not a valid integer value"}, "128"},
+        {"BABA064" + std::string(60, '9'), {"'" + std::string(40, '9') + "...' is not a valid integer value"}, "64"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         MemForm m;
         m.files = files;
-        m.files.AddFileWithContent(StateFile, "c:\\m\\x.mp3A\r\n" + std::string(c.line) + "\r\n");
+        m.files.AddFileWithContent(StateFile, "c:\\m\\x.mp3A\r\n" + c.line + "\r\n");
         ASSERT_NO_THROW(m.form.LoadState());
         EXPECT_EQ(m.shell.errors, c.errors);
         EXPECT_EQ(m.Edit2.Text(), c.rate);
@@ -361,9 +362,25 @@ TEST_F(StateFileTest, MoreLinesThanTheListHoldsFillItAndSayWhatWasLeftOut) {
     EXPECT_TRUE(CheckBox10.Checked());
     EXPECT_EQ(ListBox1.ItemIndex(), 5);
     EXPECT_EQ(Label1.Text(), "10001 [02:46:41]");
-    EXPECT_EQ(shell.messages,
-              Rows{"The list is full: 2 entries of the saved list were left out. The list shows what fitted."});
+    EXPECT_EQ(shell.messages, Rows{"The saved list is longer than the list holds: 3 of its lines were left out. "
+                                   "The list shows what fitted."});
     EXPECT_TRUE(shell.errors.empty());
+}
+
+TEST_F(StateFileTest, NoStateFileCostsMoreLookUpsThanTheListHasRoom) {
+    files.AddFile("c:\\m\\x.mp3", 16000);
+    std::string bytes;
+    for (int i = 0; i < MaxEntries - 1; ++i) bytes += "c:\\m\\gone" + std::to_string(i) + ".mp3B\r\n";
+    bytes += "c:\\m\\x.mp3A\r\n";
+    for (int i = 0; i < 500000; ++i) bytes += "c:\\m\\x.mp3B\r\n";
+    WriteStateFile(bytes + "BABA06400000\r\n");
+    form.LoadState();
+    EXPECT_EQ(files.enumerationsStarted, 1 + MaxEntries);  // the state file itself, then one per line
+    EXPECT_EQ(ListBox1.Rows(), Rows{"x.mp3 [00:01]  <-"});
+    EXPECT_EQ(Edit2.Text(), "64");
+    EXPECT_TRUE(CheckBox10.Checked());
+    EXPECT_EQ(shell.messages, Rows{"The saved list is longer than the list holds: 500000 of its lines were left "
+                                   "out. The list shows what fitted."});
 }
 
 TEST_F(StateFileTest, EstimateSecondsWritesNothingWhenNoFileMatches) {
@@ -383,4 +400,28 @@ TEST_F(StateFileTest, EstimateSecondsWritesNothingWhenNoFileMatches) {
     EXPECT_TRUE(PathExists(files, "c:\\m\\x.mp3"));
     EXPECT_TRUE(PathExists(files, "c:\\m"));
     EXPECT_FALSE(PathExists(files, "c:\\m\\x.mp"));
+}
+
+TEST_F(StateFileTest, LinesThatCannotNameOneFileAreDroppedLikeMissingFiles) {
+    files.AddFile("c:\\m\\x.mp3", 0);
+    files.AddFile("c:\\m\\y\x01.mp3", 0);
+    const std::string lines[] = {
+        std::string("c:\\m\\x.mp3") + '\0' + "tailB",  // the system's look-up stops at the NUL
+        "c:\\m\\*B",
+        "c:\\m\\?.mp3B",
+        "c:\\m\\x.mp?A",
+        "c:\\m\\y\x01.mp3B",
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(testing::PrintToString(line));
+        ASSERT_TRUE(PathExists(files, line.substr(0, line.size() - 1)));
+        MemForm m;
+        m.files = files;
+        m.files.AddFileWithContent(StateFile, line + "\r\nc:\\m\\x.mp3A\r\nBBBB12800000\r\n");
+        m.form.LoadState();
+        EXPECT_EQ(m.ListBox1.Rows(), Rows{"x.mp3 [00:00]  <-"});
+        EXPECT_TRUE(m.shell.errors.empty());
+        m.form.Button5Click();
+        EXPECT_EQ(m.files.Content(StateFile), "c:\\m\\x.mp3A\r\nBBBB12800000\r\n");
+    }
 }

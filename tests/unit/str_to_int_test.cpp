@@ -22,3 +22,22 @@ TEST(StrToInt, AnythingElseIsTheConversionError) {
         }
     }
 }
+
+TEST(StrToInt, TheErrorQuotesAtMostFortyCharactersOfTheText) {
+    const std::string forty(40, '7');
+    const std::pair<std::string, std::string> cases[] = {
+        {forty + "x", forty + "..."},
+        {"x" + forty, "x" + forty.substr(1) + "..."},
+        {std::string(39, 'y'), std::string(39, 'y')},
+        {std::string(40, 'y'), std::string(40, 'y')},
+        {std::string(50 * 1000 * 1000, 'z'), std::string(40, 'z') + "..."},
+    };
+    for (const auto& [text, quoted] : cases) {
+        try {
+            StrToInt(text);
+            ADD_FAILURE() << "accepted a text of " << text.size() << " characters";
+        } catch (const RunError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + quoted + "' is not a valid integer value");
+        }
+    }
+}

@@ -2,10 +2,13 @@
 #include <windows.h>
 
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/win32_shell.h"
 #include "tests/wine/standin_process.h"
+#include "tools/uidriver/uidriver.h"
 
 TEST(Win32Shell, SaveDialogFilterBecomesNulSeparatedPairsWithADoubleNulAtTheEnd) {
     EXPECT_EQ(DialogFilter("TXT|*.txt|All|*.*"), std::string("TXT\0*.txt\0All\0*.*\0\0", 19));
@@ -50,4 +53,28 @@ TEST(Win32Shell, StartingAMissingProgramReportsNothing) {
     Win32Shell shell;
     shell.StartHidden("c:\\no such dir\\winamp.exe");
     EXPECT_EQ(FindWindowA(wa::WindowClass, nullptr), nullptr);
+}
+
+TEST(Win32Shell, AskYesNoIsAQuestionBoxOwnedByTheWindowAndAnswersTheButtonPressed) {
+    HWND owner = CreateWindowA("STATIC", "owner", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    Win32Shell shell;
+    shell.SetOwner(owner);
+    for (const auto& [button, answer] : {std::pair{IDYES, true}, std::pair{IDNO, false}}) {
+        std::string text;
+        bool yesAndNo = false;
+        std::thread presser([&, button = button] {
+            HWND box = uidriver::WaitForBox(owner);
+            if (!box) return;
+            text = uidriver::BoxText(box);
+            yesAndNo = GetDlgItem(box, IDYES) && GetDlgItem(box, IDNO) && !GetDlgItem(box, IDOK);
+            uidriver::PressBoxButton(box, button);
+        });
+        const bool got = shell.AskYesNo("Replace the file?");
+        presser.join();
+        EXPECT_EQ(got, answer) << button;
+        EXPECT_EQ(text, "Replace the file?");
+        EXPECT_TRUE(yesAndNo);
+    }
+    DestroyWindow(owner);
 }

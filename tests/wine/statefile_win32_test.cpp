@@ -123,3 +123,17 @@ TEST_F(StateFileWin32Test, DirectoryInTheFilesPlaceFailsBothWays) {
         EXPECT_STREQ(e.what(), "File access denied");
     }
 }
+
+TEST_F(StateFileWin32Test, LinesWithANulOrAPatternNameNoFile) {
+    dir.File("x.mp3", 16000);
+    const std::string file = dir.path + "\\x.mp3";
+    const std::string lines[] = {file + '\0' + "tail", dir.path + "\\*", dir.path + "\\?.mp3",
+                                 file.substr(0, file.size() - 1) + "?"};
+    for (const std::string& path : lines) {
+        SCOPED_TRACE(testing::PrintToString(path));
+        ASSERT_TRUE(files.Enumerate(path, faAnyFile, [](const FoundItem&) {}));  // the system's look-up finds x.mp3
+        dir.Write("MP3.CFG", path + "B\r\n" + file + "A\r\nBBBB12800000\r\n");
+        m.form.LoadState();
+        EXPECT_EQ(m.ListBox1.Rows(), std::vector<std::string>{"x.mp3 [00:01]  <-"});
+    }
+}

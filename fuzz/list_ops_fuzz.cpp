@@ -1,0 +1,92 @@
+// "Format text", "Sort MP3's" and "DEL" on any texts. The input: one byte of
+// check boxes, the count field up to the first line feed, then the display
+// texts, one per line; the last byte picks the row to delete.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "platform/run_error.h"
+#include "tracklist/editing.h"
+#include "tracklist/format.h"
+
+namespace {
+
+constexpr size_t kMostTexts = 300;
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (parts.size() < kMostTexts) {
+        const size_t end = text.find('\n', start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+FormatOptions OptionsOf(uint8_t boxes, const std::string& count) {
+    return {(boxes & 1) != 0, (boxes & 2) != 0, (boxes & 4) != 0, (boxes & 8) != 0,
+            (boxes & 16) != 0, (boxes & 32) != 0, count};
+}
+
+std::vector<std::string> Texts(const TrackStore& store) {
+    return {store.Entries.begin(), store.Entries.begin() + store.EntryCount};
+}
+
+// Each path names the text's place before the sort, so the pairs can be followed.
+void Fill(TrackStore& store, const std::vector<std::string>& texts) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+        store.Entries[i] = texts[i];
+        store.Paths[i] = std::to_string(i);
+        store.Played[i] = static_cast<uint8_t>(i % 2);
+    }
+    store.EntryCount = static_cast<int32_t>(texts.size());
+}
+
+void Format(TrackStore& store, const FormatOptions& options) {
+    const std::vector<std::string> before = Texts(store);
+    try {
+        FormatEntries(store, options);
+    } catch (const RunError&) {
+        FUZZ_CHECK(Texts(store) == before);  // a bad count changes nothing
+    }
+}
+
+void Sort(TrackStore& store) {
+    const std::vector<std::string> before = Texts(store);
+    SortEntries(store);
+    const std::vector<std::string> after = Texts(store);
+    FUZZ_CHECK(std::is_sorted(after.begin(), after.end()));
+    for (int32_t k = 0; k < store.EntryCount; ++k) {
+        const size_t from = std::stoul(store.Paths[k]);
+        FUZZ_CHECK(before[from] == after[k]);
+        FUZZ_CHECK(static_cast<size_t>(store.Played[k]) == from % 2);
+    }
+}
+
+void Delete(TrackStore& store, int row) {
+    std::vector<std::string> expected = Texts(store);
+    const bool inside = row >= 0 && row < store.EntryCount;
+    if (!expected.empty()) expected.erase(inside ? expected.begin() + row : expected.end() - 1);
+    DeleteEntry(store, row);
+    FUZZ_CHECK(Texts(store) == expected);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 2);
+    std::vector<std::string> parts = Split(rest);
+    const std::string count = parts.front();
+    parts.erase(parts.begin());
+    static TrackStore store;  // one for every run: Fill overwrites every slot the run uses
+    Fill(store, parts);
+    Format(store, OptionsOf(data[0], count));
+    Sort(store);
+    Delete(store, static_cast<int8_t>(data[size - 1]));
+    return 0;
+}
