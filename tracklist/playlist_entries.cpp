@@ -1,17 +1,10 @@
 #include "tracklist/playlist_entries.h"
 
+#include "tracklist/carried_names.h"
 #include "tracklist/estimate.h"
 #include "tracklist/text.h"
 
 namespace {
-
-// Bytes the state file's lines cannot carry, and the wildcards that would make
-// a look-up match other files.
-bool NameTheListCannotHold(const std::string& path) {
-    for (const char c : path)
-        if (static_cast<unsigned char>(c) < 32 || c == '*' || c == '?') return true;
-    return false;
-}
 
 // The file the path names, when it names one that is not a directory.
 bool FindFile(FileSystem& files, const std::string& path, FoundItem& found) {
@@ -39,7 +32,7 @@ PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, con
     outcome.cannotHold = read.outsideCodePage;
     for (const std::string& path : read.paths) {
         FoundItem item;
-        if (NameTheListCannotHold(path)) {
+        if (!NamesOneFile(path)) {
             ++outcome.cannotHold;
         } else if (!IsMp3Name(path)) {
             ++outcome.notMp3;
