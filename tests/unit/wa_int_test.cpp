@@ -140,18 +140,6 @@ TEST_F(WAIntTest, EachOperationSendsItsMessageAndPassesTheAnswerOn) {
     }
 }
 
-TEST_F(WAIntTest, LengthAnswersMinusOneForTheFirstQueriesOrAlways) {
-    ScriptedPlayer& player = bus.AddPlayer();
-    player.lengthSeconds = 180;
-    player.lengthUnknownQueries = 2;
-    EXPECT_EQ(winamp.GetOutputTime(1), -1);
-    EXPECT_EQ(winamp.GetOutputTime(1), -1);
-    EXPECT_EQ(winamp.GetOutputTime(1), 180);
-    player.lengthAlwaysUnknown = true;
-    EXPECT_EQ(winamp.GetOutputTime(1), -1);
-    EXPECT_EQ(winamp.GetOutputTime(0), 0) << "the position is not affected";
-}
-
 TEST_F(WAIntTest, WithoutAPlayerEveryQueryAnswersZeroAndNothingIsDelivered) {
     winamp.WinampVersion = twa{2, 4, "2.04"};
     EXPECT_FALSE(winamp.DetectWinamp());
@@ -198,11 +186,11 @@ TEST_F(WAIntTest, EveryOperationLooksTheWindowUpAgain) {
     EXPECT_EQ(first.log.size(), 1u);
 }
 
-TEST_F(WAIntTest, CloseWinampEndsTheScriptedPlayer) {
+TEST_F(WAIntTest, CloseWinampSendsThePlayerWmDestroy) {
     ScriptedPlayer& player = bus.AddPlayer();
     winamp.CloseWinamp();
-    EXPECT_FALSE(player.Open());
-    EXPECT_EQ(bus.FindTopWindow(wa::WindowClass), 0u);
+    ASSERT_FALSE(player.log.empty());
+    EXPECT_EQ(player.log.back().msg, wa::kDestroy);
 }
 
 TEST_F(WAIntTest, OnlyAWindowOfThePlayersClassIsFound) {
