@@ -39,7 +39,7 @@ public:
     Control* Button3 = nullptr;
     Control* Button4 = nullptr;
     Control* GroupBox1 = nullptr;
-    Control* Timer1 = nullptr;
+    Timer* Timer1 = nullptr;
     TrackBar* TrackBar1 = nullptr;
     CheckBox* CheckBox1 = nullptr;
     CheckBox* CheckBox2 = nullptr;
@@ -97,6 +97,8 @@ private:
     void MarkPlayed(int i);
     // Plays the current entry and shows its name, position and length.
     void StartEntry();
+    // Has the playback timer tick at its floor until the next tick sets its pace.
+    void PollSoon();
     void ReportLeftOut(const std::string& message);
 
     std::string saveFileName_;  // the save dialog's file name, kept between uses

@@ -13,7 +13,8 @@
 struct MemForm {
     MemListBox ListBox1;
     MemControl Edit1, Edit2, Edit3, Label1, Label4, Label6, Label7, Label8, Label9, Label12;
-    MemControl Button3, Button4, GroupBox1, Timer1;
+    MemControl Button3, Button4, GroupBox1;
+    MemTimer Timer1;
     MemTrackBar TrackBar1;
     MemCheckBox CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8, CheckBox9,
         CheckBox10;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "player/poll_pace.h"
 #include "tests/support/mem_form.h"
 
 namespace {
@@ -368,5 +369,54 @@ TEST_F(PlaybackTest, AClearedListStopsTheAdvance) {
     form.Timer1Timer();
     EXPECT_EQ(Received(), (Log{"105", "104", "104"}));
     EXPECT_EQ(form.Store.CurrentIndex, 0);
+    EXPECT_TRUE(Timer1.Enabled());
+}
+
+TEST_F(PlaybackTest, TheTimerPollsAtItsFloorNearAStartOrAnEndAndSlowlyBetween) {
+    player.playing = 1;
+    ListBox1.DoubleClick(0);
+    EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);  // right after a start
+    const std::tuple<int32_t, int32_t, unsigned> ticks[] = {
+        {1, 100, poll::kFloorMs},     // {playing, position, interval}
+        {1, 1000, poll::kSlowMs},
+        {1, 199800, poll::kFloorMs},  // the last quarter second of 200 s
+        {3, 199800, poll::kSlowMs},   // paused at the player
+        {1, 50000, poll::kSlowMs},
+    };
+    for (const auto& [playing, position, interval] : ticks) {
+        player.playing = playing;
+        player.positionMs = position;
+        form.Timer1Timer();
+        EXPECT_EQ(Timer1.Interval(), interval) << position;
+    }
+    TrackBar1.PressKey(MoveKey::End);  // a jump may land near the end
+    EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);
+}
+
+TEST_F(PlaybackTest, TheTickThatSeesTheEndStartsTheNextEntryAtTheFloor) {
+    player.playing = 1;
+    ListBox1.DoubleClick(0);
+    player.positionMs = 50000;
+    form.Timer1Timer();
+    ASSERT_EQ(Timer1.Interval(), poll::kSlowMs);
+    player.playing = 0;
+    player.positionMs = -1;
+    form.Timer1Timer();
+    EXPECT_EQ(form.Store.CurrentIndex, 1);
+    EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);
+}
+
+TEST_F(PlaybackTest, PlayAndResumeStartTheTimerAtItsFloor) {
+    player.playing = 1;
+    form.SpeedButton2Click();
+    player.positionMs = 50000;
+    form.Timer1Timer();
+    ASSERT_EQ(Timer1.Interval(), poll::kSlowMs);
+    form.SpeedButton2Click();
+    EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);
+    form.Timer1Timer();
+    form.SpeedButton3Click();  // pause
+    form.SpeedButton3Click();  // resume
+    EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);
     EXPECT_TRUE(Timer1.Enabled());
 }
