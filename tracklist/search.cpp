@@ -22,7 +22,8 @@ bool AddFoundFile(TrackStore& store, const SearchOptions& o, const std::string& 
     return true;
 }
 
-SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options) {
+SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options,
+                             SearchProgress* progress) {
     if (!options.addMp3) {
         store.EntryCount = 0;
         store.ClearPlayedMarks();
@@ -48,8 +49,16 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
             }
         });
         if (DirHead >= static_cast<int32_t>(DirQueue.size()) - 1) break;
+        if (progress && !progress->Continue(store.EntryCount, DirHead)) {
+            outcome.stopped = true;
+            break;
+        }
     }
     return outcome;
+}
+
+std::string SearchSummary(int32_t count, uint64_t totalSeconds, bool stopped) {
+    return ListSummary(count, totalSeconds) + (stopped ? " (search stopped)" : "");
 }
 
 std::string LeftOutMessage(const SearchOutcome& outcome) {

@@ -19,6 +19,16 @@ struct SearchOutcome {
     int32_t DirHead = 0;   // the directories searched after the first
     int filesLeftOut = 0;  // MP3 files that found the list full
     int dirsLeftOut = 0;   // directories that found the work queue full
+    bool stopped = false;  // ended by its progress before every directory was searched
+};
+
+// Told between directories how far a search has come, and asked whether to go on.
+class SearchProgress {
+public:
+    virtual ~SearchProgress() = default;
+    // After a directory, while others remain: the entries in the list and the
+    // directories searched after the first so far. False stops the search there.
+    virtual bool Continue(int32_t entries, int32_t dirsSearched) = 0;
 };
 
 // Adds a file found in dir (which ends in a backslash) as the search adds it:
@@ -28,7 +38,14 @@ bool AddFoundFile(TrackStore& store, const SearchOptions& options, const std::st
 
 // The directory search: a breadth-first walk from options.path that collects
 // every MP3 file into the track list, replacing it unless options.addMp3.
-SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options);
+// With a progress, it reports to it between directories and may be stopped;
+// what was found until then stays in the list.
+SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options,
+                             SearchProgress* progress = nullptr);
+
+// Label1's text after a search: the list's count and total time, and
+// " (search stopped)" when the user stopped it.
+std::string SearchSummary(int32_t count, uint64_t totalSeconds, bool stopped);
 
 // The information box's text about what was left out; empty when nothing was.
 std::string LeftOutMessage(const SearchOutcome& outcome);

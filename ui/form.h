@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/filesystem.h"
+#include "platform/pump.h"
 #include "platform/random.h"
 #include "platform/shell.h"
 #include "player/playback.h"
@@ -56,6 +57,7 @@ public:
     FileSystem* Files = nullptr;
     Shell* Desktop = nullptr;
     Clock* Time = nullptr;
+    MessagePump* Pump = nullptr;  // keeps the window answering during a long search
     RandomGenerator Randomizer;
     WAInt Winamp;
 

@@ -25,6 +25,7 @@ MemForm::MemForm() {
     form.Files = &files;
     form.Desktop = &shell;
     form.Time = &clock;
+    form.Pump = &pump;
     ListBox1.ReportTo(events, cid::ListBox1);
     TrackBar1.ReportTo(events, cid::TrackBar1);
 

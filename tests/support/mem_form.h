@@ -3,6 +3,7 @@
 #include "tests/support/mem_clock.h"
 #include "tests/support/mem_controls.h"
 #include "tests/support/mem_filesystem.h"
+#include "tests/support/mem_pump.h"
 #include "tests/support/mem_shell.h"
 #include "ui/control_ids.h"
 #include "ui/events.h"
@@ -21,6 +22,7 @@ struct MemForm {
     MemFileSystem files;
     MemShell shell;
     MemClock clock;
+    MemPump pump;
     MemBus bus;
     Tform1 form{bus};
     // The list box and the seek bar report a user's actions here, as the window's do.
