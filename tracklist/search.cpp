@@ -57,8 +57,8 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
     return outcome;
 }
 
-std::string SearchSummary(int32_t count, uint64_t totalSeconds, bool stopped) {
-    return ListSummary(count, totalSeconds) + (stopped ? " (search stopped)" : "");
+std::string DirsSearchedText(const SearchOutcome& outcome) {
+    return std::to_string(outcome.DirHead) + (outcome.stopped ? " (stopped)" : "");
 }
 
 std::string LeftOutMessage(const SearchOutcome& outcome) {

@@ -43,9 +43,9 @@ bool AddFoundFile(TrackStore& store, const SearchOptions& options, const std::st
 SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options,
                              SearchProgress* progress = nullptr);
 
-// Label1's text after a search: the list's count and total time, and
-// " (search stopped)" when the user stopped it.
-std::string SearchSummary(int32_t count, uint64_t totalSeconds, bool stopped);
+// The "Dirs searched" label after a search: the directories searched after
+// the first, and " (stopped)" when the user stopped the search.
+std::string DirsSearchedText(const SearchOutcome& outcome);
 
 // The information box's text about what was left out; empty when nothing was.
 std::string LeftOutMessage(const SearchOutcome& outcome);

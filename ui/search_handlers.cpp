@@ -43,8 +43,8 @@ void Tform1::Button1Click() {
     const SearchOutcome outcome = SearchMp3Files(
         Store, *Files, {Edit1->Text(), Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), CheckBox10->Checked()},
         &progress);
-    Label1->SetText(SearchSummary(Store.EntryCount, Store.TotalSeconds, outcome.stopped));
-    Label4->SetText(std::to_string(outcome.DirHead));
+    Label1->SetText(ListSummary(Store.EntryCount, Store.TotalSeconds));
+    Label4->SetText(DirsSearchedText(outcome));
     if (Store.EntryCount > 0) {
         Button3->SetEnabled(true);
         Button4->SetEnabled(true);

@@ -67,7 +67,10 @@ TEST_F(SearchProgressTest, ASearchOfOneDirectoryIsNeverAskedAndNeverStopped) {
     EXPECT_EQ(store.EntryCount, 2);
 }
 
-TEST(SearchSummaryTest, SaysWhenTheSearchWasStopped) {
-    EXPECT_EQ(SearchSummary(12, 3723, false), "12 [01:02:03]");
-    EXPECT_EQ(SearchSummary(12, 3723, true), "12 [01:02:03] (search stopped)");
+TEST(DirsSearchedTextTest, SaysWhenTheSearchWasStopped) {
+    SearchOutcome outcome;
+    outcome.DirHead = 12;
+    EXPECT_EQ(DirsSearchedText(outcome), "12");
+    outcome.stopped = true;
+    EXPECT_EQ(DirsSearchedText(outcome), "12 (stopped)");
 }

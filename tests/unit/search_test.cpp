@@ -211,8 +211,8 @@ TEST_F(LongSearchTest, EscStopsTheSearchAndWhatWasFoundStaysListed) {
     pump.escAt = 2;
     Search("c:\\w");
     EXPECT_EQ(pump.calls, 2);
-    EXPECT_EQ(Label1.Text(), "14 [00:00:14] (search stopped)");
-    EXPECT_EQ(Label4.Text(), "7");
+    EXPECT_EQ(Label1.Text(), "14 [00:00:14]");
+    EXPECT_EQ(Label4.Text(), "7 (stopped)");
     ASSERT_EQ(ListBox1.Count(), 14);
     EXPECT_EQ(ListBox1.Item(13), "y.mp3 [00:01]");
     EXPECT_EQ(form.Store.Paths[13], "c:\\w\\d106\\y.mp3");
