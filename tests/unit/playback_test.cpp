@@ -372,16 +372,16 @@ TEST_F(PlaybackTest, AClearedListStopsTheAdvance) {
     EXPECT_TRUE(Timer1.Enabled());
 }
 
-TEST_F(PlaybackTest, TheTimerPollsAtItsFloorNearAStartOrAnEndAndSlowlyBetween) {
+TEST_F(PlaybackTest, TheTimerPollsAtItsFloorNearAStartOrAnEndAndOnceASecondBetween) {
     player.playing = 1;
     ListBox1.DoubleClick(0);
     EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);  // right after a start
     const std::tuple<int32_t, int32_t, unsigned> ticks[] = {
         {1, 100, poll::kFloorMs},     // {playing, position, interval}
-        {1, 1000, poll::kSlowMs},
+        {1, 1000, 1000},
         {1, 199800, poll::kFloorMs},  // the last quarter second of 200 s
-        {3, 199800, poll::kSlowMs},   // paused at the player
-        {1, 50000, poll::kSlowMs},
+        {3, 199800, poll::kIdleMs},   // paused at the player
+        {1, 50400, 600},
     };
     for (const auto& [playing, position, interval] : ticks) {
         player.playing = playing;
@@ -398,7 +398,7 @@ TEST_F(PlaybackTest, TheTickThatSeesTheEndStartsTheNextEntryAtTheFloor) {
     ListBox1.DoubleClick(0);
     player.positionMs = 50000;
     form.Timer1Timer();
-    ASSERT_EQ(Timer1.Interval(), poll::kSlowMs);
+    ASSERT_EQ(Timer1.Interval(), 1000u);
     player.playing = 0;
     player.positionMs = -1;
     form.Timer1Timer();
@@ -411,7 +411,7 @@ TEST_F(PlaybackTest, PlayAndResumeStartTheTimerAtItsFloor) {
     form.SpeedButton2Click();
     player.positionMs = 50000;
     form.Timer1Timer();
-    ASSERT_EQ(Timer1.Interval(), poll::kSlowMs);
+    ASSERT_EQ(Timer1.Interval(), 1000u);
     form.SpeedButton2Click();
     EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);
     form.Timer1Timer();
