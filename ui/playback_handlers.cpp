@@ -129,11 +129,15 @@ void Tform1::SpeedButton4Click() {
 }
 
 void Tform1::SpeedButton1Click() {
-    if (Winamp.IsPlaying() == 1) Winamp.SkipBack();
+    if (Winamp.IsPlaying() != 1) return;
+    Winamp.SkipBack();
+    PollSoon();
 }
 
 void Tform1::SpeedButton5Click() {
-    if (Winamp.IsPlaying() == 1) Winamp.SkipForward();
+    if (Winamp.IsPlaying() != 1) return;
+    Winamp.SkipForward();
+    PollSoon();
 }
 
 void Tform1::TrackBar1Change() {

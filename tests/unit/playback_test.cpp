@@ -420,3 +420,19 @@ TEST_F(PlaybackTest, PlayAndResumeStartTheTimerAtItsFloor) {
     EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);
     EXPECT_TRUE(Timer1.Enabled());
 }
+
+TEST_F(PlaybackTest, SkipsWhilePlayingPollAtTheFloorUntilTheNextTick) {
+    player.playing = 1;
+    ListBox1.DoubleClick(0);
+    player.positionMs = 50000;
+    for (const auto skip : {&Tform1::SpeedButton5Click, &Tform1::SpeedButton1Click}) {
+        form.Timer1Timer();
+        ASSERT_EQ(Timer1.Interval(), 1000u);
+        (form.*skip)();
+        EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);
+    }
+    form.Timer1Timer();
+    player.playing = 3;
+    form.SpeedButton5Click();  // no skip while paused: the pace stays
+    EXPECT_EQ(Timer1.Interval(), 1000u);
+}
