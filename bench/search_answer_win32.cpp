@@ -3,7 +3,8 @@
 // alternating: this process sends WM_NULL to the window back to back (each
 // send waits for its answer) and keeps the longest wait. A round: an idle
 // phase of as many sends as the search took, then a search from the click to
-// the list filled (or the "list is full" box).
+// the list filled (or the "list is full" box). This process runs on the same
+// CPU as the window when pinned, so its sends slow the search down a little.
 // Usage: search_answer_win32.exe [directories] [files per directory] [rounds]
 //        (run from build/win64, under an X display)
 #include <windows.h>
@@ -58,6 +59,7 @@ Probes Idle(HWND form, int sends) {
 // Sends until the list has rows or a message box is up; the seconds from the click.
 double Search(HWND form, const std::string& folder, Probes& p) {
     HWND list = uidriver::Control(form, cid::ListBox1);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);  // the last round's rows; the search clears its own list too
     uidriver::SetText(uidriver::Control(form, cid::Edit1), folder);
     const double start = Now();
     uidriver::Click(uidriver::Control(form, cid::Button1));
