@@ -5,6 +5,7 @@
 #include "platform/win32/win32_codepage.h"
 #include "platform/win32/win32_filesystem.h"
 #include "platform/win32/win32_messages.h"
+#include "platform/win32/win32_pump.h"
 #include "platform/win32/win32_shell.h"
 #include "ui/events.h"
 #include "ui/form.h"
@@ -34,11 +35,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     Win32Shell shell;
     Win32Clock clock;
     Win32CodePage codePage;
+    Win32Pump pump;
     Tform1 form1(messages);
     form1.Files = &files;
     form1.Desktop = &shell;
     form1.Time = &clock;
     form1.Codes = &codePage;
+    form1.Pump = &pump;
     EventRouter router(form1);
     FormWindow window(form1, router, shell);
     HWND hwnd = window.Create(instance);

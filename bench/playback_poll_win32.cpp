@@ -1,17 +1,20 @@
 // The cost of the playback timer: tarvolin.exe playing a song through the
-// stand-in player (the 1 ms timer on, three player queries a tick, the seek
-// bar and two clock labels set each tick) against the same window idle (timer
-// off, after Stop), in the same run, alternating. A third phase has the
-// stand-in answer "paused", so that each tick makes its three queries and sets
-// no control: the share of the queries alone.
+// stand-in player against the same window idle (timer off, after Stop), in the
+// same run, alternating. A third phase has the stand-in answer "paused", so
+// that each tick makes its three queries and sets no control: the share of the
+// queries alone.
 // For each phase: the CPU time of tarvolin.exe, of the stand-in and, when its
 // Unix process ID is given, of the wineserver, as a share of one core (from
 // /proc); and the timer's ticks per second, counted as the position queries in
 // the stand-in's log (one a tick).
+// Then how fast the end of a song is noticed: songs of one second played one
+// after the other for a phase, and for each start the stand-in's own figure of
+// how long after the last song ran out it came.
 // Usage: playback_poll_win32.exe [seconds per phase] [rounds] [wineserver pid] [song seconds]
 //        (run from build/win32, under an X display)
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -141,6 +144,33 @@ std::string Ended(DWORD pid) {
     return text;
 }
 
+// The stand-in's "started N ms after the last song ran out", each N in log order.
+std::vector<long> StartGaps(const StandinProcess& player) {
+    const std::string marker = " ms after the last song ran out";
+    std::vector<long> gaps;
+    for (const std::string& line : player.LogLines())
+        if (line.rfind("started ", 0) == 0 && line.find(marker) != std::string::npos)
+            gaps.push_back(std::atol(line.c_str() + 8));
+    return gaps;
+}
+
+// Plays songs of one second for the given time and prints every start's gap after the end.
+void MeasureEnds(HWND form, const StandinProcess& player, int seconds) {
+    const size_t before = StartGaps(player).size();
+    player.Control("length 1");
+    uidriver::Click(uidriver::Control(form, cid::SpeedButton2));  // Play
+    Sleep(seconds * 1000);
+    uidriver::Click(uidriver::Control(form, cid::SpeedButton4));  // Stop
+    uidriver::Settle(form);
+    std::vector<long> gaps = StartGaps(player);
+    gaps.erase(gaps.begin(), gaps.begin() + static_cast<long>(before));
+    std::printf("next song started after the end, ms (%zu starts):", gaps.size());
+    for (const long gap : gaps) std::printf(" %ld", gap);
+    std::sort(gaps.begin(), gaps.end());
+    if (!gaps.empty()) std::printf("\nmedian %ld ms, longest %ld ms", gaps[gaps.size() / 2], gaps.back());
+    std::printf("\n");
+}
+
 void Print(const char* name, const Phase& p) {
     std::printf("%-8s tarvolin %6.2f%%  stand-in %6.2f%%  wineserver %6.2f%%  ticks/s %6.1f\n", name, p.program,
                 p.standin, p.server, p.ticksPerSecond);
@@ -202,6 +232,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    MeasureEnds(form, standin, seconds);
     PostMessageA(form, WM_CLOSE, 0, 0);
     app.WaitForExit();
     return 0;

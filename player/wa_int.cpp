@@ -41,14 +41,26 @@ twa VersionFromAnswer(uint16_t answer) {
 
 void WAInt::FindWinamp() { WinampWindow = messages_.FindTopWindow(wa::WindowClass); }
 
-int32_t WAInt::Request(int32_t request, int32_t wParam) {
+// A look-up is a round trip to the window server, as is each send: the window
+// is kept while it answers. A send it does not answer looks the window up
+// again and, when another window of the class is there now, goes to that one;
+// a player that only hangs is not looked up twice.
+int32_t WAInt::Send(uint32_t message, uint32_t wParam, int32_t lParam) {
+    const bool kept = WinampWindow != 0;
+    if (!kept) FindWinamp();
+    const int32_t answer = messages_.SendBounded(WinampWindow, message, wParam, lParam);
+    if (!kept || messages_.LastSendAnswered()) return answer;
+    const WindowHandle silent = WinampWindow;
     FindWinamp();
-    return messages_.SendBounded(WinampWindow, wa::kUser, static_cast<uint32_t>(wParam), request);
+    if (WinampWindow == 0 || WinampWindow == silent) return answer;
+    return messages_.SendBounded(WinampWindow, message, wParam, lParam);
 }
 
-uint16_t WAInt::VersionAnswer() {
-    return static_cast<uint16_t>(messages_.SendBounded(WinampWindow, wa::kUser, 0, wa::kGetVersion) & 0xFFFF);
+int32_t WAInt::Request(int32_t request, int32_t wParam) {
+    return Send(wa::kUser, static_cast<uint32_t>(wParam), request);
 }
+
+uint16_t WAInt::VersionAnswer() { return static_cast<uint16_t>(Request(wa::kGetVersion) & 0xFFFF); }
 
 bool WAInt::DetectWinamp() {
     FindWinamp();
@@ -61,7 +73,6 @@ bool WAInt::DetectWinamp() {
 // players only know the characters: each one posted as an unsigned byte, the
 // terminating 0, and one more 0.
 void WAInt::PlayFile(const std::string& fileName) {
-    FindWinamp();
     const std::string name = fileName + '\0';
     if (VersionAnswer() >= wa::kFirstCopyDataVersion) {
         messages_.SendCopyData(WinampWindow, wa::kCopyDataPlayFile, name);
@@ -81,10 +92,7 @@ int32_t WAInt::GetOutputTime(int32_t mode) { return Request(wa::kGetOutputTime, 
 
 void WAInt::JumpToTime(int32_t milliseconds) { Request(wa::kJumpToTime, milliseconds); }
 
-int32_t WAInt::SendCommand(int32_t command) {
-    FindWinamp();
-    return messages_.SendBounded(WinampWindow, wa::kCommand, static_cast<uint32_t>(command), 0);
-}
+int32_t WAInt::SendCommand(int32_t command) { return Send(wa::kCommand, static_cast<uint32_t>(command), 0); }
 
 int32_t WAInt::VolumeUp() { return SendCommand(wa::kVolumeUp); }
 
@@ -94,7 +102,4 @@ int32_t WAInt::SkipForward() { return SendCommand(wa::kSkipForward); }
 
 int32_t WAInt::SkipBack() { return SendCommand(wa::kSkipBack); }
 
-void WAInt::CloseWinamp() {
-    FindWinamp();
-    messages_.SendBounded(WinampWindow, wa::kDestroy, 0, 0);
-}
+void WAInt::CloseWinamp() { Send(wa::kDestroy, 0, 0); }

@@ -12,7 +12,8 @@ struct twa {
 };
 
 // The program's only link to the outside player, found by its window class
-// and driven by window messages. Every operation looks the window up again.
+// and driven by window messages. The window found is kept while it answers;
+// DetectWinamp always looks it up.
 class WAInt {
 public:
     explicit WAInt(Messages& messages) : messages_(messages) {}
@@ -38,9 +39,11 @@ public:
     bool LastSendAnswered() const { return messages_.LastSendAnswered(); }
 
 private:
-    // Sends the request (the lParam of WM_USER) to a freshly looked-up window.
+    // Sends to the kept window, or to the one there now when the kept one is gone.
+    int32_t Send(uint32_t message, uint32_t wParam, int32_t lParam);
+    // Sends the request (the lParam of WM_USER).
     int32_t Request(int32_t request, int32_t wParam = 0);
-    // The low 16 bits of the version answer of the window last looked up.
+    // The low 16 bits of the player's version answer.
     uint16_t VersionAnswer();
 
     Messages& messages_;

@@ -42,7 +42,8 @@ std::string ControlNamesText(int count) {
 
 }  // namespace
 
-SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options) {
+SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options,
+                             SearchProgress* progress) {
     if (!options.addMp3) {
         store.EntryCount = 0;
         store.ClearPlayedMarks();
@@ -69,8 +70,16 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
             }
         });
         if (DirHead >= static_cast<int32_t>(DirQueue.size()) - 1) break;
+        if (progress && !progress->Continue(store.EntryCount, DirHead)) {
+            outcome.stopped = true;
+            break;
+        }
     }
     return outcome;
+}
+
+std::string DirsSearchedText(const SearchOutcome& outcome) {
+    return std::to_string(outcome.DirHead) + (outcome.stopped ? " (stopped)" : "");
 }
 
 std::string LeftOutMessage(const SearchOutcome& outcome) {

@@ -20,6 +20,16 @@ struct SearchOutcome {
     int filesLeftOut = 0;  // MP3 files that found the list full
     int dirsLeftOut = 0;   // directories that found the work queue full
     int controlNames = 0;  // MP3 files whose paths hold control characters
+    bool stopped = false;  // ended by its progress before every directory was searched
+};
+
+// Told between directories how far a search has come, and asked whether to go on.
+class SearchProgress {
+public:
+    virtual ~SearchProgress() = default;
+    // After a directory, while others remain: the entries in the list and the
+    // directories searched after the first so far. False stops the search there.
+    virtual bool Continue(int32_t entries, int32_t dirsSearched) = 0;
 };
 
 // Adds a file found in dir (which ends in a backslash) as the search adds it:
@@ -30,7 +40,14 @@ bool AddFoundFile(TrackStore& store, const SearchOptions& options, const std::st
 // The directory search: a breadth-first walk from options.path that collects
 // every MP3 file into the track list, replacing it unless options.addMp3.
 // Files whose paths the state file cannot carry are counted, not added.
-SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options);
+// With a progress, it reports to it between directories and may be stopped;
+// what was found until then stays in the list.
+SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options,
+                             SearchProgress* progress = nullptr);
+
+// The "Dirs searched" label after a search: the directories searched after
+// the first, and " (stopped)" when the user stopped the search.
+std::string DirsSearchedText(const SearchOutcome& outcome);
 
 // The information box's text about what was left out; empty when nothing was.
 std::string LeftOutMessage(const SearchOutcome& outcome);

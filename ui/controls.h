@@ -37,6 +37,14 @@ public:
     virtual void SetItemIndex(int row) = 0;
 };
 
+// A timer of the window: enabled means ticking, every Interval() milliseconds.
+class Timer : public Control {
+public:
+    virtual unsigned Interval() const = 0;
+    // Takes effect from now on: a ticking timer next ticks a whole interval from now.
+    virtual void SetInterval(unsigned ms) = 0;
+};
+
 class TrackBar : public Control {
 public:
     virtual int Position() const = 0;

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
+#include "platform/pump.h"
 #include "platform/random.h"
 #include "platform/shell.h"
 #include "player/playback.h"
@@ -40,7 +41,7 @@ public:
     Control* Button3 = nullptr;
     Control* Button4 = nullptr;
     Control* GroupBox1 = nullptr;
-    Control* Timer1 = nullptr;
+    Timer* Timer1 = nullptr;
     TrackBar* TrackBar1 = nullptr;
     CheckBox* CheckBox1 = nullptr;
     CheckBox* CheckBox2 = nullptr;
@@ -58,6 +59,7 @@ public:
     Shell* Desktop = nullptr;
     Clock* Time = nullptr;
     CodePage* Codes = nullptr;
+    MessagePump* Pump = nullptr;  // keeps the window answering during a long search
     RandomGenerator Randomizer;
     WAInt Winamp;
 
@@ -101,6 +103,8 @@ private:
     void MarkPlayed(int i);
     // Plays the current entry and shows its name, position and length.
     void StartEntry();
+    // Has the playback timer tick at its floor until the next tick sets its pace.
+    void PollSoon();
     void ReportLeftOut(const std::string& message);
 
     std::string saveFileName_;      // the text export's file name, kept between uses

@@ -1,11 +1,12 @@
 // Playback: the transport buttons, choosing entries with the mouse, and the
 // timer that shows the song's clock and starts the next entry when a song ends.
+#include "player/poll_pace.h"
 #include "tracklist/text.h"
 #include "ui/form.h"
 
 namespace {
 
-// The timer ticks about a hundred times a second and the clock moves once a
+// The timer ticks up to a hundred times a second and the clock moves once a
 // second; setting a control repaints it, so it is set only when it shows
 // something else (the repaints took about three times the CPU of the queries).
 void ShowText(Control& control, const std::string& text) {
@@ -24,7 +25,12 @@ void Tform1::MarkPlayed(int i) {
     if (shown != row) ListBox1->SetItem(i, shown);
 }
 
+// A start or a jump may put the song's end close: the timer polls at its floor
+// until a tick has seen where the song is.
+void Tform1::PollSoon() { Timer1->SetInterval(poll::kFloorMs); }
+
 void Tform1::StartEntry() {
+    PollSoon();
     Label9->SetText(Store.CurrentPath);
     Label12->SetText(PositionText(Store.CurrentIndex));
     Playback.SongLength = PlayEntryFile(Winamp, *Time, Store.CurrentPath);
@@ -46,6 +52,7 @@ void Tform1::SpeedButton2Click() {
     Playback.SongLength = KnownLength(Winamp.GetOutputTime(1));
     TrackBar1->SetMax(Playback.SongLength);
     Label6->SetText(Bracketed(Playback.SongLength));
+    PollSoon();
     Timer1->SetEnabled(true);
 }
 
@@ -77,12 +84,14 @@ void Tform1::ListBox1Click() {
 
 void Tform1::Timer1Timer() {
     const int32_t p = Winamp.GetOutputTime(0);
-    if (Winamp.IsPlaying() == 1 && p >= 0) {  // a negative position is unknown
+    const int32_t state = Winamp.IsPlaying();
+    if (state == 1 && p >= 0) {  // a negative position is unknown
         const ClockView clock = ClockAt(p, Playback.SongLength);
         ShowPosition(*TrackBar1, clock.second);
         ShowText(*Label8, clock.elapsed);
         ShowText(*Label7, clock.remaining);
     }
+    Timer1->SetInterval(NextPollInterval(state, p, Playback.SongLength));
     // A player that is gone, or gave no answer in time, has not stopped: start nothing.
     if (Winamp.IsPlaying() != 0 || !Winamp.LastSendAnswered() || Store.EntryCount <= 0) return;
     if (NextEntry(Store, CheckBox9->Checked(), Randomizer)) {
@@ -102,6 +111,7 @@ void Tform1::SpeedButton3Click() {
         Winamp.JumpToTime(SeekMilliseconds(Playback.SongLength));
         Playback.Paused = 1;
     } else {
+        PollSoon();
         Timer1->SetEnabled(true);
         Playback.SongLength = WaitForLength(Winamp, *Time);
         Winamp.JumpToTime(Playback.PausedAt);
@@ -119,14 +129,21 @@ void Tform1::SpeedButton4Click() {
 }
 
 void Tform1::SpeedButton1Click() {
-    if (Winamp.IsPlaying() == 1) Winamp.SkipBack();
+    if (Winamp.IsPlaying() != 1) return;
+    Winamp.SkipBack();
+    PollSoon();
 }
 
 void Tform1::SpeedButton5Click() {
-    if (Winamp.IsPlaying() == 1) Winamp.SkipForward();
+    if (Winamp.IsPlaying() != 1) return;
+    Winamp.SkipForward();
+    PollSoon();
 }
 
-void Tform1::TrackBar1Change() { Winamp.JumpToTime(SeekMilliseconds(TrackBar1->Position())); }
+void Tform1::TrackBar1Change() {
+    Winamp.JumpToTime(SeekMilliseconds(TrackBar1->Position()));
+    PollSoon();
+}
 
 void Tform1::Button6Click() { Winamp.VolumeUp(); }
 

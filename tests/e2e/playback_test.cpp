@@ -1,5 +1,6 @@
 // Playback through the window with the stand-in player: the end of a song
-// starts the next entry, in list order and at random; pause and resume; stop;
+// starts the next entry, in list order and at random, at the first tick after
+// the end; pause and resume; stop;
 // a player that goes away in the middle of a song.
 #include <algorithm>
 #include <memory>
@@ -90,6 +91,24 @@ TEST_F(PlaybackE2ETest, TheEndOfASongStartsTheNextEntry) {
     EXPECT_TRUE(Marked(0));
     EXPECT_TRUE(Marked(1));
     EXPECT_FALSE(Marked(2));
+}
+
+TEST_F(PlaybackE2ETest, TheTickThatFindsASongRunOutStartsTheNextEntry) {
+    StartWithList("", 2);  // songs of one second
+    PlayRow(0);
+    ASSERT_TRUE(standin->WaitForLog("play " + paths[1]));
+    const std::vector<std::string> lines = standin->LogLines();
+    const int end = LogIndex("end of song");
+    const int next = LogIndex("sent WM_USER 0 101 ", end);
+    ASSERT_GE(end, 0);
+    ASSERT_GT(next, end);
+    // Between the end and the next entry's start only the rest of that tick's
+    // three queries: the program started it at the first tick after the end.
+    EXPECT_LE(next - end - 1, 3);
+    for (int i = end + 1; i < next; ++i)
+        EXPECT_TRUE(lines[i] == "sent WM_USER 0 105 -> -1" || lines[i] == "sent WM_USER 0 104 -> 0") << lines[i];
+    EXPECT_GT(LogIndex("play " + paths[1], next), next);
+    EXPECT_GT(LogIndex(" ms after the last song ran out", next), next);
 }
 
 TEST_F(PlaybackE2ETest, RandomModePlaysEveryEntryOnceBeforeAnyAgain) {

@@ -64,6 +64,7 @@ ScriptedPlayer* MemBus::OpenPlayer(WindowHandle window) {
 }
 
 WindowHandle MemBus::FindTopWindow(const std::string& className) {
+    ++lookups;
     for (const Registered& r : players_)
         if (r.className == className && r.player->Open()) return r.player->Window();
     return 0;

@@ -80,6 +80,7 @@ public:
     ScriptedPlayer& Player(size_t i) { return *players_.at(i).player; }
 
     int droppedPosts = 0;  // posts to window 0
+    int lookups = 0;       // calls of FindTopWindow
 
     WindowHandle FindTopWindow(const std::string& className) override;
     int32_t SendBounded(WindowHandle window, uint32_t message, uint32_t wParam, int32_t lParam) override;

@@ -34,6 +34,15 @@ private:
     bool checked_ = false;
 };
 
+class MemTimer : public MemControlOf<Timer> {
+public:
+    unsigned Interval() const override { return interval_; }
+    void SetInterval(unsigned ms) override { interval_ = ms; }
+
+private:
+    unsigned interval_ = 1;
+};
+
 // Where an in-memory control reports a user's actions, as the window's controls do.
 class MemEventSource {
 public:

@@ -28,6 +28,7 @@ MemForm::MemForm() {
     form.Desktop = &shell;
     form.Time = &clock;
     form.Codes = &codePage;
+    form.Pump = &pump;
     ListBox1.ReportTo(events, cid::ListBox1);
     TrackBar1.ReportTo(events, cid::TrackBar1);
 

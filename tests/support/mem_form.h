@@ -4,6 +4,7 @@
 #include "tests/support/mem_codepage.h"
 #include "tests/support/mem_controls.h"
 #include "tests/support/mem_filesystem.h"
+#include "tests/support/mem_pump.h"
 #include "tests/support/mem_shell.h"
 #include "ui/control_ids.h"
 #include "ui/events.h"
@@ -14,7 +15,8 @@
 struct MemForm {
     MemListBox ListBox1;
     MemControl Edit1, Edit2, Edit3, Label1, Label4, Label6, Label7, Label8, Label9, Label12;
-    MemControl Button3, Button4, GroupBox1, Timer1;
+    MemControl Button3, Button4, GroupBox1;
+    MemTimer Timer1;
     MemTrackBar TrackBar1;
     MemCheckBox CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8, CheckBox9,
         CheckBox10;
@@ -22,6 +24,7 @@ struct MemForm {
     MemShell shell;
     MemClock clock;
     MemCodePage codePage;
+    MemPump pump;
     MemBus bus;
     Tform1 form{bus};
     // The list box and the seek bar report a user's actions here, as the window's do.

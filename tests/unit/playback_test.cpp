@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "player/poll_pace.h"
 #include "tests/support/mem_form.h"
 
 namespace {
@@ -421,4 +422,69 @@ TEST(PlaybackArithmetic, SeeksAndClockWorkInSixtyFourBits) {
     for (const auto& [seconds, ms] : seeks) EXPECT_EQ(SeekMilliseconds(seconds), ms) << seconds;
     EXPECT_EQ(ClockAt(5000, INT32_MIN).remaining, "<-35791394:-13>");
     EXPECT_EQ(ClockAt(INT32_MAX, INT32_MAX).remaining, "<35755602:44>");
+}
+
+TEST_F(PlaybackTest, TheTimerPollsAtItsFloorNearAStartOrAnEndAndOnceASecondBetween) {
+    player.playing = 1;
+    ListBox1.DoubleClick(0);
+    EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);  // right after a start
+    const std::tuple<int32_t, int32_t, unsigned> ticks[] = {
+        {1, 100, poll::kFloorMs},     // {playing, position, interval}
+        {1, 1000, 1000},
+        {1, 199800, poll::kFloorMs},  // the last quarter second of 200 s
+        {3, 199800, poll::kIdleMs},   // paused at the player
+        {1, 50400, 600},
+    };
+    for (const auto& [playing, position, interval] : ticks) {
+        player.playing = playing;
+        player.positionMs = position;
+        form.Timer1Timer();
+        EXPECT_EQ(Timer1.Interval(), interval) << position;
+    }
+    TrackBar1.PressKey(MoveKey::End);  // a jump may land near the end
+    EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);
+}
+
+TEST_F(PlaybackTest, TheTickThatSeesTheEndStartsTheNextEntryAtTheFloor) {
+    player.playing = 1;
+    ListBox1.DoubleClick(0);
+    player.positionMs = 50000;
+    form.Timer1Timer();
+    ASSERT_EQ(Timer1.Interval(), 1000u);
+    player.playing = 0;
+    player.positionMs = -1;
+    form.Timer1Timer();
+    EXPECT_EQ(form.Store.CurrentIndex, 1);
+    EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);
+}
+
+TEST_F(PlaybackTest, PlayAndResumeStartTheTimerAtItsFloor) {
+    player.playing = 1;
+    form.SpeedButton2Click();
+    player.positionMs = 50000;
+    form.Timer1Timer();
+    ASSERT_EQ(Timer1.Interval(), 1000u);
+    form.SpeedButton2Click();
+    EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);
+    form.Timer1Timer();
+    form.SpeedButton3Click();  // pause
+    form.SpeedButton3Click();  // resume
+    EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);
+    EXPECT_TRUE(Timer1.Enabled());
+}
+
+TEST_F(PlaybackTest, SkipsWhilePlayingPollAtTheFloorUntilTheNextTick) {
+    player.playing = 1;
+    ListBox1.DoubleClick(0);
+    player.positionMs = 50000;
+    for (const auto skip : {&Tform1::SpeedButton5Click, &Tform1::SpeedButton1Click}) {
+        form.Timer1Timer();
+        ASSERT_EQ(Timer1.Interval(), 1000u);
+        (form.*skip)();
+        EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);
+    }
+    form.Timer1Timer();
+    player.playing = 3;
+    form.SpeedButton5Click();  // no skip while paused: the pace stays
+    EXPECT_EQ(Timer1.Interval(), 1000u);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/support/mem_form.h"
 #include "tracklist/search.h"
 
@@ -207,4 +209,50 @@ TEST(LeftOutMessage, SaysWhatWasLeftOutAndWhy) {
         outcome.controlNames = c.controls;
         EXPECT_EQ(LeftOutMessage(outcome), c.text);
     }
+}
+
+namespace {
+
+// 30 directories of two one-second files under c:\w, the clock moving on
+// 10 ms at each read: the window is kept answering every fourth directory.
+struct LongSearchTest : SearchTest {
+    std::vector<std::pair<std::string, std::string>> shown;  // Label1 and Label4 at each pump
+
+    LongSearchTest() {
+        for (int d = 0; d < 30; ++d) {
+            const std::string dir = "c:\\w\\d" + std::to_string(100 + d) + "\\";
+            files.AddFile(dir + "x.mp3", 16000);
+            files.AddFile(dir + "y.mp3", 16000);
+        }
+        CheckBox5.SetChecked(false);
+        clock.step = 10;
+        pump.onPump = [this] { shown.emplace_back(Label1.Text(), Label4.Text()); };
+    }
+};
+
+}  // namespace
+
+TEST_F(LongSearchTest, TheLabelsShowTheCountsGrowingWhileTheWindowIsKeptAnswering) {
+    Search("c:\\w");
+    EXPECT_EQ(pump.calls, 7);
+    ASSERT_EQ(shown.size(), 7u);
+    EXPECT_EQ(shown[0], (std::pair<std::string, std::string>{"6 [00:00:06]", "3"}));
+    EXPECT_EQ(shown[6], (std::pair<std::string, std::string>{"54 [00:00:54]", "27"}));
+    EXPECT_EQ(Label1.Text(), "60 [00:01:00]");
+    EXPECT_EQ(Label4.Text(), "30");
+    EXPECT_EQ(ListBox1.Count(), 60);
+}
+
+TEST_F(LongSearchTest, EscStopsTheSearchAndWhatWasFoundStaysListed) {
+    pump.escAt = 2;
+    Search("c:\\w");
+    EXPECT_EQ(pump.calls, 2);
+    EXPECT_EQ(Label1.Text(), "14 [00:00:14]");
+    EXPECT_EQ(Label4.Text(), "7 (stopped)");
+    ASSERT_EQ(ListBox1.Count(), 14);
+    EXPECT_EQ(ListBox1.Item(13), "y.mp3 [00:01]");
+    EXPECT_EQ(form.Store.Paths[13], "c:\\w\\d106\\y.mp3");
+    EXPECT_EQ(ListBox1.ItemIndex(), 0);
+    EXPECT_TRUE(Button3.Enabled());
+    EXPECT_TRUE(shell.messages.empty());
 }

@@ -170,7 +170,7 @@ TEST_F(WAIntTest, WithoutAPlayerEveryQueryAnswersZeroAndNothingIsDelivered) {
     EXPECT_EQ(winamp.WinampWindow, late.Window());
 }
 
-TEST_F(WAIntTest, EveryOperationLooksTheWindowUpAgain) {
+TEST_F(WAIntTest, AWindowThatWentAwayIsLookedUpAgain) {
     ScriptedPlayer& first = bus.AddPlayer();
     first.version = 8196;
     ASSERT_TRUE(winamp.DetectWinamp());
@@ -198,4 +198,41 @@ TEST_F(WAIntTest, OnlyAWindowOfThePlayersClassIsFound) {
     other.version = 8196;
     EXPECT_FALSE(winamp.DetectWinamp());
     EXPECT_TRUE(other.log.empty());
+}
+
+TEST_F(WAIntTest, TheWindowFoundIsKeptWhileItAnswers) {
+    ScriptedPlayer& player = bus.AddPlayer();
+    player.playing = 1;
+    for (int tick = 0; tick < 5; ++tick) {
+        winamp.GetOutputTime(0);
+        winamp.IsPlaying();
+    }
+    winamp.VolumeUp();
+    winamp.PlayFile("c:\\a.mp3");
+    EXPECT_EQ(bus.lookups, 1);
+    EXPECT_EQ(player.log.size(), 13u);
+}
+
+TEST_F(WAIntTest, APlayerThatHangsIsLookedUpOnceAndNotAskedTwice) {
+    ScriptedPlayer& player = bus.AddPlayer();
+    ASSERT_TRUE(winamp.DetectWinamp());
+    const int before = bus.lookups;
+    player.hung = true;
+    EXPECT_EQ(winamp.IsPlaying(), 0);
+    EXPECT_FALSE(winamp.LastSendAnswered());
+    EXPECT_EQ(bus.lookups, before + 1);
+    EXPECT_EQ(player.log.size(), 2u);
+    EXPECT_EQ(winamp.WinampWindow, player.Window());
+}
+
+TEST_F(WAIntTest, ARequestToAGoneWindowReachesTheNewPlayerInTheSameCall) {
+    ScriptedPlayer& first = bus.AddPlayer();
+    ASSERT_TRUE(winamp.DetectWinamp());
+    first.Close();
+    ScriptedPlayer& second = bus.AddPlayer();
+    second.playing = 3;
+    EXPECT_EQ(winamp.IsPlaying(), 3);
+    EXPECT_TRUE(winamp.LastSendAnswered());
+    EXPECT_EQ(second.log, std::vector<BusMessage>{SentRequest(wa::kIsPlaying)});
+    EXPECT_EQ(winamp.WinampWindow, second.Window());
 }

@@ -90,6 +90,9 @@ void StandinPlayer::Start() {
     state_ = State::Playing;
     Mark(0);
     log_.Line("play " + list_.front() + " (" + std::to_string(lengthSeconds_) + " s)");
+    if (ranOut_) log_.Line("started " + std::to_string(static_cast<long>(markTick_ - ranOutTick_)) +
+                           " ms after the last song ran out");
+    ranOut_ = false;
 }
 
 // Jumps and skips: past the end the song is over; 0 when it goes on, 1 when over.
@@ -128,6 +131,7 @@ void StandinPlayer::Volume(int step) {
 }
 
 void StandinPlayer::Stop() {
+    ranOut_ = false;
     state_ = State::Stopped;
     Mark(0);
 }
@@ -147,6 +151,7 @@ void StandinPlayer::Resume() {
 
 void StandinPlayer::EndSong() {
     if (state_ == State::Stopped) return;
+    ranOut_ = false;
     state_ = State::Stopped;
     Mark(0);
     log_.Line("end of song");
@@ -191,8 +196,13 @@ void StandinPlayer::Mark(double ms) {
     markTick_ = GetTickCount();
 }
 
+// A song that ran out is noticed at the next message; when it really ended is
+// kept, so that the next start can say how long it came after the end.
 void StandinPlayer::EndIfOver() {
-    if (state_ == State::Playing && PositionNow() >= lengthSeconds_ * 1000.0) EndSong();
+    if (state_ != State::Playing || PositionNow() < lengthSeconds_ * 1000.0) return;
+    ranOutTick_ = markTick_ + (lengthSeconds_ * 1000.0 - markMs_) / settings.speed;
+    EndSong();
+    ranOut_ = true;
 }
 
 // A fixed length when one is set, else the file's size at 16000 bytes a

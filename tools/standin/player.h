@@ -64,6 +64,8 @@ private:
     State state_ = State::Stopped;
     double markMs_ = 0;        // the position at markTick_
     uint32_t markTick_ = 0;
+    bool ranOut_ = false;        // the last song ended by itself and none has started since
+    double ranOutTick_ = 0;      // when it ended, on the tick counter
     int32_t lengthSeconds_ = 0;  // of the first song of the list
     int lengthQueriesLeft_ = 0;
     int volume_ = 200;

@@ -57,6 +57,14 @@ void Win32Timer::SetEnabled(bool enabled) {
         KillTimer(form_, Id());
 }
 
+// SetTimer on a running timer's ID replaces it; each call is a round trip to
+// the window server under Wine, so an unchanged interval makes none.
+void Win32Timer::SetInterval(unsigned ms) {
+    if (ms == intervalMs_) return;
+    intervalMs_ = ms;
+    if (on_) SetTimer(form_, Id(), intervalMs_, nullptr);
+}
+
 void Win32Timer::OnTimer() {
     if (on_) Fire(FormEvent::Timer);
 }

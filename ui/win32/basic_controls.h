@@ -42,7 +42,7 @@ public:
 
 // The window timer of the form: enabled means ticking. It has no window of its
 // own; its ticks arrive at the main window as WM_TIMER with its ID.
-class Win32Timer : public Control, public ChildControl {
+class Win32Timer : public Timer, public ChildControl {
 public:
     Win32Timer(int id, EventSink& events, HWND form, unsigned intervalMs)
         : ChildControl(id, events), form_(form), intervalMs_(intervalMs) {}
@@ -50,6 +50,8 @@ public:
     void SetText(const std::string&) override {}
     bool Enabled() const override { return on_; }
     void SetEnabled(bool enabled) override;
+    unsigned Interval() const override { return intervalMs_; }
+    void SetInterval(unsigned ms) override;
     void OnTimer() override;
 
 private:

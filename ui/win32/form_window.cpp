@@ -20,7 +20,7 @@ const std::pair<Control* Tform1::*, int> kPlainFields[] = {
     {&Tform1::Label1, cid::Label1},   {&Tform1::Label4, cid::Label4},   {&Tform1::Label6, cid::Label6},
     {&Tform1::Label7, cid::Label7},   {&Tform1::Label8, cid::Label8},   {&Tform1::Label9, cid::Label9},
     {&Tform1::Label12, cid::Label12}, {&Tform1::Button3, cid::Button3}, {&Tform1::Button4, cid::Button4},
-    {&Tform1::GroupBox1, cid::GroupBox1}, {&Tform1::Timer1, cid::Timer1},
+    {&Tform1::GroupBox1, cid::GroupBox1},
 };
 const std::pair<CheckBox* Tform1::*, int> kCheckBoxFields[] = {
     {&Tform1::CheckBox1, cid::CheckBox1}, {&Tform1::CheckBox2, cid::CheckBox2}, {&Tform1::CheckBox3, cid::CheckBox3},
@@ -74,6 +74,7 @@ void FormWindow::WireForm() {
     form_.DriveComboBox1 = As<DriveBox>(cid::DriveComboBox1);
     form_.DirectoryOutline1 = As<DirectoryTree>(cid::DirectoryOutline1);
     form_.TrackBar1 = As<TrackBar>(cid::TrackBar1);
+    form_.Timer1 = As<Timer>(cid::Timer1);
     for (const auto& field : kPlainFields) form_.*field.first = As<Control>(field.second);
     for (const auto& field : kCheckBoxFields) form_.*field.first = As<CheckBox>(field.second);
 }
