@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,10 +15,21 @@ enum FileAttribute : uint32_t {
     faAnyFile = 0x3F,
 };
 
+// The longest path, in bytes of the ANSI code page, that the file system
+// calls take: the wide calls' 32,767 characters less room for the prefix
+// ("\\?\UNC\") that lifts the old limit of 259.
+constexpr size_t MaxPathLength = 32767 - 8;
+
 struct FoundItem {
     std::string Name;
     uint32_t Attributes = 0;
     uint64_t Size = 0;
+    // True when the name has no form in the system's ANSI code page. Name then
+    // holds the item's DOS short name, plain ASCII and still reaching the item,
+    // or is empty when the system made none; AsciiTail holds the characters of
+    // the real name after its last one outside ASCII, enough to tell an MP3 file.
+    bool OutsideCodePage = false;
+    std::string AsciiTail{};
 };
 
 // True when an item with these attributes passes the attribute mask of an

@@ -25,19 +25,59 @@ bool AddFoundFile(TrackStore& store, const SearchOptions& o, const std::string& 
 
 namespace {
 
-// A found MP3 file enters the list unless the state file cannot carry its
-// path (the directory's or its own name holds a control character) or the list is full.
+constexpr const char* AllItems = "*.*";
+
+bool IsMp3File(const FoundItem& item) {
+    if (item.Attributes & (faDirectory | faVolumeID)) return false;
+    return IsMp3Name(item.OutsideCodePage ? item.AsciiTail : item.Name);
+}
+
+// A found MP3 file enters the list unless its name has no ANSI form, the
+// state file cannot carry its path (the directory's or its own name holds a
+// control character), the path is too long, or the list is full.
 void TakeMp3File(TrackStore& store, const SearchOptions& options, const std::string& dir, bool controlDir,
                  const FoundItem& item, SearchOutcome& outcome) {
-    if (controlDir || HoldsControlCharacter(item.Name))
+    if (item.OutsideCodePage)
+        ++outcome.codePageFiles;
+    else if (controlDir || HoldsControlCharacter(item.Name))
         ++outcome.controlNames;
+    else if (dir.size() + item.Name.size() > MaxPathLength)
+        ++outcome.longFiles;
     else if (!AddFoundFile(store, options, dir, item))
         ++outcome.filesLeftOut;
 }
 
-std::string ControlNamesText(int count) {
-    if (count == 1) return "1 file was left out: its name holds control characters.";
-    return std::to_string(count) + " files were left out: their names hold control characters.";
+// A directory found in dir joins the queue, by its short name when its own
+// has no ANSI form, unless it has no name to be reached by, its listing's
+// pattern would be too long, or the queue is full.
+void QueueDirectory(std::vector<std::string>& queue, const std::string& dir, const FoundItem& item,
+                    SearchOutcome& outcome) {
+    const std::string path = dir + item.Name;
+    if (item.OutsideCodePage && item.Name.empty())
+        ++outcome.codePageDirs;
+    else if (path.size() + 1 + std::char_traits<char>::length(AllItems) > MaxPathLength)
+        ++outcome.longDirs;
+    else if (queue.size() < static_cast<size_t>(MaxEntries))
+        queue.push_back(path);
+    else
+        ++outcome.dirsLeftOut;
+}
+
+bool IsSelfOrParent(const FoundItem& item) { return item.Name == "." || item.Name == ".."; }
+
+// "1 file was left out: its name holds control characters." and the like.
+struct Reason {
+    int count;
+    bool directories;
+    const char* one;   // what is wrong with one item
+    const char* many;  // what is wrong with several
+};
+
+std::string ReasonText(const Reason& r) {
+    const bool one = r.count == 1;
+    const char* noun = r.directories ? (one ? " directory was" : " directories were") : (one ? " file was" : " files were");
+    return std::to_string(r.count) + noun + (r.directories ? " not searched: " : " left out: ") + (one ? r.one : r.many) +
+           ".";
 }
 
 }  // namespace
@@ -58,16 +98,11 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
         AddBackslash(DirQueue[DirHead]);
         const std::string dir = DirQueue[DirHead];
         const bool controlDir = HoldsControlCharacter(dir);
-        files.Enumerate(dir + "*.*", faAnyFile, [&](const FoundItem& item) {
-            const bool isDir = (item.Attributes & faDirectory) != 0;
-            if (isDir && item.Name != "." && item.Name != "..") {
-                if (DirQueue.size() < static_cast<size_t>(MaxEntries))
-                    DirQueue.push_back(dir + item.Name);
-                else
-                    ++outcome.dirsLeftOut;
-            } else if (!isDir && !(item.Attributes & faVolumeID) && IsMp3Name(item.Name)) {
+        files.Enumerate(dir + AllItems, faAnyFile, [&](const FoundItem& item) {
+            if ((item.Attributes & faDirectory) && !IsSelfOrParent(item))
+                QueueDirectory(DirQueue, dir, item, outcome);
+            else if (IsMp3File(item))
                 TakeMp3File(store, options, dir, controlDir, item, outcome);
-            }
         });
         if (DirHead >= static_cast<int32_t>(DirQueue.size()) - 1) break;
         if (progress && !progress->Continue(store.EntryCount, DirHead)) {
@@ -89,6 +124,16 @@ std::string LeftOutMessage(const SearchOutcome& outcome) {
     if (outcome.dirsLeftOut > 0)
         text += "Too many directories: " + std::to_string(outcome.dirsLeftOut) + " directories were not searched. ";
     if (!text.empty()) text += "The list shows what fitted.";
-    if (outcome.controlNames > 0) text += (text.empty() ? "" : " ") + ControlNamesText(outcome.controlNames);
+    const char* outsideOne = "its name holds characters outside the system code page";
+    const char* outsideMany = "their names hold characters outside the system code page";
+    const Reason reasons[] = {
+        {outcome.controlNames, false, "its name holds control characters", "their names hold control characters"},
+        {outcome.codePageFiles, false, outsideOne, outsideMany},
+        {outcome.codePageDirs, true, outsideOne, outsideMany},
+        {outcome.longFiles, false, "its path is too long", "their paths are too long"},
+        {outcome.longDirs, true, "its path is too long", "their paths are too long"},
+    };
+    for (const Reason& r : reasons)
+        if (r.count > 0) text += (text.empty() ? "" : " ") + ReasonText(r);
     return text;
 }

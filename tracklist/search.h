@@ -20,6 +20,10 @@ struct SearchOutcome {
     int filesLeftOut = 0;  // MP3 files that found the list full
     int dirsLeftOut = 0;   // directories that found the work queue full
     int controlNames = 0;  // MP3 files whose paths hold control characters
+    int codePageFiles = 0; // MP3 files whose names have no form in the ANSI code page
+    int codePageDirs = 0;  // directories named outside the ANSI code page, without a short name
+    int longFiles = 0;     // MP3 files whose paths are longer than MaxPathLength
+    int longDirs = 0;      // directories whose listing would be longer than MaxPathLength
     bool stopped = false;  // ended by its progress before every directory was searched
 };
 
@@ -39,7 +43,9 @@ bool AddFoundFile(TrackStore& store, const SearchOptions& options, const std::st
 
 // The directory search: a breadth-first walk from options.path that collects
 // every MP3 file into the track list, replacing it unless options.addMp3.
-// Files whose paths the state file cannot carry are counted, not added.
+// Files whose paths the state file cannot carry, whose names have no form in
+// the ANSI code page or whose paths are too long are counted, not added; a
+// directory named outside the code page is searched by its short name.
 // With a progress, it reports to it between directories and may be stopped;
 // what was found until then stays in the list.
 SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options,

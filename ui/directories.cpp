@@ -2,13 +2,16 @@
 
 namespace {
 
+// A directory named outside the ANSI code page shows by its short name, which
+// still reaches it; without a short name it cannot be reached and does not show.
+bool Reachable(const FoundItem& item) { return !item.Name.empty() && item.Name != "." && item.Name != ".."; }
+
 // Visits the directories inside dir until visit returns false.
 template <class Visit>
 void EachSubDirectory(FileSystem& files, const std::string& dir, Visit visit) {
     bool more = true;
     files.Enumerate(JoinPath(dir, "*"), faAnyFile, [&](const FoundItem& item) {
-        if (more && (item.Attributes & faDirectory) && item.Name != "." && item.Name != "..")
-            more = visit(item.Name);
+        if (more && (item.Attributes & faDirectory) && Reachable(item)) more = visit(item.Name);
     });
 }
 

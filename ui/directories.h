@@ -12,7 +12,8 @@ std::string LowerCase(std::string text);
 // dir and name joined by one backslash.
 std::string JoinPath(const std::string& dir, const std::string& name);
 
-// The directories inside dir, lower-cased, "." and ".." left out.
+// The directories inside dir, lower-cased, "." and ".." left out; one named
+// outside the ANSI code page by its short name, or left out when it has none.
 std::vector<std::string> SubDirectories(FileSystem& files, const std::string& dir);
 bool HasSubDirectories(FileSystem& files, const std::string& dir);
 

@@ -3,71 +3,28 @@
 #include <windows.h>
 
 #include "platform/run_error.h"
+#include "platform/win32/file_io.h"
+#include "platform/win32/file_replace.h"
+#include "platform/win32/wide_path.h"
 
 namespace {
 
 // Attribute bits that FindFirstFile reports beyond the classic six are not ours.
 uint32_t ClassicAttributes(DWORD attributes) { return attributes & faAnyFile; }
 
-class FindHandle {
-public:
-    explicit FindHandle(HANDLE h) : h_(h) {}
-    ~FindHandle() {
-        if (h_ != INVALID_HANDLE_VALUE) FindClose(h_);
-    }
-    FindHandle(const FindHandle&) = delete;
-    FindHandle& operator=(const FindHandle&) = delete;
-    HANDLE get() const { return h_; }
-
-private:
-    HANDLE h_;
-};
-
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE h) : h_(h) {}
-    ~FileHandle() {
-        if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    HANDLE get() const { return h_; }
-    bool Close() {
-        const bool ok = CloseHandle(h_) != 0;
-        h_ = INVALID_HANDLE_VALUE;
-        return ok;
-    }
-
-private:
-    HANDLE h_;
-};
-
 [[noreturn]] void ThrowIo(DWORD code) { throw RunError(IoErrorText(code)); }
 
-// Writes every byte; returns the error code of the first failure, 0 when all
-// went well. A write that takes nothing counts as a full disk.
-DWORD WriteAll(HANDLE h, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD written = 0;
-        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1 << 20));
-        if (!::WriteFile(h, bytes.data() + done, chunk, &written, nullptr)) return GetLastError();
-        if (written == 0) return ERROR_DISK_FULL;
-        done += written;
-    }
-    return ERROR_SUCCESS;
-}
-
-// Creates a file, writes the bytes and flushes them to the disk. Returns the
-// error code of the first failure, 0 when all went well; the file is closed
-// in every case.
-DWORD WriteFlushed(const char* path, const std::string& bytes) {
-    const HANDLE h = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return GetLastError();
-    DWORD code = WriteAll(h, bytes);
-    if (code == ERROR_SUCCESS && !FlushFileBuffers(h)) code = GetLastError();
-    if (!CloseHandle(h) && code == ERROR_SUCCESS) code = GetLastError();
-    return code;
+// An item as the core sees it: a name without an ANSI form is reported by its
+// short name (or none), never with '?' in place of what it cannot hold.
+FoundItem ItemOf(const WIN32_FIND_DATAW& data) {
+    FoundItem item;
+    item.Attributes = ClassicAttributes(data.dwFileAttributes);
+    item.Size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    if (AnsiName(data.cFileName, item.Name)) return item;
+    item.OutsideCodePage = true;
+    item.AsciiTail = AsciiTail(data.cFileName);
+    if (!AnsiName(data.cAlternateFileName, item.Name)) item.Name.clear();
+    return item;
 }
 
 }  // namespace
@@ -86,27 +43,29 @@ std::string IoErrorText(unsigned long code) {
 
 bool Win32FileSystem::Enumerate(const std::string& pattern, uint32_t mask,
                                 const std::function<void(const FoundItem&)>& visit) {
-    WIN32_FIND_DATAA data;
-    FindHandle find(FindFirstFileA(pattern.c_str(), &data));
+    WIN32_FIND_DATAW data;
+    FindHandle find(FindFirstFileW(WidePath(pattern).c_str(), &data));
     if (find.get() == INVALID_HANDLE_VALUE) return false;
     bool any = false;
     do {
-        const uint32_t attributes = ClassicAttributes(data.dwFileAttributes);
-        if (!PassesMask(attributes, mask)) continue;
+        if (!PassesMask(ClassicAttributes(data.dwFileAttributes), mask)) continue;
         any = true;
-        visit({data.cFileName, attributes, (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow});
-    } while (FindNextFileA(find.get(), &data));
+        visit(ItemOf(data));
+    } while (FindNextFileW(find.get(), &data));
     return any;
 }
 
 std::string Win32FileSystem::ExePath() {
-    char path[MAX_PATH + 1] = {};
-    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    return std::string(path, n);
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
+        if (n < path.size()) return AnsiPath(path.substr(0, n));
+        path.resize(path.size() * 2);
+    }
 }
 
 std::string Win32FileSystem::ReadContent(const std::string& path) {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    FileHandle file(CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) ThrowIo(GetLastError());
     std::string content;
@@ -121,32 +80,23 @@ std::string Win32FileSystem::ReadContent(const std::string& path) {
 }
 
 void Win32FileSystem::ReplaceContent(const std::string& path, const std::string& bytes) {
-    // Write a new file beside the old one, then put it in the old one's place,
-    // so that a failure at any point leaves the previous file whole. The new
-    // file is closed before it is removed after a failure, so none is left behind.
-    char temp[MAX_PATH + 1] = {};
-    const size_t slash = path.rfind('\\');
-    const std::string dir = slash == std::string::npos ? "\\" : path.substr(0, slash + 1);
-    if (!GetTempFileNameA(dir.c_str(), "tvl", 0, temp)) ThrowIo(GetLastError());
-    DWORD code = WriteFlushed(temp, bytes);
-    if (code == ERROR_SUCCESS &&
-        MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return;
-    if (code == ERROR_SUCCESS) code = GetLastError();
-    DeleteFileA(temp);
-    ThrowIo(code);
+    const DWORD code = ReplaceFileContent(WidePath(path), bytes);
+    if (code != ERROR_SUCCESS) ThrowIo(code);
 }
 
 void Win32FileSystem::WriteContent(const std::string& path, const std::string& bytes) {
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) throw RunError(RunText("Cannot create file %s", path));
     if (WriteAll(file.get(), bytes) != ERROR_SUCCESS || !file.Close()) throw RunError("Stream write error");
 }
 
 std::string Win32FileSystem::CurrentDirectory() {
-    char dir[MAX_PATH + 1] = {};
-    GetCurrentDirectoryA(sizeof dir, dir);
-    return dir;
+    const DWORD needed = GetCurrentDirectoryW(0, nullptr);
+    std::wstring dir(needed, L'\0');
+    const DWORD length = GetCurrentDirectoryW(needed, &dir[0]);
+    dir.resize(length < needed ? length : 0);
+    return AnsiPath(dir);
 }
 
 void Win32FileSystem::ChangeDirectory(const std::string& path) {

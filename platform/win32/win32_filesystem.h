@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/filesystem.h"
 
-// The file system through the ANSI Win32 calls.
+// The file system through the wide Win32 calls, for the program's ANSI paths:
+// paths past 259 characters reach their files, and names outside the ANSI code
+// page come back by their short names or flagged (see FoundItem).
 class Win32FileSystem : public FileSystem {
 public:
     bool Enumerate(const std::string& pattern, uint32_t mask,

@@ -148,6 +148,8 @@ std::string MemFileSystem::ReadContent(const std::string& passed) {
 }
 
 bool MemFileSystem::Writable(const std::string& path) const {
+    const FoundItem* item = Find(path);
+    if (item && (item->Attributes & faReadOnly)) return false;
     const std::string dir = Key(SplitPath(path).first);
     return std::find(readOnlyDirs_.begin(), readOnlyDirs_.end(), dir) == readOnlyDirs_.end();
 }

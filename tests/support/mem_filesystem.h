@@ -15,12 +15,13 @@ public:
     void AddFile(const std::string& path, uint64_t size, uint32_t attributes = faArchive);
     void AddFileWithContent(const std::string& path, const std::string& content);
     void AddDirectory(const std::string& path, uint32_t attributes = faDirectory);
-    // Any item: a volume label, for one.
+    // Any item: a volume label, or one named outside the ANSI code page (a
+    // directory such as {"__~1", faDirectory, 0, true, ""} is reached by its short name).
     void AddItem(const std::string& dir, const FoundItem& item);
     void Remove(const std::string& path);
     bool Exists(const std::string& path) const;
     std::string Content(const std::string& path) const;
-    // Makes writes to files in this directory fail.
+    // Makes writes to files in this directory fail (a file's faReadOnly does too).
     void SetReadOnlyDirectory(const std::string& dir) { readOnlyDirs_.push_back(Key(dir)); }
 
     std::string exePath = "c:\\tarvolin\\tarvolin.exe";

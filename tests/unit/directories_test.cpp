@@ -42,3 +42,17 @@ TEST(Directories, DriveRowsListEveryDriveAndPickTheCurrentOnesRow) {
     files.currentDirectory = "e:\\";
     EXPECT_EQ(DriveBoxRows(files).current, -1);
 }
+
+TEST(Directories, ADirectoryNamedOutsideTheCodePageShowsByItsShortNameOrNotAtAll) {
+    MemFileSystem files;
+    files.AddDirectory("c:\\u\\plain");
+    files.AddItem("c:\\u", {"__~ONH", faDirectory, 0, true, ""});
+    files.AddFile("c:\\u\\__~ONH\\x.mp3", 1);
+    files.AddItem("c:\\u", {"", faDirectory, 0, true, ""});
+    EXPECT_EQ(SubDirectories(files, "c:\\u"), (Names{"plain", "__~onh"}));
+    // The name shown reaches the directory.
+    EXPECT_NO_THROW(files.ChangeDirectory(JoinPath("c:\\u", SubDirectories(files, "c:\\u")[1])));
+    files.AddItem("c:\\v", {"", faDirectory, 0, true, ""});
+    EXPECT_EQ(SubDirectories(files, "c:\\v"), Names{});
+    EXPECT_FALSE(HasSubDirectories(files, "c:\\v"));
+}

@@ -190,25 +190,79 @@ TEST_F(SearchTest, NamesWithControlCharactersAreLeftOutAndCounted) {
 
 TEST(LeftOutMessage, SaysWhatWasLeftOutAndWhy) {
     struct Case {
-        int files, dirs, controls;
+        SearchOutcome outcome;
         const char* text;
     };
+    const auto outcome = [](int files, int dirs, int controls, int codePageFiles = 0, int codePageDirs = 0,
+                            int longFiles = 0, int longDirs = 0) {
+        SearchOutcome o;
+        o.filesLeftOut = files;
+        o.dirsLeftOut = dirs;
+        o.controlNames = controls;
+        o.codePageFiles = codePageFiles;
+        o.codePageDirs = codePageDirs;
+        o.longFiles = longFiles;
+        o.longDirs = longDirs;
+        return o;
+    };
     const Case cases[] = {
-        {0, 0, 0, ""},
-        {0, 0, 1, "1 file was left out: its name holds control characters."},
-        {0, 0, 2, "2 files were left out: their names hold control characters."},
-        {3, 0, 0, "The list is full: 3 MP3 files were left out. The list shows what fitted."},
-        {0, 4, 2,
+        {outcome(0, 0, 0), ""},
+        {outcome(0, 0, 1), "1 file was left out: its name holds control characters."},
+        {outcome(0, 0, 2), "2 files were left out: their names hold control characters."},
+        {outcome(3, 0, 0), "The list is full: 3 MP3 files were left out. The list shows what fitted."},
+        {outcome(0, 4, 2),
          "Too many directories: 4 directories were not searched. The list shows what fitted. "
          "2 files were left out: their names hold control characters."},
+        {outcome(0, 0, 0, 1), "1 file was left out: its name holds characters outside the system code page."},
+        {outcome(0, 0, 0, 0, 3), "3 directories were not searched: their names hold characters outside the system code page."},
+        {outcome(0, 0, 0, 0, 0, 2, 1),
+         "2 files were left out: their paths are too long. 1 directory was not searched: its path is too long."},
+        {outcome(1, 0, 1, 1, 1, 1, 2),
+         "The list is full: 1 MP3 files were left out. The list shows what fitted. "
+         "1 file was left out: its name holds control characters. "
+         "1 file was left out: its name holds characters outside the system code page. "
+         "1 directory was not searched: its name holds characters outside the system code page. "
+         "1 file was left out: its path is too long. 2 directories were not searched: their paths are too long."},
     };
-    for (const Case& c : cases) {
-        SearchOutcome outcome;
-        outcome.filesLeftOut = c.files;
-        outcome.dirsLeftOut = c.dirs;
-        outcome.controlNames = c.controls;
-        EXPECT_EQ(LeftOutMessage(outcome), c.text);
-    }
+    for (const Case& c : cases) EXPECT_EQ(LeftOutMessage(c.outcome), c.text);
+}
+
+TEST_F(SearchTest, NamesOutsideTheCodePageAreReachedByShortNameOrLeftOutAndCounted) {
+    // As the system reports them: the short name in place of a name without an
+    // ANSI form (empty when none was made), and the real name's ASCII tail.
+    files.AddItem("c:\\u", {"__~1", faDirectory, 0, true, ""});
+    files.AddFile("c:\\u\\__~1\\x.mp3", 16000);
+    files.AddItem("c:\\u", {"", faDirectory, 0, true, ""});
+    files.AddItem("c:\\u", {"AB~1.MP3", faArchive, 16000, true, ".mp3"});
+    files.AddItem("c:\\u\\__~1", {"", faArchive, 16000, true, "mp3"});
+    files.AddItem("c:\\u", {"CD~1.MP3", faArchive, 16000, true, ".mp3x"});
+    files.AddItem("c:\\u", {"EF~1.TXT", faArchive, 16000, true, ".txt"});
+    CheckBox5.SetChecked(false);
+    Search("c:\\u");
+    EXPECT_EQ(ListBox1.Rows(), std::vector<std::string>{"x.mp3 [00:01]"});
+    EXPECT_EQ(form.Store.Paths[0], "c:\\u\\__~1\\x.mp3");
+    EXPECT_EQ(Label4.Text(), "1");
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{"2 files were left out: their names hold characters outside the system code page. "
+                                       "1 directory was not searched: its name holds characters outside the system "
+                                       "code page."});
+}
+
+TEST_F(SearchTest, PathsLongerThanTheSystemTakesAreLeftOutAndCounted) {
+    const std::string dir = "c:\\" + std::string(MaxPathLength - 300, 'd') + "\\";
+    const size_t room = MaxPathLength - dir.size();  // for a name in dir
+    const size_t listingRoom = room - 4;             // for a directory's name, with "\*.*" after it
+    files.AddFile(dir + std::string(room - 4, 'f') + ".mp3", 0);
+    files.AddFile(dir + std::string(room - 3, 'g') + ".mp3", 0);
+    files.AddDirectory(dir + std::string(listingRoom, 'h'));
+    files.AddFile(dir + std::string(listingRoom, 'h') + "\\a.mp3", 0);
+    files.AddDirectory(dir + std::string(listingRoom + 1, 'i'));
+    CheckBox5.SetChecked(false);
+    Search(dir);
+    EXPECT_EQ(ListBox1.Rows(), std::vector<std::string>{std::string(room - 4, 'f') + ".mp3 [00:00]"});
+    EXPECT_EQ(Label4.Text(), "1");
+    EXPECT_EQ(shell.messages, std::vector<std::string>{"2 files were left out: their paths are too long. "
+                                                       "1 directory was not searched: its path is too long."});
 }
 
 namespace {

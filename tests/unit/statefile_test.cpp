@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -320,19 +321,40 @@ TEST_F(StateFileTest, UnreadableStateFileStopsTheLoadWithTheError) {
     EXPECT_EQ(Edit2.Text(), "128");
 }
 
-TEST_F(StateFileTest, FailedSaveKeepsTheOldFileAndTheWindowOpen) {
-    WriteStateFile("c:\\m\\old.mp3B\r\nABAB12800000\r\n");
-    files.SetReadOnlyDirectory("c:\\tarvolin");
-    form.Store.EntryCount = 1;
-    form.Store.Paths[0] = "c:\\m\\new.mp3";
-    try {
-        form.Button5Click();
-        ADD_FAILURE() << "the save went through";
-    } catch (const RunError& e) {
-        EXPECT_STREQ(e.what(), "File access denied");
+TEST(StateFileSave, FailedSaveKeepsTheOldFileAndTheWindowOpen) {
+    // A directory that takes no writes, and a read-only MP3.CFG, which Windows refuses to replace.
+    const std::function<void(MemFileSystem&)> lockings[] = {
+        [](MemFileSystem& files) { files.SetReadOnlyDirectory("c:\\tarvolin"); },
+        [](MemFileSystem& files) { files.AddFile(StateFile, files.Content(StateFile).size(), faReadOnly); },
+    };
+    for (const auto& lock : lockings) {
+        MemForm m;
+        m.files.AddFileWithContent(StateFile, "c:\\m\\old.mp3B\r\nABAB12800000\r\n");
+        lock(m.files);
+        m.form.Store.EntryCount = 1;
+        m.form.Store.Paths[0] = "c:\\m\\new.mp3";
+        try {
+            m.form.Button5Click();
+            ADD_FAILURE() << "the save went through";
+        } catch (const RunError& e) {
+            EXPECT_STREQ(e.what(), "File access denied");
+        }
+        EXPECT_EQ(m.files.Content(StateFile), "c:\\m\\old.mp3B\r\nABAB12800000\r\n");
+        EXPECT_EQ(m.shell.closeRequests, 0);
     }
-    EXPECT_EQ(Saved(), "c:\\m\\old.mp3B\r\nABAB12800000\r\n");
-    EXPECT_EQ(shell.closeRequests, 0);
+}
+
+TEST_F(StateFileTest, PathsLongerThanTheOldLimitAreKept) {
+    const std::string dir = "c:\\" + std::string(300, 'd');
+    const std::string file = dir + "\\" + std::string(250, 'f') + ".mp3";
+    files.AddFile(file, 16000);
+    Edit1.SetText(dir);
+    form.Button1Click();
+    form.Button5Click();
+    EXPECT_EQ(Saved().substr(0, file.size() + 3), file + "B\r\n");
+    const auto next = Restart();
+    EXPECT_EQ(next->form.Store.EntryCount, 1);
+    EXPECT_EQ(next->form.Store.Paths[0], file);
 }
 
 TEST_F(StateFileTest, StateFileSitsBesideTheExecutable) {

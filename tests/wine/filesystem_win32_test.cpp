@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/win32/win32_filesystem.h"
 #include "tests/support/mem_form.h"
 #include "tests/wine/temp_dir.h"
+#include "ui/directories.h"
 
 namespace {
 
@@ -77,4 +79,88 @@ TEST(Win32FileSystem, ReplaceAndWriteContent) {
     EXPECT_EQ(fs.ReadContent(file), "three");
     EXPECT_THROW(fs.WriteContent(dir.path + "\\no\\such\\dir\\x.txt", "x"), RunError);
     EXPECT_EQ(List(fs, dir.path + "\\*.*").size(), 3u);  // ".", ".." and the file: no temporary left
+}
+
+TEST(Win32FileSystem, PathsPastTheOldLimitAreSearchedReadAndReplaced) {
+    TempDir dir;
+    const std::string a(100, 'a'), b(100, 'b'), c(100, 'c'), longName = std::string(240, 'f') + ".mp3";
+    dir.WideFile(TempDir::Wide(longName), 16000);
+    dir.WideDir(TempDir::Wide(a));
+    dir.WideDir(TempDir::Wide(a + "\\" + b));
+    dir.WideDir(TempDir::Wide(a + "\\" + b + "\\" + c));
+    const std::string deepDir = dir.path + "\\" + a + "\\" + b + "\\" + c;
+    dir.WideFile(TempDir::Wide(a + "\\" + b + "\\" + c + "\\deep.mp3"), 32000);
+    ASSERT_GT(dir.path.size() + 1 + longName.size(), 262u);
+    ASSERT_GT(deepDir.size(), 318u);
+    Win32FileSystem fs;
+    MemForm m;
+    m.form.Files = &fs;
+    m.CheckBox5.SetChecked(false);
+    m.Edit1.SetText(dir.path);
+    m.form.Button1Click();
+    EXPECT_EQ(m.ListBox1.Rows(), (std::vector<std::string>{longName + " [00:01]", "deep.mp3 [00:02]"}));
+    EXPECT_EQ(m.form.Store.Paths[1], deepDir + "\\deep.mp3");
+    EXPECT_TRUE(m.shell.messages.empty());
+
+    const std::string file = deepDir + "\\state.txt";
+    fs.WriteContent(file, "one");
+    fs.ReplaceContent(file, "two");
+    EXPECT_EQ(fs.ReadContent(file), "two");
+    EXPECT_EQ(List(fs, deepDir + "\\*.*").size(), 4u);  // ".", "..", deep.mp3 and the file: no temporary left
+}
+
+TEST(Win32FileSystem, NamesOutsideTheCodePageNeverBecomeQuestionMarks) {
+    TempDir dir;
+    const std::wstring japan = L"\u65e5\u672c";
+    dir.WideDir(L"uni");
+    dir.WideDir(L"uni\\" + japan);
+    dir.WideFile(L"uni\\" + japan + L"\\x.mp3", 16000);
+    dir.WideFile(L"uni\\" + japan + L".mp3", 16000);
+    dir.WideFile(L"uni\\" + japan + L".txt", 1);
+    const std::string uni = dir.path + "\\uni";
+    Win32FileSystem fs;
+    std::vector<FoundItem> flagged;
+    for (const FoundItem& item : List(fs, uni + "\\*.*")) {
+        EXPECT_EQ(item.Name.find('?'), std::string::npos) << item.Name;
+        if (item.OutsideCodePage) flagged.push_back(item);
+    }
+    ASSERT_EQ(flagged.size(), 3u);
+    std::vector<std::string> tails;
+    std::string shortName;
+    for (const FoundItem& item : flagged) {
+        tails.push_back(item.AsciiTail);
+        if (item.Attributes & faDirectory) shortName = item.Name;
+    }
+    std::sort(tails.begin(), tails.end());
+    EXPECT_EQ(tails, (std::vector<std::string>{"", ".mp3", ".txt"}));
+    // Wine, like Windows with short names on, gives the directory an ASCII short name.
+    ASSERT_FALSE(shortName.empty());
+
+    MemForm m;
+    m.form.Files = &fs;
+    m.CheckBox5.SetChecked(false);
+    m.Edit1.SetText(uni);
+    m.form.Button1Click();
+    EXPECT_EQ(m.ListBox1.Rows(), std::vector<std::string>{"x.mp3 [00:01]"});
+    EXPECT_EQ(m.form.Store.Paths[0], uni + "\\" + shortName + "\\x.mp3");
+    EXPECT_EQ(m.shell.messages,
+              std::vector<std::string>{"1 file was left out: its name holds characters outside the system code page."});
+}
+
+TEST(Win32FileSystem, ADirectoryNamedOutsideTheCodePageIsShownAndEnteredByItsShortName) {
+    TempDir dir;
+    dir.WideDir(L"uni");
+    dir.WideDir(L"uni\\\u65e5\u672c");
+    const std::string uni = dir.path + "\\uni";
+    Win32FileSystem fs;
+    const std::string before = fs.CurrentDirectory();
+    const std::vector<std::string> shown = SubDirectories(fs, uni);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].find('?'), std::string::npos);
+    fs.ChangeDirectory(JoinPath(uni, shown[0]));
+    EXPECT_EQ(LowerCase(fs.CurrentDirectory()), LowerCase(JoinPath(uni, shown[0])));
+    // Entered by its own name, as when the program starts there, it is named by its short name too.
+    ASSERT_TRUE(SetCurrentDirectoryW(dir.Prefixed(L"uni\\\u65e5\u672c").substr(4).c_str()));
+    EXPECT_EQ(LowerCase(fs.CurrentDirectory()), LowerCase(JoinPath(uni, shown[0])));
+    fs.ChangeDirectory(before);
 }

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "platform/run_error.h"
+#include "platform/win32/file_replace.h"
+#include "platform/win32/wide_path.h"
 #include "platform/win32/win32_filesystem.h"
 #include "tests/support/mem_form.h"
 #include "tests/wine/temp_dir.h"
+#include "tests/wine/unix_link.h"
 #include "tracklist/text.h"
+#include "ui/directories.h"
 
 namespace {
 
@@ -136,4 +140,56 @@ TEST_F(StateFileWin32Test, LinesWithANulOrAPatternNameNoFile) {
         m.form.LoadState();
         EXPECT_EQ(m.ListBox1.Rows(), std::vector<std::string>{"x.mp3 [00:01]  <-"});
     }
+}
+
+TEST_F(StateFileWin32Test, PathsPastTheOldLimitComeBackAfterARestart) {
+    const std::string a(120, 'a'), b(120, 'b'), name = std::string(100, 'n') + ".mp3";
+    dir.WideDir(TempDir::Wide(a));
+    dir.WideDir(TempDir::Wide(a + "\\" + b));
+    dir.WideFile(TempDir::Wide(a + "\\" + b + "\\" + name), 16000);
+    const std::string file = dir.path + "\\" + a + "\\" + b + "\\" + name;
+    ASSERT_GT(file.size(), 318u);
+    m.CheckBox5.SetChecked(false);
+    m.Edit1.SetText(dir.path + "\\" + a);
+    m.form.Button1Click();
+    m.form.Button5Click();
+    EXPECT_EQ(BytesOnDisk(stateFile).substr(0, file.size() + 3), file + "B\r\n");
+
+    MemForm next;
+    next.form.Files = &files;
+    next.form.LoadState();
+    EXPECT_EQ(next.ListBox1.Rows(), std::vector<std::string>{name + " [00:01]"});
+    EXPECT_EQ(next.form.Store.Paths[0], file);
+}
+
+TEST_F(StateFileWin32Test, ReadOnlyStateFileIsRefusedAndKept) {
+    // Wine itself would replace it; Windows refuses, and so does the program.
+    const std::string old = "c:\\m\\old.mp3B\r\nABAB12800000\r\n";
+    dir.Write("MP3.CFG", old);
+    ASSERT_TRUE(SetFileAttributesA(stateFile.c_str(), FILE_ATTRIBUTE_READONLY));
+    try {
+        m.form.Button5Click();
+        ADD_FAILURE() << "the save went through";
+    } catch (const RunError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
+    EXPECT_EQ(BytesOnDisk(stateFile), old);
+    EXPECT_EQ(m.shell.closeRequests, 0);
+    EXPECT_EQ(Names(dir.path), (std::vector<std::string>{".", "..", "MP3.CFG"}));
+}
+
+TEST_F(StateFileWin32Test, SymbolicLinkIsFollowedAndStaysALink) {
+    dir.Dir("store");
+    dir.Write("store\\real.cfg", "c:\\m\\old.mp3B\r\nABAB12800000\r\n");
+    ASSERT_TRUE(MakeUnixSymlink("store/real.cfg", stateFile));
+    m.form.Button5Click();
+    const std::string saved = BytesOnDisk(dir.path + "\\store\\real.cfg");
+    EXPECT_EQ(saved.substr(saved.size() - 2), "\r\n");
+    EXPECT_EQ(saved.find("old.mp3"), std::string::npos);
+    EXPECT_EQ(BytesOnDisk(stateFile), saved);
+    // Still a link: the system names the file it leads to, not the link.
+    const std::wstring target = FinalPath(WidePath(stateFile));
+    EXPECT_EQ(LowerCase(std::string(target.end() - 15, target.end())), "\\store\\real.cfg");
+    EXPECT_EQ(Names(dir.path), (std::vector<std::string>{".", "..", "MP3.CFG", "store"}));
+    EXPECT_EQ(Names(dir.path + "\\store"), (std::vector<std::string>{".", "..", "real.cfg"}));
 }

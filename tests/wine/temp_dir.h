@@ -47,22 +47,46 @@ struct TempDir {
         CloseHandle(h);
     }
 
-    static void RemoveTree(const std::string& dir) {
-        WIN32_FIND_DATAA data;
-        HANDLE find = FindFirstFileA((dir + "\\*").c_str(), &data);
+    // By the wide calls with the prefix: long paths and names outside the ANSI code page.
+    std::wstring Prefixed(const std::wstring& relative) const { return L"\\\\?\\" + Wide(path) + L"\\" + relative; }
+    void WideDir(const std::wstring& relative) const { CreateDirectoryW(Prefixed(relative).c_str(), nullptr); }
+    void WideFile(const std::wstring& relative, size_t size) const {
+        HANDLE h = CreateFileW(Prefixed(relative).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        const std::string bytes(size, 'x');
+        DWORD written = 0;
+        if (size > 0) WriteFile(h, bytes.data(), static_cast<DWORD>(size), &written, nullptr);
+        CloseHandle(h);
+    }
+
+    // Wide calls with the "\\?\" prefix, so that long paths and names outside
+    // the ANSI code page go too.
+    static void RemoveTree(const std::string& dir) { RemoveWideTree(L"\\\\?\\" + Wide(dir)); }
+
+    static std::wstring Wide(const std::string& ansi) {
+        std::wstring wide(ansi.size(), L'\0');
+        const int n = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), &wide[0],
+                                          static_cast<int>(wide.size()));
+        wide.resize(static_cast<size_t>(n));
+        return wide;
+    }
+
+    static void RemoveWideTree(const std::wstring& dir) {
+        WIN32_FIND_DATAW data;
+        HANDLE find = FindFirstFileW((dir + L"\\*").c_str(), &data);
         if (find != INVALID_HANDLE_VALUE) {
             do {
-                const std::string name = data.cFileName;
-                if (name == "." || name == "..") continue;
-                const std::string full = dir + "\\" + name;
-                SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+                const std::wstring name = data.cFileName;
+                if (name == L"." || name == L"..") continue;
+                const std::wstring full = dir + L"\\" + name;
+                SetFileAttributesW(full.c_str(), FILE_ATTRIBUTE_NORMAL);
                 if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                    RemoveTree(full);
+                    RemoveWideTree(full);
                 else
-                    DeleteFileA(full.c_str());
-            } while (FindNextFileA(find, &data));
+                    DeleteFileW(full.c_str());
+            } while (FindNextFileW(find, &data));
             FindClose(find);
         }
-        RemoveDirectoryA(dir.c_str());
+        RemoveDirectoryW(dir.c_str());
     }
 };

@@ -1,0 +1,77 @@
+#include "platform/win32/wide_path.h"
+
+#include <windows.h>
+
+namespace {
+
+constexpr const wchar_t* DrivePrefix = L"\\\\?\\";
+constexpr const wchar_t* UncPrefix = L"\\\\?\\UNC\\";
+
+std::wstring ToWide(const std::string& ansi) {
+    const int size = static_cast<int>(ansi.size());
+    const int length = MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    if (length > 0) MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, &wide[0], length);
+    return wide;
+}
+
+// The full path as the system would make it of a path given without a prefix.
+std::wstring FullPath(const std::wstring& path) {
+    const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (needed == 0) return path;
+    std::wstring full(needed, L'\0');
+    const DWORD length = GetFullPathNameW(path.c_str(), needed, &full[0], nullptr);
+    if (length == 0 || length >= needed) return path;
+    full.resize(length);
+    return full;
+}
+
+bool IsDrivePath(const std::wstring& path) { return path.size() >= 3 && path[1] == L':' && path[2] == L'\\'; }
+
+bool IsUncPath(const std::wstring& path) {
+    return path.size() > 2 && path[0] == L'\\' && path[1] == L'\\' && path[2] != L'?' && path[2] != L'.';
+}
+
+}  // namespace
+
+std::wstring WidePath(const std::string& path) {
+    const std::string passed = path.substr(0, path.find('\0'));
+    if (passed.empty()) return std::wstring();
+    const std::wstring full = FullPath(ToWide(passed));
+    if (IsDrivePath(full)) return DrivePrefix + full;
+    if (IsUncPath(full)) return UncPrefix + full.substr(2);
+    return full;
+}
+
+bool AnsiName(const std::wstring& wide, std::string& ansi) {
+    ansi.clear();
+    if (wide.empty()) return true;
+    const int size = static_cast<int>(wide.size());
+    // Without WC_NO_BEST_FIT_CHARS a character could quietly become a look-alike.
+    const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    if (length == 0) return false;
+    ansi.assign(static_cast<size_t>(length), '\0');
+    BOOL usedDefault = FALSE;
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, &ansi[0], length, nullptr, &usedDefault);
+    if (!usedDefault) return true;
+    ansi.clear();
+    return false;
+}
+
+std::string AnsiPath(const std::wstring& wide) {
+    std::string ansi;
+    if (AnsiName(wide, ansi)) return ansi;
+    const DWORD needed = GetShortPathNameW(wide.c_str(), nullptr, 0);
+    if (needed == 0) return std::string();
+    std::wstring shortPath(needed, L'\0');
+    const DWORD length = GetShortPathNameW(wide.c_str(), &shortPath[0], needed);
+    if (length == 0 || length >= needed) return std::string();
+    shortPath.resize(length);
+    return AnsiName(shortPath, ansi) ? ansi : std::string();
+}
+
+std::string AsciiTail(const std::wstring& wide) {
+    size_t start = wide.size();
+    while (start > 0 && wide[start - 1] < 0x80) --start;
+    return std::string(wide.begin() + static_cast<std::ptrdiff_t>(start), wide.end());
+}
