@@ -62,6 +62,18 @@ TEST_F(E2ETest, BadRateInTheStateFileIsShownAndTheListStillComesBack) {
     EXPECT_EQ(rows[0].substr(rows[0].size() - 15), "one.mp3 [00:01]");
 }
 
+TEST_F(E2ETest, ALongBadPositionIsQuotedByItsFirstFortyCharactersOnly) {
+    const std::string position = "12345678901234567890123456789012345678901234567890xyz";
+    dir.Write("app\\MP3.CFG", "ABAB128" + position + "\r\n");
+    Launch();
+    HWND hidden = nullptr;
+    ASSERT_TRUE(WaitUntil(20000, [&] { return (hidden = app->FindWindowOfProcess()) && FindBox(hidden); }));
+    EXPECT_EQ(BoxText(FindBox(hidden)), "'" + position.substr(0, 40) + "...' is not a valid integer value");
+    PressBoxButton(FindBox(hidden));
+    form = app->WaitForWindow();
+    ASSERT_NE(form, nullptr);
+}
+
 TEST_F(E2ETest, CloseBoxEndsTheProgramWithoutWritingTheStateFile) {
     Start();
     PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
