@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/e2e/e2e_fixture.h"
+#include "tracklist/store.h"
 
 using namespace uidriver;
 
@@ -128,8 +129,8 @@ TEST_F(PlaylistE2ETest, SaveAsksBeforeReplacingAFile) {
 TEST_F(PlaylistE2ETest, PlayListsAsOtherProgramsWriteThemLoadWithWhatWasLeftOutInOneBox) {
     struct Case {
         const char* fixture;
-        Lines files;     // made beside the play list, relative to its folder
-        Lines expected;  // the rows, relative to the play list's folder
+        Lines files;     // made beside the play list, relative to its folder, or from c:\ on
+        Lines expected;  // the rows, relative to the play list's folder or from c:\ on
         std::string leftOut;
     };
     const Case cases[] = {
@@ -140,11 +141,29 @@ TEST_F(PlaylistE2ETest, PlayListsAsOtherProgramsWriteThemLoadWithWhatWasLeftOutI
         {"lone_cr.m3u", {"one.mp3", "two.mp3"}, {"one.mp3", "two.mp3"}, ""},
         {"shuffled.pls", {"one.mp3", "ten.mp3"}, {"one.mp3", "ten.mp3"},
          "2 entries of the play list were left out: 1 not found, 1 network addresses."},
+        {"plain.m3u", {"c:\\Music\\a.mp3", "c:\\Other\\b.mp3"}, {"C:\\Music\\a.mp3", "c:\\Other\\b.mp3"},
+         "1 entry of the play list was left out: 1 not found."},
+        {"addresses.m3u", {"c:\\My Music\\caf\xE9.mp3"}, {"C:\\My Music\\caf\xE9.mp3"},
+         "7 entries of the play list were left out: 3 not found, 4 network addresses."},
     };
+    // Folders the absolute paths above name, made for this test only.
+    struct RootFolders {
+        ~RootFolders() {
+            for (const char* folder : {"c:\\Music", "c:\\Other", "c:\\My Music"}) TempDir::RemoveTree(folder);
+        }
+    } rootFolders;
     ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         for (const std::string& file : c.files) {
+            if (file.rfind("c:\\", 0) == 0) {
+                CreateDirectoryA(file.substr(0, file.rfind('\\')).c_str(), nullptr);
+                HANDLE h = CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+                SetFilePointer(h, 16000, nullptr, FILE_BEGIN);
+                SetEndOfFile(h);
+                CloseHandle(h);
+                continue;
+            }
             const std::string path = "lists\\" + file;
             for (size_t at = path.find('\\'); at != std::string::npos; at = path.find('\\', at + 1))
                 dir.Dir(path.substr(0, at));
@@ -156,7 +175,8 @@ TEST_F(PlaylistE2ETest, PlayListsAsOtherProgramsWriteThemLoadWithWhatWasLeftOutI
         Lines expected;
         for (const std::string& row : c.expected) {
             const bool up = row.rfind("..\\", 0) == 0;
-            expected.push_back((up ? dir.path + "\\" + row.substr(3) : lists + "\\" + row) + " [00:01]");
+            const bool absolute = row.size() > 1 && row[1] == ':';
+            expected.push_back((absolute ? row : up ? dir.path + "\\" + row.substr(3) : lists + "\\" + row) + " [00:01]");
         }
         EXPECT_EQ(uidriver::Rows(C(cid::ListBox1)), expected);
     }
@@ -180,4 +200,19 @@ TEST_F(PlaylistE2ETest, AFileThatCannotBeReadShowsTheErrorAndLeavesTheList) {
     CloseHandle(lock);
     Settle(form);
     EXPECT_EQ(uidriver::Rows(C(cid::ListBox1)), Lines{lists + "\\one.mp3 [00:01]"});
+}
+
+TEST_F(PlaylistE2ETest, AListLongerThanTheListHoldsFillsItAndSaysHowManyDidNotFit) {
+    dir.File("lists\\one.mp3", 16000);
+    std::string list;
+    for (int i = 0; i < MaxEntries + 3; ++i) list += "one.mp3\r\n";
+    dir.Write("lists\\long.m3u", list);
+    ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
+    ASSERT_NO_FATAL_FAILURE(Load(lists + "\\long.m3u"));
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil(60000, [&] { return (box = FindBox(form)) != nullptr; }));
+    EXPECT_EQ(BoxText(box), "3 entries of the play list were left out: 3 over the list's capacity.");
+    PressBoxButton(box);
+    Settle(form);
+    EXPECT_EQ(uidriver::Rows(C(cid::ListBox1)).size(), static_cast<size_t>(MaxEntries));
 }
