@@ -106,6 +106,9 @@ private:
     // Has the playback timer tick at its floor until the next tick sets its pace.
     void PollSoon();
     void ReportLeftOut(const std::string& message);
+    // After files were added: the summary, the list with its first entry
+    // current, the commands that need entries, and what was left out.
+    void ShowFoundEntries(const std::string& leftOut);
 
     std::string saveFileName_;      // the text export's file name, kept between uses
     std::string playlistFileName_;  // the last play list saved or loaded, so its folder is offered again

@@ -1,7 +1,6 @@
 // "Save to M3U" and "Load M3U": the list as a play-list file other players read,
 // and play-list files other players wrote added to the list.
 #include "tracklist/playlist_entries.h"
-#include "tracklist/text.h"
 #include "ui/form.h"
 
 namespace {
@@ -27,13 +26,5 @@ void Tform1::Button11Click() {
     ListBox1->Clear();
     const PlaylistLoadOutcome outcome = AddPlaylistEntries(
         Store, *Files, {"", Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), CheckBox10->Checked()}, read);
-    Label1->SetText(ListSummary(Store.EntryCount, Store.TotalSeconds));
-    if (Store.EntryCount > 0) {
-        Button3->SetEnabled(true);
-        Button4->SetEnabled(true);
-        ShowEntries();
-    }
-    ListBox1->SetItemIndex(0);
-    Store.SelectCurrent(ListBox1->ItemIndex());
-    ReportLeftOut(PlaylistLeftOutMessage(outcome));
+    ShowFoundEntries(PlaylistLeftOutMessage(outcome));
 }

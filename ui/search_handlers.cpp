@@ -37,14 +37,8 @@ void Tform1::ReportLeftOut(const std::string& message) {
     if (!message.empty()) Desktop->ShowMessage(message);
 }
 
-void Tform1::Button1Click() {
-    ListBox1->Clear();
-    ShownProgress progress(*this);
-    const SearchOutcome outcome = SearchMp3Files(
-        Store, *Files, {Edit1->Text(), Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), CheckBox10->Checked()},
-        &progress);
+void Tform1::ShowFoundEntries(const std::string& leftOut) {
     Label1->SetText(ListSummary(Store.EntryCount, Store.TotalSeconds));
-    Label4->SetText(DirsSearchedText(outcome));
     if (Store.EntryCount > 0) {
         Button3->SetEnabled(true);
         Button4->SetEnabled(true);
@@ -52,5 +46,15 @@ void Tform1::Button1Click() {
     }
     ListBox1->SetItemIndex(0);
     Store.SelectCurrent(ListBox1->ItemIndex());
-    ReportLeftOut(LeftOutMessage(outcome));
+    ReportLeftOut(leftOut);
+}
+
+void Tform1::Button1Click() {
+    ListBox1->Clear();
+    ShownProgress progress(*this);
+    const SearchOutcome outcome = SearchMp3Files(
+        Store, *Files, {Edit1->Text(), Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), CheckBox10->Checked()},
+        &progress);
+    Label4->SetText(DirsSearchedText(outcome));
+    ShowFoundEntries(LeftOutMessage(outcome));
 }
