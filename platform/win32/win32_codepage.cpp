@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/wide_path.h"
+
 namespace {
 
 // Decodes bytes of the given code page; false when they are not valid there.
@@ -29,17 +31,6 @@ bool Win32CodePage::Utf8ToAnsi(const std::string& utf8, std::string& ansi) const
     ansi.clear();
     if (utf8.empty()) return true;
     std::wstring wide;
-    if (!ToWide(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, wide)) return false;
-    // Without WC_NO_BEST_FIT_CHARS "é" could quietly become "e" on some pages;
-    // the used-default flag tells when anything became the default character.
-    const int size = static_cast<int>(wide.size());
-    const int length =
-        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    if (length == 0) return false;
-    ansi.assign(static_cast<size_t>(length), '\0');
-    BOOL usedDefault = FALSE;
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, &ansi[0], length, nullptr, &usedDefault);
-    if (!usedDefault) return true;
-    ansi.clear();
-    return false;
+    // AnsiName never lets a character become a look-alike or the default character.
+    return ToWide(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, wide) && AnsiName(wide, ansi);
 }
