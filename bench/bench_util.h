@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,29 @@ inline HWND PlainListBoxLike(HWND list, int left, int top) {
     SendMessageA(plain, WM_SETFONT, SendMessageA(list, WM_GETFONT, 0, 0), FALSE);
     SendMessageA(plain, LB_SETITEMHEIGHT, 0, SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
     return plain;
+}
+
+// The bare walk of a tree: FindFirstFileA / FindNextFileA breadth first from
+// the root; found(directory, name) for every file whose name ends in "mp3".
+template <class Found>
+void BareWalk(const std::string& root, Found found) {
+    std::deque<std::string> queue{root + "\\"};
+    while (!queue.empty()) {
+        const std::string dir = queue.front();
+        queue.pop_front();
+        WIN32_FIND_DATAA data;
+        HANDLE h = FindFirstFileA((dir + "*.*").c_str(), &data);
+        if (h == INVALID_HANDLE_VALUE) continue;
+        do {
+            const std::string name = data.cFileName;
+            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                if (name != "." && name != "..") queue.push_back(dir + name + "\\");
+            } else if (name.size() >= 3 && _stricmp(name.c_str() + name.size() - 3, "mp3") == 0) {
+                found(dir, name);
+            }
+        } while (FindNextFileA(h, &data));
+        FindClose(h);
+    }
 }
 
 // Controls' events that go nowhere.

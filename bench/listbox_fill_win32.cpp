@@ -6,7 +6,6 @@
 // no state file, no player). Each fill is timed alone, then the repaint that
 // follows. Usage: listbox_fill_win32.exe [rounds]
 #include <windows.h>
-#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,17 +14,10 @@
 #include <vector>
 
 #include "bench/bench_util.h"
-#include "platform/win32/win32_filesystem.h"
-#include "platform/win32/win32_messages.h"
-#include "platform/win32/win32_shell.h"
-#include "tools/uidriver/uidriver.h"
-#include "ui/control_ids.h"
-#include "ui/form.h"
-#include "ui/win32/form_window.h"
+#include "bench/bench_window.h"
 
 using bench::BareRefill;
 using bench::Median;
-using bench::NoEvents;
 using bench::Now;
 using bench::Pump;
 
@@ -54,28 +46,15 @@ void Timed(HWND list, F fill, Times& times) {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
-    InitCommonControlsEx(&controls);
-
     std::vector<std::string> rows;
     for (int i = 0; i < kRows; ++i)
         rows.push_back("C:\\MUSIC\\COLLECTION\\ARTIST " + std::to_string(i % 200) + "\\track " + std::to_string(i) +
                        ".mp3 [03:" + std::to_string(10 + i % 50) + "]");
 
-    Win32Messages messages;
-    Win32Shell shell;
-    NoEvents events;
-    Win32FileSystem files;
-    Tform1 form(messages);
-    form.Files = &files;
-    FormWindow window(form, events, shell);
-    HWND hwnd = window.Create(GetModuleHandleA(nullptr));
-    if (!hwnd) return 1;
-    ShowWindow(hwnd, SW_SHOWNORMAL);
-    UpdateWindow(hwnd);
-    HWND product = uidriver::Control(hwnd, cid::ListBox1);
-    HWND plain = bench::PlainListBoxLike(product, 780, 60);
-    Pump();
+    bench::BenchWindow bw;
+    if (!bw.hwnd) return 1;
+    Tform1& form = bw.form;
+    HWND product = bw.list, plain = bw.plain;
 
     Times productTimes, plainTimes;
     std::vector<double> ratios;

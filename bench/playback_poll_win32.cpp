@@ -172,8 +172,10 @@ void MeasureEnds(HWND form, const StandinProcess& player, int seconds) {
 }
 
 void Print(const char* name, const Phase& p) {
-    std::printf("%-8s tarvolin %6.2f%%  stand-in %6.2f%%  wineserver %6.2f%%  ticks/s %6.1f\n", name, p.program,
-                p.standin, p.server, p.ticksPerSecond);
+    std::printf("%-8s tarvolin %6.2f%%  stand-in %6.2f%%  wineserver %6.2f%%  tarvolin + wineserver %6.2f%%  "
+                "all three %6.2f%%  ticks/s %6.1f\n",
+                name, p.program, p.standin, p.server, p.program + p.server, p.program + p.server + p.standin,
+                p.ticksPerSecond);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -36,24 +35,8 @@ void MakeTree(const std::string& root) {
 }
 
 int BareWalk(const std::string& root) {
-    std::deque<std::string> queue{root + "\\"};
     int mp3 = 0;
-    while (!queue.empty()) {
-        const std::string dir = queue.front();
-        queue.pop_front();
-        WIN32_FIND_DATAA data;
-        HANDLE h = FindFirstFileA((dir + "*.*").c_str(), &data);
-        if (h == INVALID_HANDLE_VALUE) continue;
-        do {
-            const std::string name = data.cFileName;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                if (name != "." && name != "..") queue.push_back(dir + name + "\\");
-            } else if (name.size() >= 3 && _stricmp(name.c_str() + name.size() - 3, "mp3") == 0) {
-                ++mp3;
-            }
-        } while (FindNextFileA(h, &data));
-        FindClose(h);
-    }
+    bench::BareWalk(root, [&](const std::string&, const std::string&) { ++mp3; });
     return mp3;
 }
 

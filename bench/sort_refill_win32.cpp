@@ -6,7 +6,6 @@
 // the repaint that follows. SortEntries is also timed alone, to show where the
 // time of Button2Click goes. Usage: sort_refill_win32.exe [rounds]
 #include <windows.h>
-#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,17 +15,10 @@
 #include <vector>
 
 #include "bench/bench_util.h"
+#include "bench/bench_window.h"
 #include "bench/track_lists.h"
-#include "platform/win32/win32_filesystem.h"
-#include "platform/win32/win32_messages.h"
-#include "platform/win32/win32_shell.h"
-#include "tools/uidriver/uidriver.h"
-#include "ui/control_ids.h"
 #include "tracklist/editing.h"
-#include "ui/form.h"
-#include "ui/win32/form_window.h"
 
-using bench::NoEvents;
 using bench::Now;
 using bench::Median;
 using bench::Pump;
@@ -104,24 +96,10 @@ bool Measure(const char* name, Tform1& form, HWND list, HWND plain, const TrackS
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
-    InitCommonControlsEx(&controls);
-
-    Win32Messages messages;
-    Win32Shell shell;
-    NoEvents events;
-    Win32FileSystem files;
-    Tform1 form(messages);
-    form.Files = &files;
-    FormWindow window(form, events, shell);
-    HWND hwnd = window.Create(GetModuleHandleA(nullptr));
-    if (!hwnd) return 1;
-    ShowWindow(hwnd, SW_SHOWNORMAL);
-    UpdateWindow(hwnd);
-    Pump();
-    HWND list = uidriver::Control(hwnd, cid::ListBox1);
-    HWND plain = bench::PlainListBoxLike(list, 780, 60);
-    Pump();
+    bench::BenchWindow bw;
+    if (!bw.hwnd) return 1;
+    Tform1& form = bw.form;
+    HWND list = bw.list, plain = bw.plain;
 
     std::mt19937 random(20240601);
     std::printf("rounds %d, all times in ms (medians)\n", rounds);

@@ -49,6 +49,12 @@ public:
     virtual bool Enumerate(const std::string& pattern, uint32_t mask,
                            const std::function<void(const FoundItem&)>& visit) = 0;
 
+    // The one item a path names (its last part holds no wildcards): the size and
+    // attributes an enumeration of the path would report, the name as the path
+    // spells it. One look-up, far cheaper than an enumeration on some systems.
+    // Returns false when nothing bears the path or the path ends in a separator.
+    virtual bool Lookup(const std::string& path, FoundItem& item) = 0;
+
     // Full path of the running executable.
     virtual std::string ExePath() = 0;
 

@@ -8,14 +8,7 @@ namespace {
 
 // The file the path names, when it names one that is not a directory.
 bool FindFile(FileSystem& files, const std::string& path, FoundItem& found) {
-    bool any = false;
-    files.Enumerate(path, faAnyFile & ~faVolumeID, [&](const FoundItem& item) {
-        if (!any && !(item.Attributes & faDirectory)) {
-            found = item;
-            any = true;
-        }
-    });
-    return any;
+    return files.Lookup(path, found) && !(found.Attributes & (faDirectory | faVolumeID));
 }
 
 }  // namespace

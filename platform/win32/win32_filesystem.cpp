@@ -12,6 +12,8 @@ namespace {
 // Attribute bits that FindFirstFile reports beyond the classic six are not ours.
 uint32_t ClassicAttributes(DWORD attributes) { return attributes & faAnyFile; }
 
+uint64_t SizeOf(DWORD high, DWORD low) { return (static_cast<uint64_t>(high) << 32) | low; }
+
 [[noreturn]] void ThrowIo(DWORD code) { throw RunError(IoErrorText(code)); }
 
 // An item as the core sees it: a name without an ANSI form is reported by its
@@ -19,7 +21,7 @@ uint32_t ClassicAttributes(DWORD attributes) { return attributes & faAnyFile; }
 FoundItem ItemOf(const WIN32_FIND_DATAW& data) {
     FoundItem item;
     item.Attributes = ClassicAttributes(data.dwFileAttributes);
-    item.Size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    item.Size = SizeOf(data.nFileSizeHigh, data.nFileSizeLow);
     if (AnsiName(data.cFileName, item.Name)) return item;
     item.OutsideCodePage = true;
     item.AsciiTail = AsciiTail(data.cFileName);
@@ -53,6 +55,18 @@ bool Win32FileSystem::Enumerate(const std::string& pattern, uint32_t mask,
         visit(ItemOf(data));
     } while (FindNextFileW(find.get(), &data));
     return any;
+}
+
+bool Win32FileSystem::Lookup(const std::string& path, FoundItem& item) {
+    const std::string passed = path.substr(0, path.find('\0'));
+    const std::string name = passed.substr(passed.find_last_of('\\') + 1);
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (name.empty() || !GetFileAttributesExW(WidePath(passed).c_str(), GetFileExInfoStandard, &data)) return false;
+    item = FoundItem{};
+    item.Name = name;
+    item.Attributes = ClassicAttributes(data.dwFileAttributes);
+    item.Size = SizeOf(data.nFileSizeHigh, data.nFileSizeLow);
+    return true;
 }
 
 std::string Win32FileSystem::ExePath() {

@@ -8,6 +8,7 @@ class Win32FileSystem : public FileSystem {
 public:
     bool Enumerate(const std::string& pattern, uint32_t mask,
                    const std::function<void(const FoundItem&)>& visit) override;
+    bool Lookup(const std::string& path, FoundItem& item) override;
     std::string ExePath() override;
     std::string ReadContent(const std::string& path) override;
     void ReplaceContent(const std::string& path, const std::string& bytes) override;

@@ -139,6 +139,16 @@ bool MemFileSystem::Enumerate(const std::string& pattern, uint32_t mask,
     return true;
 }
 
+bool MemFileSystem::Lookup(const std::string& passed, FoundItem& item) {
+    ++lookupsMade;
+    const std::string path = AsPassed(passed);
+    const FoundItem* found = Find(path);
+    if (!found) return false;
+    item = *found;
+    item.Name = SplitPath(path).second;
+    return true;
+}
+
 std::string MemFileSystem::ReadContent(const std::string& passed) {
     const std::string path = AsPassed(passed);
     const FoundItem* item = Find(path);

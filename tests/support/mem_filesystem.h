@@ -27,9 +27,11 @@ public:
     std::string exePath = "c:\\tarvolin\\tarvolin.exe";
     std::string currentDirectory = "c:\\";
     int enumerationsStarted = 0;
+    int lookupsMade = 0;
 
     bool Enumerate(const std::string& pattern, uint32_t mask,
                    const std::function<void(const FoundItem&)>& visit) override;
+    bool Lookup(const std::string& path, FoundItem& item) override;
     std::string ExePath() override { return exePath; }
     std::string ReadContent(const std::string& path) override;
     void ReplaceContent(const std::string& path, const std::string& bytes) override;

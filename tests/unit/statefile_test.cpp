@@ -397,7 +397,7 @@ TEST_F(StateFileTest, NoStateFileCostsMoreLookUpsThanTheListHasRoom) {
     for (int i = 0; i < 500000; ++i) bytes += "c:\\m\\x.mp3B\r\n";
     WriteStateFile(bytes + "BABA06400000\r\n");
     form.LoadState();
-    EXPECT_EQ(files.enumerationsStarted, 1 + MaxEntries);  // the state file itself, then one per line
+    EXPECT_EQ(files.lookupsMade, 1 + MaxEntries);  // the state file itself, then one per line
     EXPECT_EQ(ListBox1.Rows(), Rows{"x.mp3 [00:01]  <-"});
     EXPECT_EQ(Edit2.Text(), "64");
     EXPECT_TRUE(CheckBox10.Checked());
@@ -436,7 +436,8 @@ TEST_F(StateFileTest, LinesThatCannotNameOneFileAreDroppedLikeMissingFiles) {
     };
     for (const std::string& line : lines) {
         SCOPED_TRACE(testing::PrintToString(line));
-        ASSERT_TRUE(PathExists(files, line.substr(0, line.size() - 1)));
+        // An enumeration of the path would find something.
+        ASSERT_TRUE(files.Enumerate(line.substr(0, line.size() - 1), faAnyFile, [](const FoundItem&) {}));
         MemForm m;
         m.files = files;
         m.files.AddFileWithContent(StateFile, line + "\r\nc:\\m\\x.mp3A\r\nBBBB12800000\r\n");

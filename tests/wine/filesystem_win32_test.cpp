@@ -42,6 +42,33 @@ TEST(Win32FileSystem, ListsEveryKindOfFileWithItsSize) {
     EXPECT_FALSE(fs.Enumerate(dir.path + "\\missing\\*.*", faAnyFile, [](const FoundItem&) {}));
 }
 
+// A look-up reports what an enumeration of the same path reports first, with
+// the name as the path spells it; a path ending in a separator names nothing.
+TEST(Win32FileSystem, ALookUpFindsWhatAnEnumerationOfThePathFinds) {
+    TempDir dir;
+    const std::string longName = std::string(250, 'f') + ".mp3";
+    dir.File("a.mp3", 1234);
+    dir.File("hidden.mp3", 10, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
+    dir.Dir("sub");
+    dir.WideFile(TempDir::Wide("sub\\" + longName), 77777);
+    const std::string relatives[] = {"a.mp3",  "A.MP3",         "hidden.mp3",        "sub",
+                                     "sub\\", "missing.mp3",   "sub\\..\\a.mp3", "sub\\" + longName,
+                                     std::string("a.mp3") + '\0' + "tail"};
+    Win32FileSystem fs;
+    for (const std::string& relative : relatives) {
+        SCOPED_TRACE(relative);
+        const std::string path = dir.path + "\\" + relative;
+        const std::vector<FoundItem> listed = List(fs, path);
+        FoundItem item;
+        ASSERT_EQ(fs.Lookup(path, item), !listed.empty());
+        if (listed.empty()) continue;
+        EXPECT_EQ(item.Size, listed[0].Size);
+        EXPECT_EQ(item.Attributes, listed[0].Attributes);
+        const std::string passed = relative.substr(0, relative.find('\0'));
+        EXPECT_EQ(item.Name, passed.substr(passed.find_last_of('\\') + 1));
+    }
+}
+
 TEST(Win32FileSystem, SearchOverARealTreeWithOrWithoutTrailingBackslash) {
     TempDir dir;
     dir.File("top.mp3", 16000);

@@ -11,8 +11,9 @@ bool WaitFor(DWORD ms, bool (*check)(void*), void* context) {
     }
 }
 
-App::App(const std::string& exePath, const std::string& workDir) {
+App::App(const std::string& exePath, const std::string& workDir, const std::string& arguments) {
     std::string commandLine = "\"" + exePath + "\"";
+    if (!arguments.empty()) commandLine += " " + arguments;
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};

@@ -20,7 +20,7 @@ bool WaitUntil(DWORD ms, F check) {
 // A tarvolin.exe started by the driver; ended when this goes, if still running.
 class App {
 public:
-    App(const std::string& exePath, const std::string& workDir);
+    App(const std::string& exePath, const std::string& workDir, const std::string& arguments = "");
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;

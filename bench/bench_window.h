@@ -1,0 +1,46 @@
+#pragma once
+// The real main window made in the benchmark's own process (its creation
+// handler is not run: no state file, no player), shown, with a plain list box
+// beside it that has ListBox1's styles, size, font and row height.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "bench/bench_util.h"
+#include "platform/win32/win32_filesystem.h"
+#include "platform/win32/win32_messages.h"
+#include "platform/win32/win32_shell.h"
+#include "tools/uidriver/uidriver.h"
+#include "ui/control_ids.h"
+#include "ui/form.h"
+#include "ui/win32/form_window.h"
+
+namespace bench {
+
+struct BenchWindow {
+    Win32Messages messages;
+    Win32Shell shell;
+    NoEvents events;
+    Win32FileSystem files;
+    Tform1 form{messages};
+    FormWindow window{form, events, shell};
+    HWND hwnd = nullptr;
+    HWND list = nullptr;   // ListBox1
+    HWND plain = nullptr;  // the plain list box beside the window
+
+    BenchWindow() {
+        INITCOMMONCONTROLSEX controls = {sizeof controls,
+                                         ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
+        InitCommonControlsEx(&controls);
+        form.Files = &files;
+        hwnd = window.Create(GetModuleHandleA(nullptr));
+        if (!hwnd) return;
+        ShowWindow(hwnd, SW_SHOWNORMAL);
+        UpdateWindow(hwnd);
+        Pump();
+        list = uidriver::Control(hwnd, cid::ListBox1);
+        plain = PlainListBoxLike(list, 780, 60);
+        Pump();
+    }
+};
+
+}  // namespace bench
