@@ -10,20 +10,34 @@ constexpr char EndOfFile = 26;
 
 bool TextLineReader::AtEnd() const { return pos_ >= size_ || data_[pos_] == EndOfFile; }
 
-std::string TextLineReader::ReadLine() {
+std::pair<size_t, size_t> TextLineReader::Advance() {
     const size_t start = pos_;
     while (pos_ < size_ && data_[pos_] != CarriageReturn && data_[pos_] != EndOfFile) ++pos_;
-    std::string line(data_ + start, pos_ - start);
+    const size_t end = pos_;
     if (pos_ < size_ && data_[pos_] == CarriageReturn) {
         ++pos_;
         if (pos_ < size_ && data_[pos_] == LineFeed) ++pos_;
     }
-    return line;
+    return {start, end};
 }
 
-std::vector<std::string> TextLines(const std::string& bytes) {
-    std::vector<std::string> lines;
+std::string TextLineReader::ReadLine() {
+    const auto [start, end] = Advance();
+    return std::string(data_ + start, end - start);
+}
+
+LinesRead TextLines(const std::string& bytes, size_t limit) {
+    LinesRead read;
     TextLineReader reader(bytes.data(), bytes.size());
-    while (!reader.AtEnd()) lines.push_back(reader.ReadLine());
-    return lines;
+    while (!reader.AtEnd() && read.lines.size() < limit) read.lines.push_back(reader.ReadLine());
+    read.count = read.lines.size();
+    if (!read.lines.empty()) read.last = read.lines.back();
+    if (reader.AtEnd()) return read;
+    TextLineReader lastLine = reader;
+    for (; !reader.AtEnd(); ++read.count) {
+        lastLine = reader;
+        reader.SkipLine();
+    }
+    read.last = lastLine.ReadLine();
+    return read;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Reads the bytes of a text file line by line, the way the state file has
@@ -16,12 +18,24 @@ public:
     bool AtEnd() const;
     // The next line without its ending; call only while not AtEnd().
     std::string ReadLine();
+    // Passes the next line by without copying it; call only while not AtEnd().
+    void SkipLine() { Advance(); }
 
 private:
+    // Moves past the next line; where its text starts and ends.
+    std::pair<size_t, size_t> Advance();
+
     const char* data_;
     size_t size_;
     size_t pos_ = 0;
 };
 
-// Every line of the bytes, in order.
-std::vector<std::string> TextLines(const std::string& bytes);
+struct LinesRead {
+    std::vector<std::string> lines;  // the first lines, as many as asked for at most
+    size_t count = 0;                // every line of the bytes
+    std::string last;                // the last line, also when it lies past those kept
+};
+
+// The lines of the bytes, in order: all of them, or the first `limit` and the
+// last, those between only counted.
+LinesRead TextLines(const std::string& bytes, size_t limit = SIZE_MAX);

@@ -1,6 +1,5 @@
 // Restoring the track list, the options and the position from the state file
 // at start-up.
-#include <algorithm>
 #include <string_view>
 
 #include "platform/run_error.h"
@@ -22,25 +21,25 @@ void AddLoadedEntry(TrackStore& store, const std::string& line, uint64_t seconds
 }
 
 // A saved list has at most MaxEntries entry lines, and only that many lines are
-// looked up: the lines past them are left out unread, so that no state file
-// costs more look-ups than the list has room for. The last line is the options
+// read and looked up: the lines past them are only counted, so that no state
+// file costs more look-ups than the list has room for. The last line is the options
 // line unless it was looked up and named a file.
-std::string ReadEntries(TrackStore& store, FileSystem& files, const std::vector<std::string>& lines,
-                        const std::string& rateText, LoadedState& loaded) {
+std::string ReadEntries(TrackStore& store, FileSystem& files, const LinesRead& read, const std::string& rateText,
+                        LoadedState& loaded) {
     std::string optionsLine;
-    const size_t lookedUp = std::min(lines.size(), static_cast<size_t>(MaxEntries));
+    const size_t lookedUp = read.lines.size();
     for (size_t i = 0; i < lookedUp; ++i) {
         uint64_t seconds = 0;
-        if (EstimateSeconds(files, lines[i], rateText, seconds)) {
-            AddLoadedEntry(store, lines[i], seconds);
+        if (EstimateSeconds(files, read.lines[i], rateText, seconds)) {
+            AddLoadedEntry(store, read.lines[i], seconds);
             loaded.totalSeconds += seconds;
-        } else if (i + 1 == lines.size()) {
-            optionsLine = lines[i];
+        } else if (i + 1 == read.count) {
+            optionsLine = read.lines[i];
         }
     }
-    if (lines.size() > lookedUp) {
-        optionsLine = lines.back();
-        loaded.leftOut = static_cast<int>(lines.size() - lookedUp - 1);
+    if (read.count > lookedUp) {
+        optionsLine = read.last;
+        loaded.leftOut = static_cast<int>(read.count - lookedUp - 1);
     }
     return optionsLine;
 }
@@ -73,7 +72,7 @@ std::optional<LoadedState> LoadStateFile(TrackStore& store, FileSystem& files, c
     store.EntryCount = 0;
     LoadedState loaded;
     const std::string bytes = files.ReadContent(name);
-    ReadOptionsLine(ReadEntries(store, files, TextLines(bytes), rateText, loaded), loaded);
+    ReadOptionsLine(ReadEntries(store, files, TextLines(bytes, MaxEntries), rateText, loaded), loaded);
     return loaded;
 }
 

@@ -75,14 +75,14 @@ TEST(StateFileFuzz, LineReaderStaysInsideTheBytes) {
             taken += line.size();
         }
         EXPECT_LE(taken, bytes.size());
-        EXPECT_EQ(lines, TextLines(bytes).size());
+        EXPECT_EQ(lines, TextLines(bytes).count);
     }
 }
 
 TEST(StateFileFuzz, OptionsFieldsStayInsideTheLine) {
     std::mt19937 random(2);
     for (int round = 0; round < 3000; ++round) {
-        for (const std::string& line : TextLines(RandomStateBytes(random))) {
+        for (const std::string& line : TextLines(RandomStateBytes(random)).lines) {
             const auto block = ExactCopy(line);
             const OptionsFields fields = SplitOptionsLine(std::string_view(block.get(), line.size()));
             EXPECT_EQ(fields.flags.size(), std::min<size_t>(line.size(), 4));

@@ -39,10 +39,32 @@ TEST(TextLines, FollowTheTextFileRules) {
         {Bytes("a\0b\r\n", 5), {Bytes("a\0b", 3)}},  // a zero byte is an ordinary character
         {"\xe9t\xe9\r\n", {"\xe9t\xe9"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(TextLines(c.bytes), c.lines) << testing::PrintToString(c.bytes);
+    for (const auto& c : cases) EXPECT_EQ(TextLines(c.bytes).lines, c.lines) << testing::PrintToString(c.bytes);
 }
 
 TEST(TextLines, ReadsLinesOfAnyLength) {
     const std::string longLine(300000, 'x');
-    EXPECT_EQ(TextLines(longLine + "\r\nABAB12800000\r\n"), (Lines{longLine, "ABAB12800000"}));
+    EXPECT_EQ(TextLines(longLine + "\r\nABAB12800000\r\n").lines, (Lines{longLine, "ABAB12800000"}));
+}
+
+// Past the limit the lines are only counted, and the last one is still read.
+TEST(TextLines, PastTheLimitOnlyCountsAndKeepsTheLast) {
+    const std::string bytes = "a\r\nb\rc\r\n\r\ne\x1a" "f\r\n";  // a, b, c, "", e; byte 26 ends the file
+    const struct {
+        size_t limit;
+        Lines lines;
+        std::string last;
+    } cases[] = {
+        {0, {}, "e"}, {1, {"a"}, "e"}, {4, {"a", "b", "c", ""}, "e"}, {5, {"a", "b", "c", "", "e"}, "e"},
+        {6, {"a", "b", "c", "", "e"}, "e"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        const LinesRead read = TextLines(bytes, c.limit);
+        EXPECT_EQ(read.lines, c.lines);
+        EXPECT_EQ(read.count, 5u);
+        EXPECT_EQ(read.last, c.last);
+    }
+    EXPECT_EQ(TextLines("", 0).count, 0u);
+    EXPECT_EQ(TextLines("", 0).last, "");
 }
