@@ -59,7 +59,7 @@ bool Win32FileSystem::Enumerate(const std::string& pattern, uint32_t mask,
 
 bool Win32FileSystem::Lookup(const std::string& path, FoundItem& item) {
     const std::string passed = path.substr(0, path.find('\0'));
-    const std::string name = passed.substr(passed.find_last_of('\\') + 1);
+    const std::string name = passed.substr(passed.find_last_of("\\/") + 1);
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (name.empty() || !GetFileAttributesExW(WidePath(passed).c_str(), GetFileExInfoStandard, &data)) return false;
     item = FoundItem{};

@@ -51,8 +51,8 @@ TEST(Win32FileSystem, ALookUpFindsWhatAnEnumerationOfThePathFinds) {
     dir.File("hidden.mp3", 10, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
     dir.Dir("sub");
     dir.WideFile(TempDir::Wide("sub\\" + longName), 77777);
-    const std::string relatives[] = {"a.mp3",  "A.MP3",         "hidden.mp3",        "sub",
-                                     "sub\\", "missing.mp3",   "sub\\..\\a.mp3", "sub\\" + longName,
+    const std::string relatives[] = {"a.mp3", "A.MP3", "hidden.mp3", "sub", "sub\\", "sub/", "missing.mp3",
+                                     "sub\\..\\a.mp3", "sub/../a.mp3", "sub\\" + longName,
                                      std::string("a.mp3") + '\0' + "tail"};
     Win32FileSystem fs;
     for (const std::string& relative : relatives) {
@@ -65,7 +65,7 @@ TEST(Win32FileSystem, ALookUpFindsWhatAnEnumerationOfThePathFinds) {
         EXPECT_EQ(item.Size, listed[0].Size);
         EXPECT_EQ(item.Attributes, listed[0].Attributes);
         const std::string passed = relative.substr(0, relative.find('\0'));
-        EXPECT_EQ(item.Name, passed.substr(passed.find_last_of('\\') + 1));
+        EXPECT_EQ(item.Name, passed.substr(passed.find_last_of("\\/") + 1));
     }
 }
 
