@@ -34,6 +34,18 @@ inline std::string BesideMe(const std::string& name) {
     return dir.substr(0, dir.rfind('\\') + 1) + name;
 }
 
+// Polls check every 2 ms, fine enough to tell programs' starts apart and coarse
+// enough to leave the CPU to them, for up to ms milliseconds; the seconds from
+// start until it held, -1 when it never did.
+template <class Check>
+double SecondsUntil(double start, DWORD ms, Check check) {
+    for (;;) {
+        if (check()) return Now() - start;
+        if (Now() - start > ms / 1000.0) return -1;
+        Sleep(2);
+    }
+}
+
 // Handles every message waiting in this thread's queue.
 inline void Pump() {
     MSG msg;

@@ -33,27 +33,18 @@ using bench::Now;
 namespace {
 
 constexpr int kEntries = 10001;
-constexpr DWORD kPollMs = 2;
 
 // Seconds from the start to the window shown with `rows` rows in its list box
 // and nothing of it left to paint; -1 when that did not come within a minute.
 double TimeToPaintedList(const std::string& exe, const std::string& workDir, const std::string& arguments, int rows) {
     const double start = Now();
     uidriver::App app(exe, workDir, arguments);
-    const auto painted = [&] {
+    const double seen = bench::SecondsUntil(start, 60000, [&] {
         HWND form = app.FindWindowOfProcess();
         if (!form || !IsWindowVisible(form)) return false;
         HWND list = uidriver::Control(form, cid::ListBox1);
         return SendMessageA(list, LB_GETCOUNT, 0, 0) == rows && !GetUpdateRect(list, nullptr, FALSE);
-    };
-    double seen = -1;
-    for (int i = 0; i < 60000 / static_cast<int>(kPollMs); ++i) {
-        if (painted()) {
-            seen = Now() - start;
-            break;
-        }
-        Sleep(kPollMs);
-    }
+    });
     if (HWND form = app.FindWindowOfProcess()) PostMessageA(form, WM_CLOSE, 0, 0);
     app.WaitForExit();
     return seen;

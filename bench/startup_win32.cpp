@@ -20,22 +20,17 @@ using bench::BesideMe;
 
 namespace {
 
-constexpr DWORD kPollMs = 2;  // fine enough to tell the two apart, coarse enough to leave the CPU to them
-
 // Seconds from the start of the program to its window shown; -1 when it never showed.
 double TimeToWindow(const std::string& exe, const std::string& workDir) {
     const double start = Now();
     uidriver::App app(exe, workDir);
-    HWND form = nullptr;
-    for (int i = 0; i < 30000 / static_cast<int>(kPollMs) && !(form && IsWindowVisible(form)); ++i) {
-        Sleep(kPollMs);
-        form = app.FindWindowOfProcess();
-    }
-    const double shown = Now();
-    if (!form || !IsWindowVisible(form)) return -1;
-    PostMessageA(form, WM_CLOSE, 0, 0);
+    const double shown = bench::SecondsUntil(start, 30000, [&] {
+        HWND form = app.FindWindowOfProcess();
+        return form && IsWindowVisible(form);
+    });
+    if (HWND form = app.FindWindowOfProcess()) PostMessageA(form, WM_CLOSE, 0, 0);
     app.WaitForExit();
-    return shown - start;
+    return shown;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 // The state file "MP3.CFG" beside the running executable.
 std::string StateFilePath(FileSystem& files);
 
-// True when something bears the path (a pattern matches as the system matches it).
+// True when something bears the path (one look-up; no wildcards).
 bool PathExists(FileSystem& files, const std::string& path);
 
 // Takes an entry line (path and flag): false when no file bears the path or the

@@ -31,8 +31,10 @@ LinesRead TextLines(const std::string& bytes, size_t limit) {
     TextLineReader reader(bytes.data(), bytes.size());
     while (!reader.AtEnd() && read.lines.size() < limit) read.lines.push_back(reader.ReadLine());
     read.count = read.lines.size();
-    if (!read.lines.empty()) read.last = read.lines.back();
-    if (reader.AtEnd()) return read;
+    if (reader.AtEnd()) {
+        if (!read.lines.empty()) read.last = read.lines.back();
+        return read;
+    }
     TextLineReader lastLine = reader;
     for (; !reader.AtEnd(); ++read.count) {
         lastLine = reader;

@@ -3,33 +3,20 @@
 
 #include <string>
 
-// Owns a handle from FindFirstFileW.
-class FindHandle {
+// Owns a handle and gives it back with Release when it goes.
+template <BOOL(WINAPI* Release)(HANDLE)>
+class OwnedHandle {
 public:
-    explicit FindHandle(HANDLE h) : h_(h) {}
-    ~FindHandle() {
-        if (h_ != INVALID_HANDLE_VALUE) FindClose(h_);
+    explicit OwnedHandle(HANDLE h) : h_(h) {}
+    ~OwnedHandle() {
+        if (h_ != INVALID_HANDLE_VALUE) Release(h_);
     }
-    FindHandle(const FindHandle&) = delete;
-    FindHandle& operator=(const FindHandle&) = delete;
+    OwnedHandle(const OwnedHandle&) = delete;
+    OwnedHandle& operator=(const OwnedHandle&) = delete;
     HANDLE get() const { return h_; }
-
-private:
-    HANDLE h_;
-};
-
-// Owns a handle from CreateFileW.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE h) : h_(h) {}
-    ~FileHandle() {
-        if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    HANDLE get() const { return h_; }
+    // Gives the handle back now; false when that failed.
     bool Close() {
-        const bool ok = CloseHandle(h_) != 0;
+        const bool ok = Release(h_) != 0;
         h_ = INVALID_HANDLE_VALUE;
         return ok;
     }
@@ -37,6 +24,9 @@ public:
 private:
     HANDLE h_;
 };
+
+using FindHandle = OwnedHandle<FindClose>;  // from FindFirstFileW
+using FileHandle = OwnedHandle<CloseHandle>;  // from CreateFileW
 
 // Writes every byte; returns the error code of the first failure, 0 when all
 // went well. A write that takes nothing counts as a full disk.
