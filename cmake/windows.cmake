@@ -2,13 +2,12 @@
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501)
 set(STATIC_LINK -static -static-libgcc -static-libstdc++)
 
-file(GLOB SHELL_SOURCES CONFIGURE_DEPENDS platform/win32/*.cpp ui/win32/*.cpp)
-add_library(tarvolin_shell STATIC ${SHELL_SOURCES})
-target_link_libraries(tarvolin_shell PUBLIC tarvolin_core comctl32 comdlg32 user32 gdi32 kernel32)
+target_link_libraries(tarvolin_platform PUBLIC user32 kernel32)
+target_link_libraries(tarvolin_ui PUBLIC comctl32 comdlg32 user32 gdi32)
 
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS app/*.cpp app/*.rc)
 add_executable(tarvolin WIN32 ${APP_SOURCES})
-target_link_libraries(tarvolin PRIVATE tarvolin_shell)
+target_link_libraries(tarvolin PRIVATE tarvolin_ui)
 target_link_options(tarvolin PRIVATE ${STATIC_LINK})
 
 # The program's icon, drawn by a script at build time; windres finds it on the include path.
@@ -20,8 +19,6 @@ add_custom_command(OUTPUT ${TARVOLIN_ICON}
     DEPENDS ${CMAKE_SOURCE_DIR}/app/make_icon.sh)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/app/tarvolin.rc PROPERTIES OBJECT_DEPENDS ${TARVOLIN_ICON})
 target_include_directories(tarvolin PRIVATE ${CMAKE_BINARY_DIR}/icon)
-
-include(GoogleTest)
 
 # GoogleTest built from the Debian source package with the cross compiler.
 set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
@@ -39,28 +36,27 @@ add_subdirectory(tools)
 # Contract tests of the Win32 seams, run under Wine.
 file(GLOB WINE_TEST_SOURCES CONFIGURE_DEPENDS tests/wine/*.cpp tests/contract/*_win32.cpp)
 add_executable(tarvolin_wine_tests ${WINE_TEST_SOURCES})
-target_link_libraries(tarvolin_wine_tests PRIVATE tarvolin_shell tarvolin_test_support uidriver gtest_main)
+target_link_libraries(tarvolin_wine_tests PRIVATE tarvolin_ui tarvolin_test_support uidriver gtest_main)
 target_link_options(tarvolin_wine_tests PRIVATE ${STATIC_LINK})
-gtest_discover_tests(tarvolin_wine_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
 add_dependencies(tarvolin_wine_tests standin)
 
 # End-to-end tests: the real tarvolin.exe, copied into a fresh directory for each
 # test, driven through its window by the UI driver. They share the player's fixed
 # path in the Wine prefix, so they run one after another in one program.
+# The test programs run under Wine through scripts/gtest_run.py, one process each.
 file(GLOB E2E_SOURCES CONFIGURE_DEPENDS tests/e2e/*.cpp)
 add_executable(tarvolin_e2e_tests ${E2E_SOURCES})
-target_link_libraries(tarvolin_e2e_tests PRIVATE uidriver tarvolin_shell gtest_main)
+target_link_libraries(tarvolin_e2e_tests PRIVATE uidriver tarvolin_ui gtest_main)
 target_link_options(tarvolin_e2e_tests PRIVATE ${STATIC_LINK})
 add_dependencies(tarvolin_e2e_tests tarvolin standin)
 target_compile_definitions(tarvolin_e2e_tests PRIVATE TARVOLIN_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
-gtest_discover_tests(tarvolin_e2e_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 180)
 
 # Benchmarks: every bench/*_win32.cpp is a program of its own, run by hand under Wine.
 file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*_win32.cpp)
 foreach(src ${BENCH_SOURCES})
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
-    target_link_libraries(${name} PRIVATE tarvolin_shell tarvolin_test_support uidriver)
+    target_link_libraries(${name} PRIVATE tarvolin_ui tarvolin_test_support uidriver)
     target_link_options(${name} PRIVATE ${STATIC_LINK})
 endforeach()
 # The start-up benchmark's baseline is a window program like tarvolin.exe.

@@ -18,7 +18,6 @@ exe=build/$TARVOLIN_ARCH/$name.exe
 wine_prefix "$PWD/build/wineprefix-$TARVOLIN_ARCH"
 start_xvfb
 trap stop_all EXIT
-if [ "$TARVOLIN_ARCH" = win64 ]; then export WINESERVER=/usr/lib/wine/wineserver64; else export WINESERVER=/usr/lib/wine/wineserver32; fi
 "$WINESERVER" -k >/dev/null 2>&1 || true
 taskset -c 0 "$WINESERVER" -p 60
 sleep 1

@@ -4,8 +4,13 @@
 # choose_arch: sets TARVOLIN_ARCH (win32 or win64) and ARCH_REASON. The 32-bit build
 #   where the 32-bit loader executes, else the 64-bit one; TARVOLIN_WINE_ARCH forces either.
 # can_run_win32: true when the 32-bit loader executes here.
-# use_arch ARCH: makes wine, wineboot, winepath start that width's loader.
+# use_arch ARCH: makes wine, wineboot, winepath and wineserver start that width's programs.
+# keep_wineserver: starts the prefix's wine server to stay up until stop_wineserver (or stop_all),
+#   so that each Wine process does not pay for starting one.
 # wine_prefix DIR: create (once) and use a quiet prefix of that width without crash dialogs.
+# wine_gtest LABEL ARCH PROGRAM FILTER: runs the cases of a GoogleTest program of build/ARCH that
+#   match FILTER under Wine, once for all of them, naming each case; its output is kept in
+#   build/LABEL-output.log and its per-case lines, ending "LABEL: N passed, N failed", in build/LABEL.log.
 # start_xvfb: start an Xvfb of our own on a free display; stop_all stops what we started.
 # fail WHAT WHAT-TO-DO: say what failed and what to do about it, and exit non-zero.
 
@@ -52,12 +57,25 @@ choose_arch() {
 
 use_arch() {
     export WINEARCH=$1
-    if [ "$1" = win32 ]; then export WINELOADER=$WINE32_LOADER; else export WINELOADER=$WINE64_LOADER; fi
+    if [ "$1" = win32 ]; then
+        export WINELOADER=$WINE32_LOADER WINESERVER=/usr/lib/wine/wineserver32
+    else
+        export WINELOADER=$WINE64_LOADER WINESERVER=/usr/lib/wine/wineserver64
+    fi
 }
 
 wine() { "$WINELOADER" "$@"; }
 wineboot() { "$WINELOADER" wineboot.exe "$@"; }
 winepath() { "$WINELOADER" winepath.exe "$@"; }
+wineserver() { "$WINESERVER" "$@"; }
+
+keep_wineserver() {
+    wineserver -p || fail "the wine server of $WINEPREFIX would not start" "run wineserver -k and try again"
+}
+
+stop_wineserver() {
+    wineserver -k >/dev/null 2>&1 || true
+}
 
 wine_prefix() {
     export WINEPREFIX=$1
@@ -80,6 +98,14 @@ wine_prefix() {
     cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 }
 
+wine_gtest() {
+    local label=$1 arch=$2 program=$3 cases=$4 loader=$WINE64_LOADER build
+    build=$(cd "$(dirname "${BASH_SOURCE[0]}")/../build" && pwd)
+    [ "$arch" = win32 ] && loader=$WINE32_LOADER
+    python3 "$build/../scripts/gtest_run.py" --label "$label" --log "$build/$label-output.log" --filter "$cases" \
+        -- "$loader" "$build/$arch/$program" | tee "$build/$label.log"
+}
+
 XVFB_PID=
 start_xvfb() {
     local n=90
@@ -92,6 +118,6 @@ start_xvfb() {
 }
 
 stop_all() {
-    [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1 || true
+    [ -n "${WINEPREFIX:-}" ] && stop_wineserver
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" >/dev/null 2>&1 || true
 }

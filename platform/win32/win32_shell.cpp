@@ -4,16 +4,9 @@
 
 #include <vector>
 
-const char* const kBoxCaption = "Tarvolin";
+#include "platform/dialog_filter.h"
 
-std::string DialogFilter(const std::string& filter) {
-    std::string out = filter;
-    for (char& c : out)
-        if (c == '|') c = '\0';
-    out.push_back('\0');
-    out.push_back('\0');
-    return out;
-}
+const char* const kBoxCaption = "Tarvolin";
 
 void Win32Shell::ShowError(const std::string& message) {
     MessageBoxA(owner_, message.c_str(), kBoxCaption, MB_OK | MB_ICONERROR);

@@ -33,8 +33,6 @@ public:
     uint32_t MillisecondsOfDay() override;
 };
 
-// "TXT|*.txt|All|*.*" as the save dialog takes it: parts ended by NUL, a second NUL at the end.
-std::string DialogFilter(const std::string& filter);
 // How long StartHidden waits for the new program to be ready for input.
 constexpr DWORD kStartWaitMs = 10000;
 // The caption of the program's message boxes.

@@ -10,10 +10,6 @@
 #include "tests/wine/standin_process.h"
 #include "tools/uidriver/uidriver.h"
 
-TEST(Win32Shell, SaveDialogFilterBecomesNulSeparatedPairsWithADoubleNulAtTheEnd) {
-    EXPECT_EQ(DialogFilter("TXT|*.txt|All|*.*"), std::string("TXT\0*.txt\0All\0*.*\0\0", 19));
-}
-
 TEST(Win32Clock, TimeOfDayIsTheSystemTimeInMillisecondsSinceMidnight) {
     Win32Clock clock;
     SYSTEMTIME before;

@@ -1,0 +1,37 @@
+# The product's folders are layers, one library each, linked one way:
+#   tarvolin_platform <- tarvolin_tracklist <- tarvolin_player <- tarvolin_ui
+# A layer's include root in the build tree holds a link to its own folder only,
+# and a library sees its own root and those of the layers it links. An include
+# that points up names a file no root holds, and the build fails.
+# The Windows build adds each layer's win32/ folder to the layer.
+
+function(tarvolin_include_root name)  # tarvolin_include_root(NAME FOLDER...): a root linking to FOLDERs
+    set(root ${CMAKE_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${root})
+    foreach(folder ${ARGN})
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    endforeach()
+    set(TARVOLIN_ROOT ${root} PARENT_SCOPE)
+endfunction()
+
+function(tarvolin_layer layer)  # tarvolin_layer(LAYER [BELOW]): the library of one folder
+    file(GLOB sources CONFIGURE_DEPENDS ${layer}/*.cpp)
+    if(WIN32)
+        file(GLOB win32_sources CONFIGURE_DEPENDS ${layer}/win32/*.cpp)
+        list(APPEND sources ${win32_sources})
+    endif()
+    add_library(tarvolin_${layer} STATIC ${sources})
+    tarvolin_include_root(${layer} ${layer})
+    target_include_directories(tarvolin_${layer} PUBLIC ${TARVOLIN_ROOT})
+    target_link_libraries(tarvolin_${layer} PUBLIC ${ARGN})
+endfunction()
+
+tarvolin_layer(platform)
+tarvolin_layer(tracklist tarvolin_platform)
+tarvolin_layer(player tarvolin_tracklist)
+tarvolin_layer(ui tarvolin_player)
+
+# What sits above the product: its tests, test peers, benchmarks and fuzz targets.
+tarvolin_include_root(peers tests tools bench fuzz)
+add_library(tarvolin_peers INTERFACE)
+target_include_directories(tarvolin_peers INTERFACE ${TARVOLIN_ROOT})
