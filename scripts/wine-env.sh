@@ -102,7 +102,7 @@ wine_gtest() {
     local label=$1 arch=$2 program=$3 cases=$4 loader=$WINE64_LOADER build
     build=$(cd "$(dirname "${BASH_SOURCE[0]}")/../build" && pwd)
     [ "$arch" = win32 ] && loader=$WINE32_LOADER
-    python3 "$build/../scripts/gtest_run.py" --label "$label" --log "$build/$label-output.log" --filter "$cases" \
+    python3 "$build/../scripts/gtest_run.py" --label "$label" --log "$build/$label-output.log" --filter="$cases" \
         -- "$loader" "$build/$arch/$program" | tee "$build/$label.log"
 }
 
