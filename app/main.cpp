@@ -15,11 +15,11 @@ namespace {
 
 int RunMessageLoop(HWND form) {
     MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         // Tab, the arrow keys and the Alt mnemonics move between the controls.
-        if (IsDialogMessageA(form, &msg)) continue;
+        if (IsDialogMessageW(form, &msg)) continue;
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
     return static_cast<int>(msg.wParam);
 }

@@ -10,6 +10,7 @@
 
 #include "bench/track_lists.h"
 #include "tests/support/literal_sort.h"
+#include "tests/support/mem_codepage.h"
 #include "tracklist/editing.h"
 
 namespace {
@@ -35,7 +36,7 @@ bool Compare(const char* name, const TrackStore& list, int repeats) {
     std::vector<double> fastMs;
     for (int r = 0; r < repeats; ++r) {
         sorted = list;
-        fastMs.push_back(MillisecondsOf([&] { SortEntries(sorted); }));
+        fastMs.push_back(MillisecondsOf([&] { SortEntries(sorted, MemCodePage()); }));
     }
     std::sort(fastMs.begin(), fastMs.end());
     const double median = fastMs[fastMs.size() / 2];

@@ -16,6 +16,7 @@
 
 #include "bench/bench_util.h"
 #include "bench/bench_window.h"
+#include "platform/win32/win32_codepage.h"
 #include "bench/track_lists.h"
 #include "tracklist/editing.h"
 
@@ -73,7 +74,7 @@ std::vector<std::string> Round(Tform1& form, HWND list, HWND plain, const TrackS
     if (!bareFirst) bare();
     form.Store = unsorted;
     const double t0 = Now();
-    SortEntries(form.Store);
+    SortEntries(form.Store, Win32CodePage());
     t.sortEntries.push_back(Now() - t0);
     return buttonRows;
 }

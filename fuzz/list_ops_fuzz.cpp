@@ -10,6 +10,8 @@
 #include "platform/run_error.h"
 #include "tracklist/editing.h"
 #include "tracklist/format.h"
+#include "tracklist/sort_key.h"
+#include "tests/support/mem_codepage.h"
 
 namespace {
 
@@ -57,9 +59,11 @@ void Format(TrackStore& store, const FormatOptions& options) {
 
 void Sort(TrackStore& store) {
     const std::vector<std::string> before = Texts(store);
-    SortEntries(store);
+    const MemCodePage cp;
+    SortEntries(store, cp);
     const std::vector<std::string> after = Texts(store);
-    FUZZ_CHECK(std::is_sorted(after.begin(), after.end()));
+    const std::vector<std::string> keys = SortKeys(after, static_cast<int32_t>(after.size()), cp);
+    FUZZ_CHECK(std::is_sorted(keys.begin(), keys.end()));
     for (int32_t k = 0; k < store.EntryCount; ++k) {
         const size_t from = std::stoul(store.Paths[k]);
         FUZZ_CHECK(before[from] == after[k]);

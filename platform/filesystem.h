@@ -15,21 +15,20 @@ enum FileAttribute : uint32_t {
     faAnyFile = 0x3F,
 };
 
-// The longest path, in bytes of the ANSI code page, that the file system
-// calls take: the wide calls' 32,767 characters less room for the prefix
-// ("\\?\UNC\") that lifts the old limit of 259.
+// The longest path, in bytes of its UTF-8 text, that the file system calls
+// take: the wide calls' 32,767 characters less room for the prefix
+// ("\\?\UNC\") that lifts the old limit of 259. (A character takes at least
+// as many bytes in UTF-8 as units in UTF-16, so no path past it is taken.)
 constexpr size_t MaxPathLength = 32767 - 8;
 
 struct FoundItem {
     std::string Name;
     uint32_t Attributes = 0;
     uint64_t Size = 0;
-    // True when the name has no form in the system's ANSI code page. Name then
-    // holds the item's DOS short name, plain ASCII and still reaching the item,
-    // or is empty when the system made none; AsciiTail holds the characters of
-    // the real name after its last one outside ASCII, enough to tell an MP3 file.
-    bool OutsideCodePage = false;
-    std::string AsciiTail{};
+    // True when the name the system holds has no UTF-8 form (it holds an
+    // unpaired surrogate): no path in UTF-8 reaches the item. Name then shows
+    // each such unit as U+FFFD, enough to tell an MP3 file.
+    bool NoUtf8Form = false;
 };
 
 // True when an item with these attributes passes the attribute mask of an

@@ -1,4 +1,6 @@
-#include "tracklist/utf8.h"
+#include "platform/utf8.h"
+
+#include <utility>
 
 namespace {
 
@@ -71,4 +73,66 @@ bool HasHighByte(const std::string& text) {
     for (const char c : text)
         if (static_cast<unsigned char>(c) > 127) return true;
     return false;
+}
+
+std::u16string Utf16Of(const std::string& utf8) {
+    std::u16string out;
+    out.reserve(utf8.size());
+    uint32_t codePoint = 0;
+    for (size_t at = 0; at < utf8.size();) {
+        if (!NextCodePoint(utf8, at, codePoint)) {
+            codePoint = 0xFFFD;
+            ++at;
+        }
+        if (codePoint < 0x10000) {
+            out += static_cast<char16_t>(codePoint);
+        } else {
+            out += static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((codePoint - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
+bool Utf8Of(const std::u16string& utf16, std::string& utf8) {
+    utf8.clear();
+    utf8.reserve(utf16.size());
+    for (size_t i = 0; i < utf16.size(); ++i) {
+        uint32_t unit = utf16[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF)
+            unit = 0x10000 + ((unit - 0xD800) << 10) + (utf16[++i] - 0xDC00);
+        else if (unit >= 0xD800 && unit <= 0xDFFF) {
+            utf8.clear();
+            return false;
+        }
+        AppendUtf8(utf8, unit);
+    }
+    return true;
+}
+
+bool Utf16Text(const std::string& bytes, std::string& utf8) {
+    if (bytes.size() < 2) return false;
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const bool little = byte(0) == 0xFF && byte(1) == 0xFE;
+    if (!little && !(byte(0) == 0xFE && byte(1) == 0xFF)) return false;
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+        units += static_cast<char16_t>(little ? byte(i) | byte(i + 1) << 8 : byte(i) << 8 | byte(i + 1));
+    if (bytes.size() % 2 != 0) units += static_cast<char16_t>(0xFFFD);
+    utf8 = Utf8Shown(std::move(units));
+    return true;
+}
+
+std::string Utf8Shown(std::u16string utf16) {
+    for (size_t i = 0; i < utf16.size(); ++i) {
+        const bool high = utf16[i] >= 0xD800 && utf16[i] <= 0xDBFF;
+        if (high && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF)
+            ++i;
+        else if (high || (utf16[i] >= 0xDC00 && utf16[i] <= 0xDFFF))
+            utf16[i] = 0xFFFD;
+    }
+    std::string utf8;
+    Utf8Of(utf16, utf8);
+    return utf8;
 }

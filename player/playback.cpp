@@ -1,5 +1,6 @@
 #include "player/playback.h"
 
+#include "platform/run_error.h"
 #include "tracklist/text.h"
 
 namespace {
@@ -37,10 +38,22 @@ int32_t WaitForLength(WAInt& player, Clock& clock) {
     return length;
 }
 
-int32_t PlayEntryFile(WAInt& player, Clock& clock, const std::string& path) {
+int32_t PlayEntryFile(WAInt& player, Clock& clock, const CodePage& cp, const std::string& path) {
+    std::string ansi;
+    const bool fits = cp.Utf8ToAnsi(path, ansi);
+    if (!fits && !player.TakesWideNames())
+        throw RunError(CannotOpenMessage(path));
     player.ClearPlaylist();
-    player.PlayFile(path);
+    if (fits)
+        player.PlayFile(ansi);
+    else
+        player.PlayFileWide(path);
     return WaitForLength(player, clock);
+}
+
+std::string CannotOpenMessage(const std::string& path) {
+    return "The player cannot open " + path +
+           ": its name holds characters outside the system code page, and this player version takes no other names.";
 }
 
 bool NextEntry(TrackStore& store, bool random, RandomGenerator& generator) {

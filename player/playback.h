@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/codepage.h"
 #include "platform/random.h"
 #include "player/wa_int.h"
 #include "tracklist/store.h"
@@ -34,8 +35,12 @@ std::string PositionText(int32_t index);
 // song's length (KnownLength); 0 when it never does.
 int32_t WaitForLength(WAInt& player, Clock& clock);
 
-// Replaces the player's list with the file, starts it and returns its length.
-int32_t PlayEntryFile(WAInt& player, Clock& clock, const std::string& path);
+// Replaces the player's list with the file (its UTF-8 path), starts it and
+// returns its length. A path that fits the ANSI code page goes in that page; any
+// other by the wide request. Throws RunError (CannotOpenMessage), sending
+// nothing, when the player is too old to take such a path.
+int32_t PlayEntryFile(WAInt& player, Clock& clock, const CodePage& cp, const std::string& path);
+std::string CannotOpenMessage(const std::string& path);
 
 // Moves the current entry on: the next in list order (the first after the
 // last), or in random mode one not yet played. Returns true when random mode

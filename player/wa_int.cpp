@@ -1,5 +1,6 @@
 #include "player/wa_int.h"
 
+#include "platform/utf8.h"
 #include "player/wa_protocol.h"
 
 namespace {
@@ -80,6 +81,17 @@ void WAInt::PlayFile(const std::string& fileName) {
     }
     for (const char c : name) messages_.PostTo(WinampWindow, wa::kUser, static_cast<unsigned char>(c), wa::kPlayFile);
     messages_.PostTo(WinampWindow, wa::kUser, 0, wa::kPlayFile);
+}
+
+bool WAInt::TakesWideNames() { return VersionAnswer() >= wa::kFirstWideVersion; }
+
+void WAInt::PlayFileWide(const std::string& fileName) {
+    std::string bytes;
+    for (const char16_t unit : Utf16Of(fileName + '\0')) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    messages_.SendCopyData(WinampWindow, wa::kCopyDataPlayFileWide, bytes);
 }
 
 void WAInt::ClearPlaylist() { Request(wa::kClearPlaylist); }

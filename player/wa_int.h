@@ -24,6 +24,10 @@ public:
     void FindWinamp();
     bool DetectWinamp();
     void PlayFile(const std::string& fileName);
+    // True when the player takes PlayFileWide (asks for its version).
+    bool TakesWideNames();
+    // A file by its name in UTF-8 through the player's wide request.
+    void PlayFileWide(const std::string& fileName);
     void ClearPlaylist();
     void StartPlay();
     int32_t IsPlaying();

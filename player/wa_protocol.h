@@ -26,6 +26,10 @@ constexpr int32_t kJumpToTime = 106;
 constexpr uint32_t kCopyDataPlayFile = 100;
 // Players from this version (low 16 bits of the version answer) take kCopyDataPlayFile.
 constexpr uint16_t kFirstCopyDataVersion = 0x1700;
+// A whole file name in UTF-16 (little-endian) in one kCopyData block, with a terminating 0 unit.
+constexpr uint32_t kCopyDataPlayFileWide = 1100;
+// Players from this version take kCopyDataPlayFileWide.
+constexpr uint16_t kFirstWideVersion = 0x5000;
 
 // Menu commands: the wParam of kCommand.
 constexpr int32_t kVolumeUp = 40058;

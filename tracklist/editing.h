@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "tracklist/store.h"
 
 // "DEL": removes the entry at the row; a row outside the list removes the last
@@ -13,7 +14,7 @@ void DeleteEntry(TrackStore& store, int row);
 void ClearEntries(TrackStore& store);
 
 // "Sort MP3's": the entries in ascending order of their display texts.
-void SortEntries(TrackStore& store);
+void SortEntries(TrackStore& store, const CodePage& cp);
 
-// "Save to TXT": the rows as the lines of a text file.
+// "Save to TXT": the rows as the lines of a text file, in UTF-8 (FileBytesOf gives the bytes on disk).
 std::string TextFileBytes(const std::vector<std::string>& rows);

@@ -4,8 +4,9 @@
 
 #include "tracklist/store.h"
 
-// The text operations of "Format text". Each works on the bytes of one display
-// text, the duration and the played marker included.
+// The text operations of "Format text". Each works on the characters of one
+// display text (code points of its UTF-8; a byte that is no part of one counts
+// as one), the duration and the played marker included. No cut splits a character.
 
 // Every space becomes an underscore.
 void SpacesToUnderscores(std::string& text);

@@ -22,7 +22,7 @@ PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, con
     }
     PlaylistLoadOutcome outcome;
     outcome.addresses = read.addresses;
-    outcome.cannotHold = read.outsideCodePage;
+    outcome.cannotHold = read.undecodable;
     for (const std::string& path : read.paths) {
         FoundItem item;
         if (!NamesOneFile(path)) {
@@ -41,23 +41,35 @@ PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, con
 }
 
 std::string PlaylistLeftOutMessage(const PlaylistLoadOutcome& outcome) {
-    const std::pair<int, const char*> reasons[] = {
-        {outcome.notFound, "not found"},
-        {outcome.notMp3, "not MP3 files"},
-        {outcome.addresses, "network addresses"},
-        {outcome.overCapacity, "over the list's capacity"},
-        {outcome.cannotHold, "names the program cannot hold"},
+    struct Reason {
+        int count;
+        const char* one;
+        const char* many;
+    };
+    const Reason reasons[] = {
+        {outcome.notFound, "not found", "not found"},
+        {outcome.notMp3, "file that is not MP3", "not MP3 files"},
+        {outcome.addresses, "network address", "network addresses"},
+        {outcome.overCapacity, "over the list's capacity", "over the list's capacity"},
+        {outcome.cannotHold, "name the program cannot hold", "names the program cannot hold"},
     };
     int total = 0;
     std::string parts;
-    for (const auto& [count, reason] : reasons) {
-        if (count == 0) continue;
-        total += count;
-        parts += (parts.empty() ? "" : ", ") + std::to_string(count) + " " + reason;
+    for (const Reason& r : reasons) {
+        if (r.count == 0) continue;
+        total += r.count;
+        parts += (parts.empty() ? "" : ", ") + std::to_string(r.count) + " " + (r.count == 1 ? r.one : r.many);
     }
     if (total == 0) return std::string();
     return std::to_string(total) + (total == 1 ? " entry of the play list was" : " entries of the play list were") +
            " left out: " + parts + ".";
+}
+
+std::string NothingReadMessage(const PlaylistRead& read) {
+    std::string text = "No entry of the play list names a file";
+    if (read.addresses > 0)
+        text += " (" + std::to_string(read.addresses) + (read.addresses == 1 ? " network address)" : " network addresses)");
+    return text + ": the list is left as it was.";
 }
 
 std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& files, const std::string& rateText) {

@@ -13,7 +13,7 @@ struct PlaylistLoadOutcome {
     int notMp3 = 0;
     int addresses = 0;
     int overCapacity = 0;
-    int cannotHold = 0;  // names the state file or the code page cannot carry
+    int cannotHold = 0;  // names the state file cannot carry, bytes that are no text
 };
 
 // Adds the play list's files as the search adds found files: replacing the
@@ -23,7 +23,11 @@ PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, con
                                        const PlaylistRead& read);
 
 // The information box's text for what a load left out; empty when nothing was.
+// Each reason in the singular where its count is 1.
 std::string PlaylistLeftOutMessage(const PlaylistLoadOutcome& outcome);
+
+// The box's text for a play list in which no entry names a file, which leaves the list as it was.
+std::string NothingReadMessage(const PlaylistRead& read);
 
 // The entries as a play list saves them, each with its file's estimated seconds
 // at the rate (-1, unknown, when the file is gone).

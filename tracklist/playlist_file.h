@@ -6,7 +6,7 @@
 #include "platform/codepage.h"
 
 // Play-list files as other players write and read them: M3U in the ANSI code
-// page, M3U8 in UTF-8, and PLS.
+// page (or UTF-8, or UTF-16 with a byte order mark), M3U8 in UTF-8, and PLS.
 enum class PlaylistKind { M3u, M3u8, Pls };
 
 // The kind the file name's extension says, in any case; other names are M3u.
@@ -14,7 +14,7 @@ PlaylistKind PlaylistKindOf(const std::string& fileName);
 
 // One list entry as it is saved.
 struct PlaylistItem {
-    std::string path;         // absolute ANSI Windows path
+    std::string path;         // absolute Windows path
     std::string displayText;  // the row as the list shows it
     int64_t seconds = 0;  // -1 when unknown
 };
@@ -25,15 +25,16 @@ std::string PlaylistTitle(const std::string& displayText);
 
 // The whole file for the items: "#EXTM3U", then "#EXTINF:<seconds>,<title>" and
 // the path of each entry, every line ending in CR LF. Paths in the play list's
-// folder or below it are written relative to that folder. M3u8 is UTF-8, M3u
-// stays in the ANSI code page; a Pls name gets a PLS file in the ANSI page.
+// folder or below it are written relative to that folder. M3u8 is UTF-8; M3u,
+// and a PLS file for a Pls name, are in the ANSI code page when every character
+// fits it, else UTF-8 after a byte order mark.
 std::string M3uBytes(const std::vector<PlaylistItem>& items, const std::string& playlistPath, PlaylistKind kind,
                      const CodePage& cp);
 
 struct PlaylistRead {
-    std::vector<std::string> paths;  // absolute ANSI Windows paths, in play-list order
+    std::vector<std::string> paths;  // absolute Windows paths, in play-list order
     int addresses = 0;               // http:// and other non-file addresses, left out
-    int outsideCodePage = 0;         // names the ANSI code page cannot hold, left out
+    int undecodable = 0;             // entries whose bytes are no text in the file's encoding, left out
 };
 
 // The entries of a play list file of the kind its name says. Relative paths

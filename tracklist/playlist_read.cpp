@@ -1,12 +1,13 @@
 #include <map>
 #include <utility>
 
+#include "platform/utf8.h"
+#include "tracklist/file_text.h"
 #include "tracklist/playlist_address.h"
 #include "tracklist/playlist_file.h"
 #include "tracklist/playlist_lines.h"
 #include "tracklist/playlist_paths.h"
 #include "tracklist/text.h"
-#include "tracklist/utf8.h"
 
 namespace {
 
@@ -17,53 +18,36 @@ bool HasControlCharacter(const std::string& text) {
     return false;
 }
 
-// Turns each entry's text into an absolute ANSI path, or counts why not.
+// Turns each entry's text into an absolute path, or counts why not.
 class EntryReader {
 public:
-    EntryReader(const CodePage& cp, std::string folder, bool utf8) : cp_(cp), folder_(std::move(folder)), utf8_(utf8) {}
+    explicit EntryReader(std::string folder) : folder_(std::move(folder)) {}
 
     void Add(const std::string& entry) {
         if (HasControlCharacter(entry)) return;
-        std::string ansi;
+        std::string path = entry;
         switch (EntryKindOf(entry)) {
             case EntryKind::OtherAddress:
                 ++result_.addresses;
                 return;
             case EntryKind::FileAddress:
-                if (!FromAddress(entry, ansi)) return;
+                // Escapes in an address stand for UTF-8 bytes.
+                if (!FileAddressPath(entry, path)) return;
                 break;
             case EntryKind::Path:
-                if (!ToAnsi(entry, ansi)) return;
                 break;
         }
-        result_.paths.push_back(ResolveEntryPath(ansi, folder_));
+        if (!IsValidUtf8(path)) {
+            ++result_.undecodable;
+            return;
+        }
+        result_.paths.push_back(ResolveEntryPath(path, folder_));
     }
 
     PlaylistRead Result() { return std::move(result_); }
 
 private:
-    // Escapes in an address stand for UTF-8 bytes, so the address is read as UTF-8 throughout.
-    bool FromAddress(const std::string& address, std::string& ansi) {
-        std::string path;
-        if (!FileAddressPath(utf8_ ? address : cp_.AnsiToUtf8(address), path)) return false;
-        return Utf8NameToAnsi(path, ansi);
-    }
-
-    bool ToAnsi(const std::string& text, std::string& ansi) {
-        if (utf8_) return Utf8NameToAnsi(text, ansi);
-        ansi = text;
-        return true;
-    }
-
-    bool Utf8NameToAnsi(const std::string& utf8, std::string& ansi) {
-        if (cp_.Utf8ToAnsi(utf8, ansi)) return true;
-        ++result_.outsideCodePage;
-        return false;
-    }
-
-    const CodePage& cp_;
     const std::string folder_;
-    const bool utf8_;
     PlaylistRead result_;
 };
 
@@ -104,11 +88,21 @@ void ReadPls(const std::vector<std::string>& lines, EntryReader& reader) {
 
 }  // namespace
 
+// The file's text in UTF-8: UTF-16 or UTF-8 after its byte order mark, an .m3u8
+// in UTF-8, any other file in UTF-8 when it is valid UTF-8 and not plain ASCII,
+// else in the ANSI code page.
+std::string PlaylistText(const std::string& bytes, PlaylistKind kind, const CodePage& cp) {
+    std::string text;
+    if (Utf16Text(bytes, text)) return text;
+    if (StartsWithUtf8Mark(bytes)) return bytes.substr(3);
+    if (kind == PlaylistKind::M3u8 || (HasHighByte(bytes) && IsValidUtf8(bytes))) return bytes;
+    return cp.AnsiToUtf8(bytes);
+}
+
 PlaylistRead ReadPlaylist(const std::string& bytes, const std::string& playlistPath, const CodePage& cp) {
     const PlaylistKind kind = PlaylistKindOf(playlistPath);
-    const bool utf8 = kind == PlaylistKind::M3u8 || (HasHighByte(bytes) && IsValidUtf8(bytes));
-    EntryReader reader(cp, PlaylistFolder(playlistPath), utf8);
-    const auto lines = PlaylistLines(bytes);
+    EntryReader reader(PlaylistFolder(playlistPath));
+    const auto lines = PlaylistLines(PlaylistText(bytes, kind, cp));
     if (kind == PlaylistKind::Pls)
         ReadPls(lines, reader);
     else

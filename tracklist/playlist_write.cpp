@@ -1,3 +1,4 @@
+#include "tracklist/file_text.h"
 #include "tracklist/playlist_file.h"
 #include "tracklist/playlist_paths.h"
 
@@ -30,13 +31,13 @@ std::string M3uBytes(const std::vector<PlaylistItem>& items, const std::string& 
     const std::string folder = PlaylistFolder(playlistPath);
     switch (kind) {
         case PlaylistKind::Pls:
-            return PlsText(items, folder);
+            return FileBytesOf(PlsText(items, folder), cp);
         // No byte-order mark: most players read an .m3u8 as UTF-8 without one,
         // and some take the mark for part of the first line.
         case PlaylistKind::M3u8:
-            return cp.AnsiToUtf8(M3uText(items, folder));
+            return M3uText(items, folder);
         case PlaylistKind::M3u:
             break;
     }
-    return M3uText(items, folder);
+    return FileBytesOf(M3uText(items, folder), cp);
 }

@@ -29,16 +29,16 @@ constexpr const char* AllItems = "*.*";
 
 bool IsMp3File(const FoundItem& item) {
     if (item.Attributes & (faDirectory | faVolumeID)) return false;
-    return IsMp3Name(item.OutsideCodePage ? item.AsciiTail : item.Name);
+    return IsMp3Name(item.Name);
 }
 
-// A found MP3 file enters the list unless its name has no ANSI form, the
+// A found MP3 file enters the list unless its name has no UTF-8 form, the
 // state file cannot carry its path (the directory's or its own name holds a
 // control character), the path is too long, or the list is full.
 void TakeMp3File(TrackStore& store, const SearchOptions& options, const std::string& dir, bool controlDir,
                  const FoundItem& item, SearchOutcome& outcome) {
-    if (item.OutsideCodePage)
-        ++outcome.codePageFiles;
+    if (item.NoUtf8Form)
+        ++outcome.unicodeFiles;
     else if (controlDir || HoldsControlCharacter(item.Name))
         ++outcome.controlNames;
     else if (dir.size() + item.Name.size() > MaxPathLength)
@@ -47,14 +47,13 @@ void TakeMp3File(TrackStore& store, const SearchOptions& options, const std::str
         ++outcome.filesLeftOut;
 }
 
-// A directory found in dir joins the queue, by its short name when its own
-// has no ANSI form, unless it has no name to be reached by, its listing's
-// pattern would be too long, or the queue is full.
+// A directory found in dir joins the queue unless its name has no UTF-8 form
+// to be reached by, its listing's pattern would be too long, or the queue is full.
 void QueueDirectory(std::vector<std::string>& queue, const std::string& dir, const FoundItem& item,
                     SearchOutcome& outcome) {
     const std::string path = dir + item.Name;
-    if (item.OutsideCodePage && item.Name.empty())
-        ++outcome.codePageDirs;
+    if (item.NoUtf8Form)
+        ++outcome.unicodeDirs;
     else if (path.size() + 1 + std::char_traits<char>::length(AllItems) > MaxPathLength)
         ++outcome.longDirs;
     else if (queue.size() < static_cast<size_t>(MaxEntries))
@@ -124,12 +123,12 @@ std::string LeftOutMessage(const SearchOutcome& outcome) {
     if (outcome.dirsLeftOut > 0)
         text += "Too many directories: " + std::to_string(outcome.dirsLeftOut) + " directories were not searched. ";
     if (!text.empty()) text += "The list shows what fitted.";
-    const char* outsideOne = "its name holds characters outside the system code page";
-    const char* outsideMany = "their names hold characters outside the system code page";
+    const char* invalidOne = "its name is not valid Unicode";
+    const char* invalidMany = "their names are not valid Unicode";
     const Reason reasons[] = {
         {outcome.controlNames, false, "its name holds control characters", "their names hold control characters"},
-        {outcome.codePageFiles, false, outsideOne, outsideMany},
-        {outcome.codePageDirs, true, outsideOne, outsideMany},
+        {outcome.unicodeFiles, false, invalidOne, invalidMany},
+        {outcome.unicodeDirs, true, invalidOne, invalidMany},
         {outcome.longFiles, false, "its path is too long", "their paths are too long"},
         {outcome.longDirs, true, "its path is too long", "their paths are too long"},
     };

@@ -20,8 +20,8 @@ struct SearchOutcome {
     int filesLeftOut = 0;  // MP3 files that found the list full
     int dirsLeftOut = 0;   // directories that found the work queue full
     int controlNames = 0;  // MP3 files whose paths hold control characters
-    int codePageFiles = 0; // MP3 files whose names have no form in the ANSI code page
-    int codePageDirs = 0;  // directories named outside the ANSI code page, without a short name
+    int unicodeFiles = 0;  // MP3 files whose names have no UTF-8 form (an unpaired surrogate)
+    int unicodeDirs = 0;   // directories whose names have no UTF-8 form
     int longFiles = 0;     // MP3 files whose paths are longer than MaxPathLength
     int longDirs = 0;      // directories whose listing would be longer than MaxPathLength
     bool stopped = false;  // ended by its progress before every directory was searched

@@ -2,9 +2,10 @@
 
 #include "tracklist/editing.h"
 #include "tracklist/exchange_order.h"
+#include "tracklist/sort_key.h"
 
-void SortEntries(TrackStore& store) {
-    const std::vector<int32_t> order = ExchangeSortOrder(store.Entries, store.EntryCount);
+void SortEntries(TrackStore& store, const CodePage& cp) {
+    const std::vector<int32_t> order = ExchangeSortOrder(SortKeys(store.Entries, store.EntryCount, cp), store.EntryCount);
     std::vector<std::string> entries, paths;
     std::vector<uint8_t> played;
     entries.reserve(order.size());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/filesystem.h"
 #include "tracklist/store.h"
 
@@ -27,8 +28,9 @@ struct StateOptions {
 };
 
 // Writes the list, the options and the current position (at least 0) so that a
-// failure leaves the previous file whole. Throws RunError with the run time's text.
-void SaveStateFile(TrackStore& store, FileSystem& files, const StateOptions& options);
+// failure leaves the previous file whole: in the ANSI code page when every path
+// fits it, else in UTF-8 after a byte order mark. Throws RunError with the run time's text.
+void SaveStateFile(TrackStore& store, FileSystem& files, const CodePage& cp, const StateOptions& options);
 
 // What a load gave back for the window besides the entries.
 struct LoadedState {
@@ -40,10 +42,11 @@ struct LoadedState {
     int leftOut = 0;  // lines past the MaxEntries that were looked up, the options line not counted
 };
 
-// Reads the state file into the store, estimating at the rate text. Nothing
-// (and the store untouched) when there is no state file; throws RunError when
-// it exists but cannot be read.
-std::optional<LoadedState> LoadStateFile(TrackStore& store, FileSystem& files, const std::string& rateText);
+// Reads the state file into the store, estimating at the rate text: UTF-8 after
+// a byte order mark, else the ANSI code page. Nothing (and the store untouched)
+// when there is no state file; throws RunError when it exists but cannot be read.
+std::optional<LoadedState> LoadStateFile(TrackStore& store, FileSystem& files, const CodePage& cp,
+                                         const std::string& rateText);
 
 // The loaded display texts as the options show them: without the directory
 // unless Add Sub, the directory upper-cased with Upcase Dir.

@@ -4,6 +4,7 @@
 
 #include "platform/run_error.h"
 #include "platform/str_to_int.h"
+#include "tracklist/file_text.h"
 #include "tracklist/statefile.h"
 #include "tracklist/statefile_lines.h"
 #include "tracklist/statefile_options.h"
@@ -66,13 +67,14 @@ void ReadOptionsLine(std::string_view line, LoadedState& loaded) {
 
 }  // namespace
 
-std::optional<LoadedState> LoadStateFile(TrackStore& store, FileSystem& files, const std::string& rateText) {
+std::optional<LoadedState> LoadStateFile(TrackStore& store, FileSystem& files, const CodePage& cp,
+                                         const std::string& rateText) {
     const std::string name = StateFilePath(files);
     if (!PathExists(files, name)) return std::nullopt;
     store.EntryCount = 0;
     LoadedState loaded;
-    const std::string bytes = files.ReadContent(name);
-    ReadOptionsLine(ReadEntries(store, files, TextLines(bytes, MaxEntries), rateText, loaded), loaded);
+    const std::string text = TextOfFile(files.ReadContent(name), cp);
+    ReadOptionsLine(ReadEntries(store, files, TextLines(text, MaxEntries), rateText, loaded), loaded);
     return loaded;
 }
 

@@ -1,4 +1,5 @@
 // Writing the state file when the user leaves with Exit.
+#include "tracklist/file_text.h"
 #include "tracklist/statefile.h"
 #include "tracklist/statefile_options.h"
 #include "tracklist/text.h"
@@ -29,7 +30,7 @@ std::string StateFileBytes(const TrackStore& store, const StateOptions& window) 
 
 }  // namespace
 
-void SaveStateFile(TrackStore& store, FileSystem& files, const StateOptions& options) {
+void SaveStateFile(TrackStore& store, FileSystem& files, const CodePage& cp, const StateOptions& options) {
     if (store.CurrentIndex < 0) store.CurrentIndex = 0;
-    files.ReplaceContent(StateFilePath(files), StateFileBytes(store, options));
+    files.ReplaceContent(StateFilePath(files), FileBytesOf(StateFileBytes(store, options), cp));
 }

@@ -2,9 +2,8 @@
 
 namespace {
 
-// A directory named outside the ANSI code page shows by its short name, which
-// still reaches it; without a short name it cannot be reached and does not show.
-bool Reachable(const FoundItem& item) { return !item.Name.empty() && item.Name != "." && item.Name != ".."; }
+// A directory whose name has no UTF-8 form cannot be reached by a path and does not show.
+bool Reachable(const FoundItem& item) { return !item.NoUtf8Form && item.Name != "." && item.Name != ".."; }
 
 // Visits the directories inside dir until visit returns false.
 template <class Visit>

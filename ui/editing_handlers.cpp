@@ -1,10 +1,11 @@
 // The list commands: sort, format, delete, clear, and the export as text.
 #include "tracklist/editing.h"
+#include "tracklist/file_text.h"
 #include "tracklist/format.h"
 #include "ui/form.h"
 
 void Tform1::Button2Click() {
-    SortEntries(Store);
+    SortEntries(Store, *Codes);
     ShowEntries();
 }
 
@@ -33,5 +34,5 @@ void Tform1::Button4Click() {
     if (!Desktop->AskSaveFileName("TXT|*.txt|All|*.*", saveFileName_)) return;
     std::vector<std::string> rows;
     for (int row = 0; row < ListBox1->Count(); ++row) rows.push_back(ListBox1->Item(row));
-    Files->WriteContent(saveFileName_, TextFileBytes(rows));
+    Files->WriteContent(saveFileName_, FileBytesOf(TextFileBytes(rows), *Codes));
 }

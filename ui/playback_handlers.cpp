@@ -33,7 +33,7 @@ void Tform1::StartEntry() {
     PollSoon();
     Label9->SetText(Store.CurrentPath);
     Label12->SetText(PositionText(Store.CurrentIndex));
-    Playback.SongLength = PlayEntryFile(Winamp, *Time, Store.CurrentPath);
+    Playback.SongLength = PlayEntryFile(Winamp, *Time, *Codes, Store.CurrentPath);
     TrackBar1->SetMax(Playback.SongLength);
     Label6->SetText(Bracketed(Playback.SongLength));
 }
@@ -44,7 +44,7 @@ void Tform1::SpeedButton2Click() {
     Playback.Paused = 0;
     if (Store.CurrentPath.empty()) return;
     if (Label9->Text() != Store.CurrentPath) {
-        PlayEntryFile(Winamp, *Time, Store.CurrentPath);
+        PlayEntryFile(Winamp, *Time, *Codes, Store.CurrentPath);
         Label9->SetText(Store.CurrentPath);
         Label12->SetText(PositionText(Store.CurrentIndex));
     }

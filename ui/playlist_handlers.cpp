@@ -23,6 +23,10 @@ void Tform1::Button11Click() {
     // Read whole before the list changes: a file that cannot be read changes nothing.
     const std::string bytes = Files->ReadContent(playlistFileName_);
     const PlaylistRead read = ReadPlaylist(bytes, playlistFileName_, *Codes);
+    if (read.paths.empty()) {
+        Desktop->ShowMessage(NothingReadMessage(read));
+        return;
+    }
     ListBox1->Clear();
     const PlaylistLoadOutcome outcome = AddPlaylistEntries(
         Store, *Files, {"", Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), CheckBox10->Checked()}, read);

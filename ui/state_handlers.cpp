@@ -13,7 +13,7 @@ const char* const ReplaceUnreadQuestion =
 void Tform1::LoadState() {
     std::optional<LoadedState> loaded;
     try {
-        loaded = LoadStateFile(Store, *Files, Edit2->Text());
+        loaded = LoadStateFile(Store, *Files, *Codes, Edit2->Text());
     } catch (const RunError&) {
         stateFileUnread_ = true;  // Exit asks before replacing what the user could not see
         throw;
@@ -38,7 +38,7 @@ void Tform1::LoadState() {
 }
 
 void Tform1::SaveState() {
-    SaveStateFile(Store, *Files,
+    SaveStateFile(Store, *Files, *Codes,
                   {CheckBox5->Checked(), CheckBox10->Checked(), CheckBox6->Checked(), CheckBox9->Checked(),
                    Edit2->Text()});
 }

@@ -2,18 +2,12 @@
 
 #include <windows.h>
 
+#include "platform/win32/wide_text.h"
+
 namespace {
 
 constexpr const wchar_t* DrivePrefix = L"\\\\?\\";
 constexpr const wchar_t* UncPrefix = L"\\\\?\\UNC\\";
-
-std::wstring ToWide(const std::string& ansi) {
-    const int size = static_cast<int>(ansi.size());
-    const int length = MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    if (length > 0) MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, &wide[0], length);
-    return wide;
-}
 
 // The full path as the system would make it of a path given without a prefix.
 std::wstring FullPath(const std::wstring& path) {
@@ -37,7 +31,7 @@ bool IsUncPath(const std::wstring& path) {
 std::wstring WidePath(const std::string& path) {
     const std::string passed = path.substr(0, path.find('\0'));
     if (passed.empty()) return std::wstring();
-    const std::wstring full = FullPath(ToWide(passed));
+    const std::wstring full = FullPath(Wide(passed));
     if (IsDrivePath(full)) return DrivePrefix + full;
     if (IsUncPath(full)) return UncPrefix + full.substr(2);
     return full;
@@ -56,22 +50,4 @@ bool AnsiName(const std::wstring& wide, std::string& ansi) {
     if (!usedDefault) return true;
     ansi.clear();
     return false;
-}
-
-std::string AnsiPath(const std::wstring& wide) {
-    std::string ansi;
-    if (AnsiName(wide, ansi)) return ansi;
-    const DWORD needed = GetShortPathNameW(wide.c_str(), nullptr, 0);
-    if (needed == 0) return std::string();
-    std::wstring shortPath(needed, L'\0');
-    const DWORD length = GetShortPathNameW(wide.c_str(), &shortPath[0], needed);
-    if (length == 0 || length >= needed) return std::string();
-    shortPath.resize(length);
-    return AnsiName(shortPath, ansi) ? ansi : std::string();
-}
-
-std::string AsciiTail(const std::wstring& wide) {
-    size_t start = wide.size();
-    while (start > 0 && wide[start - 1] < 0x80) --start;
-    return std::string(wide.begin() + static_cast<std::ptrdiff_t>(start), wide.end());
 }

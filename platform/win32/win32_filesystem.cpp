@@ -6,6 +6,7 @@
 #include "platform/win32/file_io.h"
 #include "platform/win32/file_replace.h"
 #include "platform/win32/wide_path.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -16,16 +17,14 @@ uint64_t SizeOf(DWORD high, DWORD low) { return (static_cast<uint64_t>(high) << 
 
 [[noreturn]] void ThrowIo(DWORD code) { throw RunError(IoErrorText(code)); }
 
-// An item as the core sees it: a name without an ANSI form is reported by its
-// short name (or none), never with '?' in place of what it cannot hold.
+// An item as the core sees it, by its real name in UTF-8.
 FoundItem ItemOf(const WIN32_FIND_DATAW& data) {
     FoundItem item;
     item.Attributes = ClassicAttributes(data.dwFileAttributes);
     item.Size = SizeOf(data.nFileSizeHigh, data.nFileSizeLow);
-    if (AnsiName(data.cFileName, item.Name)) return item;
-    item.OutsideCodePage = true;
-    item.AsciiTail = AsciiTail(data.cFileName);
-    if (!AnsiName(data.cAlternateFileName, item.Name)) item.Name.clear();
+    if (Utf8Name(data.cFileName, item.Name)) return item;
+    item.NoUtf8Form = true;
+    item.Name = Utf8(data.cFileName);
     return item;
 }
 
@@ -73,7 +72,7 @@ std::string Win32FileSystem::ExePath() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD n = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
-        if (n < path.size()) return AnsiPath(path.substr(0, n));
+        if (n < path.size()) return Utf8(path.substr(0, n));
         path.resize(path.size() * 2);
     }
 }
@@ -110,11 +109,11 @@ std::string Win32FileSystem::CurrentDirectory() {
     std::wstring dir(needed, L'\0');
     const DWORD length = GetCurrentDirectoryW(needed, &dir[0]);
     dir.resize(length < needed ? length : 0);
-    return AnsiPath(dir);
+    return Utf8(dir);
 }
 
 void Win32FileSystem::ChangeDirectory(const std::string& path) {
-    if (!SetCurrentDirectoryA(path.c_str())) ThrowIo(GetLastError());
+    if (!SetCurrentDirectoryW(Wide(path).c_str())) ThrowIo(GetLastError());
 }
 
 std::string Win32FileSystem::DriveLetters() {

@@ -9,8 +9,8 @@
 bool Win32Pump::PumpAndAskStop() {
     MSG msg;
     bool stop = false;
-    while (PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE))
+    while (PeekMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE))
         if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) stop = true;
-    while (PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) DispatchMessageA(&msg);
+    while (PeekMessageW(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) DispatchMessageW(&msg);
     return stop;
 }

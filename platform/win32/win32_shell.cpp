@@ -5,40 +5,42 @@
 #include <vector>
 
 #include "platform/dialog_filter.h"
+#include "platform/win32/wide_text.h"
 
-const char* const kBoxCaption = "Tarvolin";
+const wchar_t* const kBoxCaption = L"Tarvolin";
 
 void Win32Shell::ShowError(const std::string& message) {
-    MessageBoxA(owner_, message.c_str(), kBoxCaption, MB_OK | MB_ICONERROR);
+    MessageBoxW(owner_, Wide(message).c_str(), kBoxCaption, MB_OK | MB_ICONERROR);
 }
 
 void Win32Shell::ShowMessage(const std::string& message) {
-    MessageBoxA(owner_, message.c_str(), kBoxCaption, MB_OK | MB_ICONINFORMATION);
+    MessageBoxW(owner_, Wide(message).c_str(), kBoxCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 bool Win32Shell::AskYesNo(const std::string& question) {
-    return MessageBoxA(owner_, question.c_str(), kBoxCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return MessageBoxW(owner_, Wide(question).c_str(), kBoxCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 namespace {
 
 // One file dialog, save or open, opened on fileName; false when cancelled.
-bool AskFileName(HWND owner, const std::string& filter, std::string& fileName, const char* defaultExtension,
-                 DWORD flags, BOOL(WINAPI* dialog)(LPOPENFILENAMEA)) {
-    const std::string filters = DialogFilter(filter);
-    std::vector<char> name(MAX_PATH * 4, '\0');
-    fileName.copy(name.data(), name.size() - 1);
-    OPENFILENAMEA ofn = {};
+bool AskFileName(HWND owner, const std::string& filter, std::string& fileName, const std::string& defaultExtension,
+                 DWORD flags, BOOL(WINAPI* dialog)(LPOPENFILENAMEW)) {
+    const std::wstring filters = Wide(DialogFilter(filter));
+    const std::wstring extension = Wide(defaultExtension);
+    std::vector<wchar_t> name(MAX_PATH * 4, L'\0');
+    Wide(fileName).copy(name.data(), name.size() - 1);
+    OPENFILENAMEW ofn = {};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = owner;
     ofn.lpstrFilter = filters.c_str();
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = name.data();
     ofn.nMaxFile = static_cast<DWORD>(name.size());
-    ofn.lpstrDefExt = defaultExtension;
+    ofn.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | flags;
     if (!dialog(&ofn)) return false;
-    fileName = name.data();
+    fileName = Utf8(name.data());
     return true;
 }
 
@@ -46,26 +48,26 @@ bool AskFileName(HWND owner, const std::string& filter, std::string& fileName, c
 
 bool Win32Shell::AskSaveFileName(const std::string& filter, std::string& fileName,
                                  const std::string& defaultExtension) {
-    return AskFileName(owner_, filter, fileName, defaultExtension.empty() ? nullptr : defaultExtension.c_str(),
-                       OFN_OVERWRITEPROMPT, GetSaveFileNameA);
+    return AskFileName(owner_, filter, fileName, defaultExtension, OFN_OVERWRITEPROMPT, GetSaveFileNameW);
 }
 
 bool Win32Shell::AskOpenFileName(const std::string& filter, std::string& fileName) {
-    return AskFileName(owner_, filter, fileName, nullptr, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, GetOpenFileNameA);
+    return AskFileName(owner_, filter, fileName, "", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, GetOpenFileNameW);
 }
 
-void Win32Shell::CloseForm() { SendMessageA(owner_, WM_CLOSE, 0, 0); }
+void Win32Shell::CloseForm() { SendMessageW(owner_, WM_CLOSE, 0, 0); }
 
 void Win32Shell::StartHidden(const std::string& programFile) {
     // The program file is named exactly: no search along the command line, so
     // "c:\Program Files\..." can never start "c:\Program.exe".
-    std::string commandLine = "\"" + programFile + "\"";
-    STARTUPINFOA startup = {};
+    const std::wstring program = Wide(programFile);
+    std::wstring commandLine = L"\"" + program + L"\"";
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_HIDE;
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(programFile.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+    if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process))
         return;
     WaitForInputIdle(process.hProcess, kStartWaitMs);

@@ -36,4 +36,4 @@ public:
 // How long StartHidden waits for the new program to be ready for input.
 constexpr DWORD kStartWaitMs = 10000;
 // The caption of the program's message boxes.
-extern const char* const kBoxCaption;
+extern const wchar_t* const kBoxCaption;

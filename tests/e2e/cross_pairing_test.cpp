@@ -35,5 +35,6 @@ TEST_F(CrossPairingTest, PlayerOfTheOtherWidthIsFoundPlaysANameAbove127AndAnswer
     EXPECT_EQ(standin.ReceivedNames(), std::vector<std::string>{path});
     ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Label6) == "[10:00]"; })) << TextOf(cid::Label6);
     ASSERT_TRUE(WaitUntil(10000, [&] { return TrackPosition(C(cid::TrackBar1)) >= 1; }));
-    EXPECT_EQ(TextOf(cid::Label9), path);
+    // The window shows the name in UTF-8; the player got it in the code page.
+    EXPECT_EQ(TextOf(cid::Label9), dir.path + "\\music\\caf\xc3\xa9 \xc3\xbc\xe2\x82\xac.mp3");
 }

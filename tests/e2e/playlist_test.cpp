@@ -140,7 +140,7 @@ TEST_F(PlaylistE2ETest, PlayListsAsOtherProgramsWriteThemLoadWithWhatWasLeftOutI
         {"bom.m3u8", {"Caf\xE9\\D\xE9j\xE0 vu.mp3", "..\\top.mp3"}, {"Caf\xE9\\D\xE9j\xE0 vu.mp3", "..\\top.mp3"}, ""},
         {"lone_cr.m3u", {"one.mp3", "two.mp3"}, {"one.mp3", "two.mp3"}, ""},
         {"shuffled.pls", {"one.mp3", "ten.mp3"}, {"one.mp3", "ten.mp3"},
-         "2 entries of the play list were left out: 1 not found, 1 network addresses."},
+         "2 entries of the play list were left out: 1 not found, 1 network address."},
         {"plain.m3u", {"c:\\Music\\a.mp3", "c:\\Other\\b.mp3"}, {"C:\\Music\\a.mp3", "c:\\Other\\b.mp3"},
          "1 entry of the play list was left out: 1 not found."},
         {"addresses.m3u", {"c:\\My Music\\caf\xE9.mp3"}, {"C:\\My Music\\caf\xE9.mp3"},

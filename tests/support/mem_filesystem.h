@@ -15,8 +15,8 @@ public:
     void AddFile(const std::string& path, uint64_t size, uint32_t attributes = faArchive);
     void AddFileWithContent(const std::string& path, const std::string& content);
     void AddDirectory(const std::string& path, uint32_t attributes = faDirectory);
-    // Any item: a volume label, or one named outside the ANSI code page (a
-    // directory such as {"__~1", faDirectory, 0, true, ""} is reached by its short name).
+    // Any item: a volume label, or one whose name has no UTF-8 form
+    // ({"\xef\xbf\xbd", faDirectory, 0, true}, which no path reaches).
     void AddItem(const std::string& dir, const FoundItem& item);
     void Remove(const std::string& path);
     bool Exists(const std::string& path) const;

@@ -43,16 +43,17 @@ TEST(Directories, DriveRowsListEveryDriveAndPickTheCurrentOnesRow) {
     EXPECT_EQ(DriveBoxRows(files).current, -1);
 }
 
-TEST(Directories, ADirectoryNamedOutsideTheCodePageShowsByItsShortNameOrNotAtAll) {
+TEST(Directories, DirectoriesShowByTheirRealNamesInAnyScriptAndOnlyAsciiLettersAreLowered) {
     MemFileSystem files;
-    files.AddDirectory("c:\\u\\plain");
-    files.AddItem("c:\\u", {"__~ONH", faDirectory, 0, true, ""});
-    files.AddFile("c:\\u\\__~ONH\\x.mp3", 1);
-    files.AddItem("c:\\u", {"", faDirectory, 0, true, ""});
-    EXPECT_EQ(SubDirectories(files, "c:\\u"), (Names{"plain", "__~onh"}));
+    files.AddDirectory("c:\\u\\Plain");
+    files.AddDirectory("c:\\u\\\xce\x95\xce\xbb\xce\xbb\xce\xb7\xce\xbd\xce\xb9\xce\xba\xce\xac");  // Greek, capital first
+    files.AddFile("c:\\u\\\xe6\x97\xa5\xe6\x9c\xac\\x.mp3", 1);
+    files.AddItem("c:\\u", {"\xef\xbf\xbd", faDirectory, 0, true});  // no UTF-8 form: cannot be reached
+    EXPECT_EQ(SubDirectories(files, "c:\\u"),
+              (Names{"plain", "\xce\x95\xce\xbb\xce\xbb\xce\xb7\xce\xbd\xce\xb9\xce\xba\xce\xac", "\xe6\x97\xa5\xe6\x9c\xac"}));
     // The name shown reaches the directory.
-    EXPECT_NO_THROW(files.ChangeDirectory(JoinPath("c:\\u", SubDirectories(files, "c:\\u")[1])));
-    files.AddItem("c:\\v", {"", faDirectory, 0, true, ""});
+    EXPECT_NO_THROW(files.ChangeDirectory(JoinPath("c:\\u", SubDirectories(files, "c:\\u")[2])));
+    files.AddItem("c:\\v", {"\xef\xbf\xbd", faDirectory, 0, true});
     EXPECT_EQ(SubDirectories(files, "c:\\v"), Names{});
     EXPECT_FALSE(HasSubDirectories(files, "c:\\v"));
 }

@@ -49,6 +49,14 @@ const FormatCase kCases[] = {
     {"6", "1", "ab", "b"},
     {"56", "2", "abcdef", "cf"},
     {"456", "1", "a.mp3 [00:01]x", " [00:01x"},
+    // Characters, not bytes: no cut splits one, an emoji is one character.
+    {"1", "3", "\xc3\xa9t\xc3\xa9 \xe6\x97\xa5.mp3", "\xc3\xa9t\xc3\xa9_\xe6\x97\xa5.mp3"},
+    {"4", "3", "\xe6\x97\xa5\xe6\x9c\xac.mp3 [00:01]", "\xe6\x97\xa5\xe6\x9c\xac [00:01]"},
+    {"4", "3", "\xce\xb1\xce\xb2p\xce\xb3\xce\xb4\xce\xb5", "\xce\xb4\xce\xb5"},
+    {"5", "2", "\xe6\x97\xa5\xf0\x9f\x8e\xb5x.mp3", "x.mp3"},
+    {"6", "2", "a\xc3\xa9\xf0\x9f\x8e\xb5\xe6\x97\xa5", "a\xe6\x97\xa5"},
+    {"6", "3", "\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9\xc3\xa9"},
+    {"5", "1", "\xe9x", "x"},
     // Nothing checked: the count is not read.
     {"", "x", "song.mp3 [03:20]", "song.mp3 [03:20]"},
     {"1234", "x", "a_b\\c.mp3", "a b c"},

@@ -99,8 +99,8 @@ TEST_F(PlaylistTest, WhatWasLeftOutIsCountedByReasonInOneBox) {
          "one.mp3\r\nmissing.mp3\r\ncover.jpg\r\nhttp://radio.example/stream.mp3\r\nc:\\music\\*.mp3\r\n");
     EXPECT_EQ(Paths(), Rows{"c:\\music\\one.mp3"});
     EXPECT_EQ(shell.messages,
-              Rows{"4 entries of the play list were left out: 1 not found, 1 not MP3 files, 1 network addresses, "
-                   "1 names the program cannot hold."});
+              Rows{"4 entries of the play list were left out: 1 not found, 1 file that is not MP3, 1 network address, "
+                   "1 name the program cannot hold."});
 }
 
 TEST_F(PlaylistTest, AListLongerThanTheCapacityFillsItAndSaysHowManyDidNotFit) {

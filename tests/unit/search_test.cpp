@@ -193,14 +193,14 @@ TEST(LeftOutMessage, SaysWhatWasLeftOutAndWhy) {
         SearchOutcome outcome;
         const char* text;
     };
-    const auto outcome = [](int files, int dirs, int controls, int codePageFiles = 0, int codePageDirs = 0,
+    const auto outcome = [](int files, int dirs, int controls, int unicodeFiles = 0, int unicodeDirs = 0,
                             int longFiles = 0, int longDirs = 0) {
         SearchOutcome o;
         o.filesLeftOut = files;
         o.dirsLeftOut = dirs;
         o.controlNames = controls;
-        o.codePageFiles = codePageFiles;
-        o.codePageDirs = codePageDirs;
+        o.unicodeFiles = unicodeFiles;
+        o.unicodeDirs = unicodeDirs;
         o.longFiles = longFiles;
         o.longDirs = longDirs;
         return o;
@@ -213,39 +213,37 @@ TEST(LeftOutMessage, SaysWhatWasLeftOutAndWhy) {
         {outcome(0, 4, 2),
          "Too many directories: 4 directories were not searched. The list shows what fitted. "
          "2 files were left out: their names hold control characters."},
-        {outcome(0, 0, 0, 1), "1 file was left out: its name holds characters outside the system code page."},
-        {outcome(0, 0, 0, 0, 3), "3 directories were not searched: their names hold characters outside the system code page."},
+        {outcome(0, 0, 0, 1), "1 file was left out: its name is not valid Unicode."},
+        {outcome(0, 0, 0, 0, 3), "3 directories were not searched: their names are not valid Unicode."},
         {outcome(0, 0, 0, 0, 0, 2, 1),
          "2 files were left out: their paths are too long. 1 directory was not searched: its path is too long."},
         {outcome(1, 0, 1, 1, 1, 1, 2),
          "The list is full: 1 MP3 files were left out. The list shows what fitted. "
          "1 file was left out: its name holds control characters. "
-         "1 file was left out: its name holds characters outside the system code page. "
-         "1 directory was not searched: its name holds characters outside the system code page. "
+         "1 file was left out: its name is not valid Unicode. "
+         "1 directory was not searched: its name is not valid Unicode. "
          "1 file was left out: its path is too long. 2 directories were not searched: their paths are too long."},
     };
     for (const Case& c : cases) EXPECT_EQ(LeftOutMessage(c.outcome), c.text);
 }
 
-TEST_F(SearchTest, NamesOutsideTheCodePageAreReachedByShortNameOrLeftOutAndCounted) {
-    // As the system reports them: the short name in place of a name without an
-    // ANSI form (empty when none was made), and the real name's ASCII tail.
-    files.AddItem("c:\\u", {"__~1", faDirectory, 0, true, ""});
-    files.AddFile("c:\\u\\__~1\\x.mp3", 16000);
-    files.AddItem("c:\\u", {"", faDirectory, 0, true, ""});
-    files.AddItem("c:\\u", {"AB~1.MP3", faArchive, 16000, true, ".mp3"});
-    files.AddItem("c:\\u\\__~1", {"", faArchive, 16000, true, "mp3"});
-    files.AddItem("c:\\u", {"CD~1.MP3", faArchive, 16000, true, ".mp3x"});
-    files.AddItem("c:\\u", {"EF~1.TXT", faArchive, 16000, true, ".txt"});
+TEST_F(SearchTest, NamesInEveryScriptAreListedByTheirRealNamesAndOnlyNamesWithoutUtf8AreLeftOut) {
+    const std::string japanese = "\xe6\x97\xa5\xe6\x9c\xac";  // two characters, six bytes
+    files.AddFile("c:\\u\\" + japanese + "\\x.mp3", 16000);
+    files.AddFile("c:\\u\\" + japanese + ".mp3", 32000);
+    files.AddFile("c:\\u\\caf\xc3\xa9.MP3", 16000);
+    // What the system reports for names holding an unpaired surrogate.
+    files.AddItem("c:\\u", {"\xef\xbf\xbd.mp3", faArchive, 16000, true});
+    files.AddItem("c:\\u", {"\xef\xbf\xbd.txt", faArchive, 16000, true});
+    files.AddItem("c:\\u", {"\xef\xbf\xbd", faDirectory, 0, true});
     CheckBox5.SetChecked(false);
     Search("c:\\u");
-    EXPECT_EQ(ListBox1.Rows(), std::vector<std::string>{"x.mp3 [00:01]"});
-    EXPECT_EQ(form.Store.Paths[0], "c:\\u\\__~1\\x.mp3");
+    EXPECT_EQ(ListBox1.Rows(),
+              (std::vector<std::string>{japanese + ".mp3 [00:02]", "caf\xc3\xa9.MP3 [00:01]", "x.mp3 [00:01]"}));
+    EXPECT_EQ(form.Store.Paths[2], "c:\\u\\" + japanese + "\\x.mp3");
     EXPECT_EQ(Label4.Text(), "1");
-    EXPECT_EQ(shell.messages,
-              std::vector<std::string>{"2 files were left out: their names hold characters outside the system code page. "
-                                       "1 directory was not searched: its name holds characters outside the system "
-                                       "code page."});
+    EXPECT_EQ(shell.messages, std::vector<std::string>{"1 file was left out: its name is not valid Unicode. "
+                                                       "1 directory was not searched: its name is not valid Unicode."});
 }
 
 TEST_F(SearchTest, PathsLongerThanTheSystemTakesAreLeftOutAndCounted) {

@@ -58,7 +58,7 @@ TEST_F(SortTest, EqualTextsEndInTheOrderTheSwapsGive) {
         std::vector<EntryRow> rows;
         for (const char* text : texts) rows.push_back({text, "p" + std::to_string(rows.size()), 0});
         PutEntries(*this, rows);
-        SortEntries(form.Store);
+        SortEntries(form.Store, codePage);
         EXPECT_EQ(PathsOf(EntriesOf(form.Store)), paths);
     }
 }
@@ -82,7 +82,7 @@ TEST_F(SortTest, MatchesTheLiteralLoopsOnRandomLists) {
                 expected.Played[i] = form.Store.Played[i];
             }
             form.Store.EntryCount = expected.EntryCount = count;
-            SortEntries(form.Store);
+            SortEntries(form.Store, codePage);
             LiteralSortEntries(expected);
             ASSERT_EQ(SlotsOf(form.Store, 0, kSlots), SlotsOf(expected, 0, kSlots)) << "seed " << seed << " list " << list;
         }
@@ -97,4 +97,19 @@ TEST_F(SortTest, NeverBringsBackADeletedEntry) {
     EXPECT_EQ(EntriesOf(form.Store), (std::vector<EntryRow>{{"b", "c:\\b", 0}, {"c", "c:\\c", 1}}));
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"b", "c"}));
     EXPECT_EQ(SlotsOf(form.Store, 2, 3), (std::vector<EntryRow>{{"a", "c:\\a", 1}}));
+}
+
+TEST_F(SortTest, NamesThatFitTheCodePageKeepItsOrderAndOthersFollowByTheirUtf16Text) {
+    const std::string euro = "\xe2\x82\xac", eacute = "\xc3\xa9", nihon = "\xe6\x97\xa5", alpha = "\xce\xb1",
+                      note = "\xf0\x9f\x8e\xb5";
+    // In UTF-8 bytes e-acute would come before the euro sign; in the page (0xE9, 0x80) it comes after.
+    PutEntries(*this, {{note, "c:\\5", 0}, {eacute, "c:\\2", 0}, {nihon, "c:\\4", 0}, {euro, "c:\\1", 0},
+                       {alpha, "c:\\3", 0}, {"z", "c:\\0", 0}});
+    form.Button2Click();
+    EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"z", euro, eacute, alpha, nihon, note}));
+    EXPECT_EQ(PathsOf(EntriesOf(form.Store)), (std::vector<std::string>{"c:\\0", "c:\\1", "c:\\2", "c:\\3", "c:\\4", "c:\\5"}));
+    // Only names of the page: the page's order, as the list always had.
+    PutEntries(*this, {{eacute, "c:\\2", 0}, {euro, "c:\\1", 0}, {"z", "c:\\0", 0}});
+    form.Button2Click();
+    EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"z", euro, eacute}));
 }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "player/wa_int.h"
+#include "platform/run_error.h"
+#include "player/playback.h"
 #include "tests/support/mem_bus.h"
+#include "tests/support/mem_clock.h"
+#include "tests/support/mem_codepage.h"
 
 namespace {
 
@@ -235,4 +240,28 @@ TEST_F(WAIntTest, ARequestToAGoneWindowReachesTheNewPlayerInTheSameCall) {
     EXPECT_TRUE(winamp.LastSendAnswered());
     EXPECT_EQ(second.log, std::vector<BusMessage>{SentRequest(wa::kIsPlaying)});
     EXPECT_EQ(winamp.WinampWindow, second.Window());
+}
+
+TEST_F(WAIntTest, APathOutsideTheCodePageGoesAsTheWideRequestOnlyToAPlayerThatTakesIt) {
+    const MemCodePage cp;
+    MemClock clock;
+    ScriptedPlayer& player = bus.AddPlayer();
+    const std::string path = "c:\\\xe6\x97\xa5.mp3";  // c:\<U+65E5>.mp3
+    player.version = 0x5000;
+    PlayEntryFile(winamp, clock, cp, path);
+    const std::string wide("c\0:\0\\\0\xe5\x65.\0m\0p\0\x33\0\0\0", 18);
+    const BusMessage request{BusMessage::CopyData, wa::kCopyData, 0, static_cast<int32_t>(wa::kCopyDataPlayFileWide), wide};
+    EXPECT_EQ(std::count(player.log.begin(), player.log.end(), request), 1);
+
+    // An older player is only asked its version: not even its list is emptied.
+    player.version = 0x2004;
+    player.log.clear();
+    EXPECT_THROW(PlayEntryFile(winamp, clock, cp, path), RunError);
+    EXPECT_EQ(player.log, std::vector<BusMessage>{SentRequest(wa::kGetVersion)});
+    // A path in the page still goes in the page to the same player.
+    player.log.clear();
+    PlayEntryFile(winamp, clock, cp, "c:\\caf\xc3\xa9.mp3");
+    const BusMessage ansi{BusMessage::CopyData, wa::kCopyData, 0, static_cast<int32_t>(wa::kCopyDataPlayFile),
+                          std::string("c:\\caf\xe9.mp3\0", 12)};
+    EXPECT_EQ(std::count(player.log.begin(), player.log.end(), ansi), 1);
 }

@@ -136,9 +136,10 @@ TEST(Win32FileSystem, PathsPastTheOldLimitAreSearchedReadAndReplaced) {
     EXPECT_EQ(List(fs, deepDir + "\\*.*").size(), 4u);  // ".", "..", deep.mp3 and the file: no temporary left
 }
 
-TEST(Win32FileSystem, NamesOutsideTheCodePageNeverBecomeQuestionMarks) {
+TEST(Win32FileSystem, NamesInEveryScriptAreListedSearchedAndEnteredByTheirRealNames) {
     TempDir dir;
     const std::wstring japan = L"\u65e5\u672c";
+    const std::string japanUtf8 = "\xe6\x97\xa5\xe6\x9c\xac";
     dir.WideDir(L"uni");
     dir.WideDir(L"uni\\" + japan);
     dir.WideFile(L"uni\\" + japan + L"\\x.mp3", 16000);
@@ -146,48 +147,26 @@ TEST(Win32FileSystem, NamesOutsideTheCodePageNeverBecomeQuestionMarks) {
     dir.WideFile(L"uni\\" + japan + L".txt", 1);
     const std::string uni = dir.path + "\\uni";
     Win32FileSystem fs;
-    std::vector<FoundItem> flagged;
+    std::vector<std::string> names;
     for (const FoundItem& item : List(fs, uni + "\\*.*")) {
-        EXPECT_EQ(item.Name.find('?'), std::string::npos) << item.Name;
-        if (item.OutsideCodePage) flagged.push_back(item);
+        EXPECT_FALSE(item.NoUtf8Form) << item.Name;
+        names.push_back(item.Name);
     }
-    ASSERT_EQ(flagged.size(), 3u);
-    std::vector<std::string> tails;
-    std::string shortName;
-    for (const FoundItem& item : flagged) {
-        tails.push_back(item.AsciiTail);
-        if (item.Attributes & faDirectory) shortName = item.Name;
-    }
-    std::sort(tails.begin(), tails.end());
-    EXPECT_EQ(tails, (std::vector<std::string>{"", ".mp3", ".txt"}));
-    // Wine, like Windows with short names on, gives the directory an ASCII short name.
-    ASSERT_FALSE(shortName.empty());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".", "..", japanUtf8, japanUtf8 + ".mp3", japanUtf8 + ".txt"}));
 
     MemForm m;
     m.form.Files = &fs;
     m.CheckBox5.SetChecked(false);
     m.Edit1.SetText(uni);
     m.form.Button1Click();
-    EXPECT_EQ(m.ListBox1.Rows(), std::vector<std::string>{"x.mp3 [00:01]"});
-    EXPECT_EQ(m.form.Store.Paths[0], uni + "\\" + shortName + "\\x.mp3");
-    EXPECT_EQ(m.shell.messages,
-              std::vector<std::string>{"1 file was left out: its name holds characters outside the system code page."});
-}
+    EXPECT_EQ(m.ListBox1.Rows(), (std::vector<std::string>{japanUtf8 + ".mp3 [00:01]", "x.mp3 [00:01]"}));
+    EXPECT_EQ(m.form.Store.Paths[1], uni + "\\" + japanUtf8 + "\\x.mp3");
+    EXPECT_EQ(m.shell.messages, std::vector<std::string>{});
 
-TEST(Win32FileSystem, ADirectoryNamedOutsideTheCodePageIsShownAndEnteredByItsShortName) {
-    TempDir dir;
-    dir.WideDir(L"uni");
-    dir.WideDir(L"uni\\\u65e5\u672c");
-    const std::string uni = dir.path + "\\uni";
-    Win32FileSystem fs;
     const std::string before = fs.CurrentDirectory();
-    const std::vector<std::string> shown = SubDirectories(fs, uni);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].find('?'), std::string::npos);
-    fs.ChangeDirectory(JoinPath(uni, shown[0]));
-    EXPECT_EQ(LowerCase(fs.CurrentDirectory()), LowerCase(JoinPath(uni, shown[0])));
-    // Entered by its own name, as when the program starts there, it is named by its short name too.
-    ASSERT_TRUE(SetCurrentDirectoryW(dir.Prefixed(L"uni\\\u65e5\u672c").substr(4).c_str()));
-    EXPECT_EQ(LowerCase(fs.CurrentDirectory()), LowerCase(JoinPath(uni, shown[0])));
+    EXPECT_EQ(SubDirectories(fs, uni), std::vector<std::string>{japanUtf8});
+    fs.ChangeDirectory(JoinPath(uni, japanUtf8));
+    EXPECT_EQ(LowerCase(fs.CurrentDirectory()), LowerCase(JoinPath(uni, japanUtf8)));
     fs.ChangeDirectory(before);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/wide_text.h"
 #include "platform/win32/win32_shell.h"
 #include "tests/wine/temp_dir.h"
 #include "tools/uidriver/uidriver.h"
@@ -49,9 +50,9 @@ std::vector<std::string> ComboItems(HWND combo) {
 
 void Look(DialogScript& s, HWND dialog) {
     s.shownName = Text(GetDlgItem(dialog, kNameField));
-    char folder[MAX_PATH + 1] = {};
-    SendMessageA(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
-    s.folder = folder;
+    wchar_t folder[MAX_PATH + 1] = {};
+    SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
+    s.folder = Utf8(folder);
     HWND types = GetDlgItem(dialog, kTypeList);
     s.types = ComboItems(types);
     s.selectedType = static_cast<int>(SendMessageA(types, CB_GETCURSEL, 0, 0));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/wide_text.h"
 #include "player/wa_protocol.h"
 
 namespace {
@@ -66,6 +67,10 @@ void StandinPlayer::NameCharacter(uint8_t code) {
 
 void StandinPlayer::WholeName(const std::string& name) {
     if (!name.empty()) AddName(name, "copydata");
+}
+
+void StandinPlayer::WideName(const std::string& utf8) {
+    if (!utf8.empty()) AddName(utf8, "copydataw");
 }
 
 void StandinPlayer::AddName(const std::string& name, const char* how) {
@@ -207,10 +212,13 @@ void StandinPlayer::EndIfOver() {
 
 // A fixed length when one is set, else the file's size at 16000 bytes a
 // second, to the nearest second and at least 1; a file it cannot read lasts 60 s.
+// A name is looked up in the ANSI code page, else (a wide request's) in UTF-8.
 int32_t StandinPlayer::SongSeconds(const std::string& name) const {
     if (settings.fixedLength > 0) return settings.fixedLength;
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data)) return kUnreadableFileSeconds;
+    if (!GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data) &&
+        !GetFileAttributesExW(Wide(name).c_str(), GetFileExInfoStandard, &data))
+        return kUnreadableFileSeconds;
     const double size = static_cast<double>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
     return std::max(1, static_cast<int32_t>(size / kBytesPerSecond + 0.5));
 }

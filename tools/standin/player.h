@@ -27,6 +27,7 @@ public:
     int32_t Request(int32_t request, uint32_t wParam);  // WM_USER, the request in lParam
     void NameCharacter(uint8_t code);                   // one character of a file name, 0 ends it
     void WholeName(const std::string& name);            // a file name in one WM_COPYDATA block
+    void WideName(const std::string& utf8);             // a file name in UTF-16 in one WM_COPYDATA block
     void Command(uint32_t command);                     // WM_COMMAND
 
     // What a user at the player can do.

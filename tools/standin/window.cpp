@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/utf8.h"
 #include "player/wa_protocol.h"
 #include "tools/standin/control.h"
 #include "tools/standin/control_message.h"
@@ -58,6 +59,12 @@ LRESULT OnCopyData(Standin& s, WPARAM wParam, const COPYDATASTRUCT& block) {
     LRESULT answer = FALSE;
     if (block.dwData == wa::kCopyDataPlayFile) {
         s.player.WholeName(bytes.substr(0, bytes.find('\0')));
+        answer = TRUE;
+    } else if (block.dwData == wa::kCopyDataPlayFileWide) {
+        std::u16string units;
+        for (size_t i = 0; i + 1 < bytes.size() && (bytes[i] || bytes[i + 1]); i += 2)
+            units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+        s.player.WideName(Utf8Shown(units));
         answer = TRUE;
     }
     LogMessage(s, "WM_COPYDATA", wParam, static_cast<LPARAM>(block.dwData), answer);

@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "platform/win32/wide_text.h"
 #include "tools/uidriver/uidriver.h"
 #include "ui/control_ids.h"
 
@@ -20,24 +21,6 @@ BOOL CALLBACK MatchId(HWND hwnd, LPARAM param) {
     return FALSE;
 }
 
-// Texts of another process's list rows come through the wide API: the narrow
-// one may hand back UTF-16 under Wine.
-std::string FromWide(const std::wstring& wide) {
-    if (wide.empty()) return std::string();
-    const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                      nullptr);
-    std::string out(n, '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &out[0], n, nullptr, nullptr);
-    return out;
-}
-
-std::wstring ToWide(const std::string& text) {
-    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(n, L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &out[0], n);
-    return out;
-}
-
 }  // namespace
 
 HWND Control(HWND form, int id) {
@@ -52,11 +35,11 @@ std::string Text(HWND window) {
     const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
     std::wstring text(length + 1, L'\0');
     text.resize(SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0])));
-    return FromWide(text);
+    return Utf8(text);
 }
 
 void SetText(HWND window, const std::string& text) {
-    const std::wstring wide = ToWide(text);
+    const std::wstring wide = Wide(text);
     SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
@@ -90,7 +73,7 @@ bool ReadRows(HWND listBox, std::vector<std::string>& rows) {
         if (static_cast<size_t>(length) + kRowRoom > buffer.size()) buffer.resize(length + kRowRoom);
         const LRESULT got = SendMessageW(listBox, LB_GETTEXT, i, reinterpret_cast<LPARAM>(buffer.data()));
         if (got == LB_ERR || got > length) return false;
-        rows.push_back(FromWide(std::wstring(buffer.data(), got)));
+        rows.push_back(Utf8(std::wstring(buffer.data(), got)));
     }
     return true;
 }

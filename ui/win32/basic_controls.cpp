@@ -1,12 +1,14 @@
 #include "ui/win32/basic_controls.h"
 
+#include "platform/win32/wide_text.h"
+
 void Win32Button::OnCommand(int code) {
     if (code == BN_CLICKED) Fire(FormEvent::Click);
 }
 
 void Win32Edit::Attach(HWND hwnd, const ControlRow& layoutRow) {
     ChildControl::Attach(hwnd, layoutRow);
-    if (layoutRow.flags & ThreeChars) SendMessageA(hwnd, EM_LIMITTEXT, 3, 0);
+    if (layoutRow.flags & ThreeChars) SendMessageW(hwnd, EM_LIMITTEXT, 3, 0);
 }
 
 void Win32Label::Attach(HWND hwnd, const ControlRow& layoutRow) {
@@ -24,9 +26,10 @@ void Win32Label::FitToText() {
     if (fixedSize_) return;
     const std::string text = Text();
     HDC dc = GetDC(hwnd_);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(hwnd_, WM_GETFONT, 0, 0)));
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0)));
     RECT box = {0, 0, 0, 0};
-    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_CALCRECT | DT_EXPANDTABS | DT_NOPREFIX);
+    const std::wstring wide = Wide(text);
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box, DT_CALCRECT | DT_EXPANDTABS | DT_NOPREFIX);
     SelectObject(dc, old);
     ReleaseDC(hwnd_, dc);
     SetWindowPos(hwnd_, nullptr, 0, 0, box.right, box.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -38,10 +41,10 @@ void Win32CheckBox::Attach(HWND hwnd, const ControlRow& layoutRow) {
     SetChecked((layoutRow.flags & LayoutFlag::Checked) != 0);
 }
 
-bool Win32CheckBox::Checked() const { return SendMessageA(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool Win32CheckBox::Checked() const { return SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void Win32CheckBox::SetChecked(bool checked) {
-    SendMessageA(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void Win32CheckBox::OnCommand(int code) {

@@ -38,8 +38,9 @@ private:
     EventSink& events_;
 };
 
-// The text of a window of this program, as the ANSI calls give it.
+// The text of a window of this program, in UTF-8.
 std::string WindowText(HWND hwnd);
+void SetWindowTextUtf8(HWND hwnd, const std::string& text);
 
 // Text and enabled state of a control read from and written to its window.
 template <class Base>
@@ -47,7 +48,7 @@ class WindowControlOf : public Base, public ChildControl {
 public:
     using ChildControl::ChildControl;
     std::string Text() const override { return WindowText(hwnd_); }
-    void SetText(const std::string& text) override { SetWindowTextA(hwnd_, text.c_str()); }
+    void SetText(const std::string& text) override { SetWindowTextUtf8(hwnd_, text); }
     bool Enabled() const override { return IsWindowEnabled(hwnd_) != 0; }
     void SetEnabled(bool enabled) override { EnableWindow(hwnd_, enabled); }
 };

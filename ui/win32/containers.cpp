@@ -3,7 +3,7 @@
 #include "ui/layout.h"
 #include "ui/win32/subclass.h"
 
-const char* const kPanelClass = "TPanel";
+const wchar_t* const kPanelClass = L"TPanel";
 
 namespace {
 
@@ -13,7 +13,7 @@ bool IsChildNotification(UINT message) {
 }
 
 LRESULT PassOn(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return SendMessageA(GetAncestor(hwnd, GA_ROOT), message, wParam, lParam);
+    return SendMessageW(GetAncestor(hwnd, GA_ROOT), message, wParam, lParam);
 }
 
 // One bevel: a one-pixel frame, light on top and left, dark on bottom and right
@@ -38,7 +38,7 @@ RECT DrawBevel(HDC dc, RECT box, bool raised) {
 void PaintPanel(HWND panel) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(panel, &ps);
-    const unsigned flags = static_cast<unsigned>(GetWindowLongPtrA(panel, 0));
+    const unsigned flags = static_cast<unsigned>(GetWindowLongPtrW(panel, 0));
     RECT box;
     GetClientRect(panel, &box);
     if (flags & (OuterRaised | OuterLowered)) box = DrawBevel(dc, box, (flags & OuterRaised) != 0);
@@ -52,7 +52,7 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         PaintPanel(hwnd);
         return 0;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 bool IsColourRequest(UINT message) {
@@ -71,24 +71,24 @@ LRESULT CALLBACK GroupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         FillRect(reinterpret_cast<HDC>(wParam), &box, GetSysColorBrush(COLOR_BTNFACE));
         return 1;
     }
-    return CallWindowProcA(reinterpret_cast<WNDPROC>(SubclassData(hwnd)), hwnd, message, wParam, lParam);
+    return CallWindowProcW(reinterpret_cast<WNDPROC>(SubclassData(hwnd)), hwnd, message, wParam, lParam);
 }
 
 }  // namespace
 
 void RegisterPanelClass(HINSTANCE instance) {
-    WNDCLASSA wc = {};
+    WNDCLASSW wc = {};
     wc.lpfnWndProc = PanelProc;
     wc.cbWndExtra = sizeof(LONG_PTR);
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kPanelClass;
-    RegisterClassA(&wc);
+    RegisterClassW(&wc);
 }
 
-void SetPanelBevels(HWND panel, unsigned flags) { SetWindowLongPtrA(panel, 0, static_cast<LONG_PTR>(flags)); }
+void SetPanelBevels(HWND panel, unsigned flags) { SetWindowLongPtrW(panel, 0, static_cast<LONG_PTR>(flags)); }
 
 void ForwardChildNotifications(HWND groupBox) {
-    SubclassWindow(groupBox, GroupBoxProc, GetWindowLongPtrA(groupBox, GWLP_WNDPROC));
+    SubclassWindow(groupBox, GroupBoxProc, GetWindowLongPtrW(groupBox, GWLP_WNDPROC));
 }

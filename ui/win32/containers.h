@@ -6,7 +6,7 @@
 // window, which hands them to the control that sent them.
 
 // Window class of the panels: a plain area with its bevels.
-extern const char* const kPanelClass;
+extern const wchar_t* const kPanelClass;
 void RegisterPanelClass(HINSTANCE instance);
 
 // Sets the bevels of a panel (LayoutFlag bits).

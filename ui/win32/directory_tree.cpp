@@ -1,5 +1,6 @@
 #include "ui/win32/directory_tree.h"
 
+#include "platform/win32/wide_text.h"
 #include "ui/directories.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr int kItemHeight = 13;
 
 void Win32DirectoryTree::Attach(HWND hwnd, const ControlRow& layoutRow) {
     ChildControl::Attach(hwnd, layoutRow);
-    SendMessageA(hwnd, TVM_SETITEMHEIGHT, kItemHeight, 0);
+    SendMessageW(hwnd, TVM_SETITEMHEIGHT, kItemHeight, 0);
     OpenAt(LowerCase(files_.CurrentDirectory()));
 }
 
@@ -53,15 +54,16 @@ void Win32DirectoryTree::OpenAt(const std::string& path) {
 }
 
 HTREEITEM Win32DirectoryTree::AddNode(HTREEITEM parent, const std::string& name, const std::string& path) {
-    TVINSERTSTRUCTA insert = {};
+    std::wstring text = Wide(name);
+    TVINSERTSTRUCTW insert = {};
     insert.hParent = parent;
     insert.hInsertAfter = TVI_LAST;
     insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
-    insert.item.pszText = const_cast<char*>(name.c_str());
+    insert.item.pszText = &text[0];
     insert.item.lParam = static_cast<LPARAM>(nodes_.size());
     insert.item.cChildren = I_CHILDRENCALLBACK;  // looked up when the line is first shown
     nodes_.push_back({path, name, false});
-    return reinterpret_cast<HTREEITEM>(SendMessageA(hwnd_, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+    return reinterpret_cast<HTREEITEM>(SendMessageW(hwnd_, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
 void Win32DirectoryTree::LoadChildren(HTREEITEM node) {
@@ -73,11 +75,11 @@ void Win32DirectoryTree::LoadChildren(HTREEITEM node) {
     for (const std::string& name : names) AddNode(node, name, JoinPath(dir, name));
     // Said outright rather than left to the callback, which may not be answered
     // yet while the window is being built; an item without children does not expand.
-    TVITEMA item = {};
+    TVITEMW item = {};
     item.mask = TVIF_CHILDREN;
     item.hItem = node;
     item.cChildren = names.empty() ? 0 : 1;
-    SendMessageA(hwnd_, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(hwnd_, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 HTREEITEM Win32DirectoryTree::FindChild(HTREEITEM node, const std::string& name) const {
@@ -88,29 +90,29 @@ HTREEITEM Win32DirectoryTree::FindChild(HTREEITEM node, const std::string& name)
 }
 
 int Win32DirectoryTree::NodeIndex(HTREEITEM node) const {
-    TVITEMA item = {};
+    TVITEMW item = {};
     item.mask = TVIF_PARAM;
     item.hItem = node;
-    SendMessageA(hwnd_, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(hwnd_, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
     return static_cast<int>(item.lParam);
 }
 
 LRESULT Win32DirectoryTree::OnNotify(NMHDR& header) {
     switch (header.code) {
-        case TVN_ITEMEXPANDINGA: {
-            const auto& info = reinterpret_cast<const NMTREEVIEWA&>(header);
+        case TVN_ITEMEXPANDINGW: {
+            const auto& info = reinterpret_cast<const NMTREEVIEWW&>(header);
             if (info.action & TVE_EXPAND) LoadChildren(info.itemNew.hItem);
             return 0;
         }
-        case TVN_SELCHANGEDA: {
-            const auto& info = reinterpret_cast<const NMTREEVIEWA&>(header);
+        case TVN_SELCHANGEDW: {
+            const auto& info = reinterpret_cast<const NMTREEVIEWW&>(header);
             if (selectingFromCode_ || !info.itemNew.hItem) return 0;
             Enter(nodes_[NodeIndex(info.itemNew.hItem)].path);
             Fire(FormEvent::Change);
             return 0;
         }
-        case TVN_GETDISPINFOA: {
-            auto& info = reinterpret_cast<NMTVDISPINFOA&>(header);
+        case TVN_GETDISPINFOW: {
+            auto& info = reinterpret_cast<NMTVDISPINFOW&>(header);
             if (info.item.mask & TVIF_CHILDREN) {
                 info.item.cChildren = HasSubDirectories(files_, nodes_[static_cast<size_t>(info.item.lParam)].path) ? 1 : 0;
                 info.item.mask |= TVIF_DI_SETITEM;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/wide_text.h"
 #include "ui/control_ids.h"
 #include "ui/win32/basic_controls.h"
 #include "ui/win32/containers.h"
@@ -20,7 +21,7 @@ constexpr unsigned kTimerIntervalMs = 1;
 constexpr int kDropDownHeight = 200;  // the drive list below the selection field
 
 struct WindowKind {
-    const char* windowClass;  // nullptr: the control has no window
+    const wchar_t* windowClass;  // nullptr: the control has no window
     DWORD style;
     DWORD exStyle;
 };
@@ -28,20 +29,20 @@ struct WindowKind {
 WindowKind WindowOf(Kind kind) {
     switch (kind) {
         case Kind::ListBox:
-            return {"LISTBOX", WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+            return {L"LISTBOX", WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
                     WS_EX_CLIENTEDGE};
         case Kind::Panel: return {kPanelClass, 0, WS_EX_CONTROLPARENT};
-        case Kind::GroupBox: return {"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT};
-        case Kind::DriveBox: return {"COMBOBOX", WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0};
+        case Kind::GroupBox: return {L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT};
+        case Kind::DriveBox: return {L"COMBOBOX", WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0};
         case Kind::DirectoryTree:
-            return {WC_TREEVIEWA, WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE};
-        case Kind::Edit: return {"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-        case Kind::Label: return {"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
-        case Kind::Button: return {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
-        case Kind::CheckBox: return {"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+            return {WC_TREEVIEWW, WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE};
+        case Kind::Edit: return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case Kind::Label: return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
+        case Kind::Button: return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+        case Kind::CheckBox: return {L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
         case Kind::SpeedButton: return {kSpeedButtonClass, 0, 0};
         case Kind::TrackBar:
-            return {TRACKBAR_CLASSA,
+            return {TRACKBAR_CLASSW,
                     WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | TBS_ENABLESELRANGE | TBS_FIXEDLENGTH, 0};
         case Kind::SaveDialog:
         case Kind::Timer: break;
@@ -78,10 +79,10 @@ void FormWindow::CreateControls(HINSTANCE instance) {
             const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | ((layoutRow.flags & Disabled) ? WS_DISABLED : 0);
             const int height = layoutRow.height + (layoutRow.kind == Kind::DriveBox ? kDropDownHeight : 0);
             HWND parent = layoutRow.parent == cid::Form ? hwnd_ : Find(layoutRow.parent)->Handle();
-            HWND hwnd = CreateWindowExA(kind.exStyle, kind.windowClass, layoutRow.text, style, layoutRow.left, layoutRow.top,
+            HWND hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, Wide(layoutRow.text).c_str(), style, layoutRow.left, layoutRow.top,
                                         layoutRow.width, height, parent,
                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(layoutRow.id)), instance, nullptr);
-            SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+            SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
             if (layoutRow.kind == Kind::Panel) SetPanelBevels(hwnd, layoutRow.flags);
             if (layoutRow.kind == Kind::GroupBox) ForwardChildNotifications(hwnd);
             control->Attach(hwnd, layoutRow);

@@ -1,6 +1,7 @@
 #include "ui/win32/list_box.h"
 
 #include "platform/run_error.h"
+#include "platform/win32/wide_text.h"
 #include "ui/win32/subclass.h"
 
 namespace {
@@ -14,7 +15,7 @@ Win32ListBox::~Win32ListBox() {
 
 void Win32ListBox::Attach(HWND hwnd, const ControlRow& layoutRow) {
     ChildControl::Attach(hwnd, layoutRow);
-    SendMessageA(hwnd, LB_SETITEMHEIGHT, 0, kItemHeight);
+    SendMessageW(hwnd, LB_SETITEMHEIGHT, 0, kItemHeight);
     listBoxProc_ = SubclassWindow(hwnd, Proc, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -45,7 +46,7 @@ LRESULT Win32ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Win32ListBox::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcA(listBoxProc_, hwnd_, message, wParam, lParam);
+    return CallWindowProcW(listBoxProc_, hwnd_, message, wParam, lParam);
 }
 
 LRESULT Win32ListBox::OnPress(UINT message, WPARAM wParam, LPARAM lParam, int button) {
@@ -71,29 +72,29 @@ void Win32ListBox::OnCommand(int code) {
     if (code == LBN_SELCHANGE && !buttonHeld_) Fire(FormEvent::Click);
 }
 
-int Win32ListBox::Count() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCOUNT, 0, 0)); }
+int Win32ListBox::Count() const { return static_cast<int>(SendMessageW(hwnd_, LB_GETCOUNT, 0, 0)); }
 
 std::string Win32ListBox::Item(int row) const {
-    const LRESULT length = SendMessageA(hwnd_, LB_GETTEXTLEN, row, 0);
+    const LRESULT length = SendMessageW(hwnd_, LB_GETTEXTLEN, row, 0);
     if (row < 0 || length == LB_ERR) throw RunError(RunText("List index out of bounds (%d)", row));
-    std::string text(length + 1, '\0');
-    text.resize(SendMessageA(hwnd_, LB_GETTEXT, row, reinterpret_cast<LPARAM>(&text[0])));
-    return text;
+    std::wstring text(length + 1, L'\0');
+    text.resize(SendMessageW(hwnd_, LB_GETTEXT, row, reinterpret_cast<LPARAM>(&text[0])));
+    return Utf8(text);
 }
 
 void Win32ListBox::SetItem(int row, const std::string& text) {
     Item(row);
     const bool selected = ItemIndex() == row;
-    SendMessageA(hwnd_, LB_DELETESTRING, row, 0);
-    SendMessageA(hwnd_, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(hwnd_, LB_DELETESTRING, row, 0);
+    SendMessageW(hwnd_, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(Wide(text).c_str()));
     if (selected) SetItemIndex(row);
 }
 
 void Win32ListBox::Add(const std::string& text) {
-    SendMessageA(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
 }
 
-void Win32ListBox::Clear() { SendMessageA(hwnd_, LB_RESETCONTENT, 0, 0); }
+void Win32ListBox::Clear() { SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0); }
 
 void Win32ListBox::Fill(const std::string* rows, int count) {
     // The rows go straight to the list box's own procedure, sparing each a call
@@ -101,14 +102,14 @@ void Win32ListBox::Fill(const std::string* rows, int count) {
     // until the fill is over.
     SetWindowProc(hwnd_, listBoxProc_);
     // One repaint at the end instead of one per row.
-    SendMessageA(hwnd_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
     Clear();
     for (int i = 0; i < count; ++i) Add(rows[i]);
-    SendMessageA(hwnd_, WM_SETREDRAW, TRUE, 0);
+    SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd_, nullptr, TRUE);
     SetWindowProc(hwnd_, Proc);
 }
 
-int Win32ListBox::ItemIndex() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCURSEL, 0, 0)); }
+int Win32ListBox::ItemIndex() const { return static_cast<int>(SendMessageW(hwnd_, LB_GETCURSEL, 0, 0)); }
 
-void Win32ListBox::SetItemIndex(int row) { SendMessageA(hwnd_, LB_SETCURSEL, row, 0); }
+void Win32ListBox::SetItemIndex(int row) { SendMessageW(hwnd_, LB_SETCURSEL, row, 0); }

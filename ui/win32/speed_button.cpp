@@ -4,27 +4,27 @@
 
 #include "ui/win32/pictures.h"
 
-const char* const kSpeedButtonClass = "TSpeedButton";
+const wchar_t* const kSpeedButtonClass = L"TSpeedButton";
 
 void RegisterSpeedButtonClass(HINSTANCE instance) {
-    WNDCLASSA wc = {};
+    WNDCLASSW wc = {};
     wc.lpfnWndProc = Win32SpeedButton::Proc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kSpeedButtonClass;
-    RegisterClassA(&wc);
+    RegisterClassW(&wc);
 }
 
 void Win32SpeedButton::Attach(HWND hwnd, const ControlRow& layoutRow) {
     ChildControl::Attach(hwnd, layoutRow);
     picture_ = layoutRow.picture;
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 LRESULT CALLBACK Win32SpeedButton::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* button = reinterpret_cast<Win32SpeedButton*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (!button) return DefWindowProcA(hwnd, message, wParam, lParam);
+    auto* button = reinterpret_cast<Win32SpeedButton*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!button) return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
         case WM_PAINT: button->Paint(); return 0;
         case WM_LBUTTONDOWN: button->Press(); return 0;
@@ -34,7 +34,7 @@ LRESULT CALLBACK Win32SpeedButton::Proc(HWND hwnd, UINT message, WPARAM wParam, 
             button->tracking_ = button->pushed_ = false;
             InvalidateRect(hwnd, nullptr, TRUE);
             return 0;
-        default: return DefWindowProcA(hwnd, message, wParam, lParam);
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 

@@ -4,7 +4,7 @@
 
 // A transport button: 25 x 25, a picture and no text. Like a push button it
 // is pressed with the mouse, but it never takes the focus.
-extern const char* const kSpeedButtonClass;
+extern const wchar_t* const kSpeedButtonClass;
 void RegisterSpeedButtonClass(HINSTANCE instance);
 
 class Win32SpeedButton : public WindowControlOf<Control> {

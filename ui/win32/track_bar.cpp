@@ -13,11 +13,11 @@ constexpr int kThumbLength = 16;
 void Win32TrackBar::Attach(HWND hwnd, const ControlRow& layoutRow) {
     ChildControl::Attach(hwnd, layoutRow);
     // A thumb short enough to leave room for the ticks below it in the designed height.
-    SendMessageA(hwnd, TBM_SETTHUMBLENGTH, kThumbLength, 0);
-    SendMessageA(hwnd, TBM_SETRANGE, TRUE, MAKELPARAM(0, 10));
-    SendMessageA(hwnd, TBM_SETTICFREQ, 1, 0);
-    SendMessageA(hwnd, TBM_SETSEL, TRUE, MAKELPARAM(0, 0));
-    SendMessageA(hwnd, TBM_SETPOS, TRUE, 0);
+    SendMessageW(hwnd, TBM_SETTHUMBLENGTH, kThumbLength, 0);
+    SendMessageW(hwnd, TBM_SETRANGE, TRUE, MAKELPARAM(0, 10));
+    SendMessageW(hwnd, TBM_SETTICFREQ, 1, 0);
+    SendMessageW(hwnd, TBM_SETSEL, TRUE, MAKELPARAM(0, 0));
+    SendMessageW(hwnd, TBM_SETPOS, TRUE, 0);
 }
 
 void Win32TrackBar::OnScroll(int code) {
@@ -28,18 +28,18 @@ void Win32TrackBar::OnScroll(int code) {
     Fire(FormEvent::Change);
 }
 
-int Win32TrackBar::Position() const { return static_cast<int>(SendMessageA(hwnd_, TBM_GETPOS, 0, 0)); }
+int Win32TrackBar::Position() const { return static_cast<int>(SendMessageW(hwnd_, TBM_GETPOS, 0, 0)); }
 
 void Win32TrackBar::SetPosition(int position) {
     reported_ = std::clamp(position, 0, Max());
-    SendMessageA(hwnd_, TBM_SETPOS, TRUE, reported_);
+    SendMessageW(hwnd_, TBM_SETPOS, TRUE, reported_);
 }
 
-int Win32TrackBar::Max() const { return static_cast<int>(SendMessageA(hwnd_, TBM_GETRANGEMAX, 0, 0)); }
+int Win32TrackBar::Max() const { return static_cast<int>(SendMessageW(hwnd_, TBM_GETRANGEMAX, 0, 0)); }
 
 void Win32TrackBar::SetMax(int max) {
     if (max < 0) throw RunError("Property value out of range");
     const int position = std::min(Position(), max);
-    SendMessageA(hwnd_, TBM_SETRANGEMAX, TRUE, max);
+    SendMessageW(hwnd_, TBM_SETRANGEMAX, TRUE, max);
     SetPosition(position);
 }

@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/utf8.h"
+
+TEST(Utf16, RoundTripsEveryPlaneAndKeepsNames) {
+    for (const std::string text : {"", "ab.mp3", "caf\xc3\xa9", "\xe6\x97\xa5\xe6\x9c\xac.mp3", "\xf0\x9f\x8e\xb5 x"}) {
+        std::string back;
+        ASSERT_TRUE(Utf8Of(Utf16Of(text), back)) << text;
+        EXPECT_EQ(back, text);
+    }
+    EXPECT_EQ(Utf16Of("\xf0\x9f\x8e\xb5"), (std::u16string{0xD83C, 0xDFB5}));
+    EXPECT_EQ(Utf16Of("\xe6\x97\xa5"), std::u16string(1, 0x65E5));
+}
+
+TEST(Utf16, InvalidBytesBecomeReplacementCharactersNotACutText) {
+    EXPECT_EQ(Utf16Of("a\xe9z"), (std::u16string{u'a', 0xFFFD, u'z'}));
+    EXPECT_EQ(Utf16Of("\xc3"), std::u16string(1, 0xFFFD));
+}
+
+TEST(Utf16, AnUnpairedSurrogateHasNoUtf8Form) {
+    for (const std::u16string& text : {std::u16string{0xD800}, std::u16string{u'a', 0xDC00}, std::u16string{0xD83C, u'x'}}) {
+        std::string utf8 = "left over";
+        EXPECT_FALSE(Utf8Of(text, utf8));
+        EXPECT_EQ(utf8, "");
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "platform/codepage.h"
+
+// The text files the program writes (the state file, the text export, .m3u
+// play lists) are in the ANSI code page while every character fits it, so that
+// such files stay byte for byte what older versions wrote and read; a text
+// that does not fit is written in UTF-8 after a byte order mark.
+constexpr const char* Utf8Mark = "\xEF\xBB\xBF";
+
+// The file's bytes for UTF-8 text.
+std::string FileBytesOf(const std::string& text, const CodePage& cp);
+
+// A file's bytes as UTF-8 text: after a UTF-8 mark the rest as it is, anything
+// else from the ANSI code page.
+std::string TextOfFile(const std::string& bytes, const CodePage& cp);
+
+bool StartsWithUtf8Mark(const std::string& bytes);
