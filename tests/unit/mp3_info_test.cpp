@@ -136,3 +136,224 @@ TEST(Mp3InfoEncodes, EveryEncodeLastsAsLongAsItsToneAndAsFfprobeSays) {
         EXPECT_EQ(info.Artist, c.artist);
     }
 }
+
+// lame -t writes no Xing header; the stream is then timed as if all of it ran at its first frame's rate,
+// which ffprobe gives as its first packet's size and duration.
+TEST(Mp3InfoEncodes, HeaderlessVbrIsTimedAtItsFirstFramesRate) {
+    for (const char* program : {"sox", "lame", "ffprobe"})
+        if (!HasProgram(program)) GTEST_SKIP() << program << " is not installed (Debian: sox, lame, ffmpeg)";
+    const TempDir dir;
+    ASSERT_FALSE(dir.Path().empty());
+    const auto wav = dir.Path() / "tone.wav", mp3 = dir.Path() / "vbr.mp3";
+    ASSERT_TRUE(RunQuietly("sox -n -r 44100 -c 2 " + Quoted(wav) + " synth 10 sine 440"));
+    ASSERT_TRUE(RunQuietly("lame --quiet -V5 -t " + Quoted(wav) + " " + Quoted(mp3)));
+    const std::string packet = Output("ffprobe -v error -select_streams a -show_entries packet=size,duration_time "
+                                      "-read_intervals %+#1 -of csv=p=0 " + Quoted(mp3));
+    double packetSeconds = 0, packetBytes = 0;
+    ASSERT_EQ(std::sscanf(packet.c_str(), "%lf,%lf", &packetSeconds, &packetBytes), 2) << packet;
+    const std::string bytes = ReadFile(mp3);
+    const double expected = bytes.size() / packetBytes * packetSeconds;
+    const Mp3Info info = ReadChecked(bytes);
+    std::printf("vbr5 -t      first frame %.0f bytes in %.6f s: %.3f  ours %.3f\n", packetBytes, packetSeconds,
+                expected, info.Seconds);
+    ASSERT_TRUE(info.HasDuration);
+    EXPECT_NEAR(info.Seconds, expected, expected * 0.01);  // a frame's padding byte is all that may differ
+}
+
+namespace {
+
+std::string LittleEndian(uint32_t value) {
+    std::string out;
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+// A Xing/Info header: its tag, the flags, then frame count, byte count, table and quality as flagged.
+std::string XingHeader(const char* tag, uint32_t flags, uint32_t frames) {
+    std::string xing = std::string(tag) + BigEndian(flags, 4);
+    if (flags & 1) xing += BigEndian(frames, 4);
+    if (flags & 2) xing += BigEndian(123456, 4);
+    if (flags & 4) xing += std::string(100, '\x10');
+    if (flags & 8) xing += BigEndian(57, 4);
+    return xing;
+}
+
+// The LAME tag after a Xing header: version text, 12 bytes of settings, then delay and padding, 12 bits each.
+std::string LameTag(uint32_t delay, uint32_t padding) {
+    return "LAME3.100" + std::string(12, '\x01') + BigEndian(delay << 12 | padding, 3) + std::string(12, '\0');
+}
+
+// A VBRI header: version, delay, quality, byte count, frame count, then the table's shape (no entries).
+std::string VbriHeader(uint32_t frames) {
+    return "VBRI" + BigEndian(1, 2) + BigEndian(0x0480, 2) + BigEndian(75, 2) + BigEndian(99999, 4) +
+           BigEndian(frames, 4) + BigEndian(0, 2) + BigEndian(1, 2) + BigEndian(2, 2) + BigEndian(1, 2);
+}
+
+// An APEv2 tag with no items: header (when asked for) and footer, whose size counts the footer only.
+std::string ApeTag(bool withHeader) {
+    const uint32_t hasHeader = withHeader ? 0x80000000u : 0, isHeader = 0x20000000u;
+    const auto part = [&](uint32_t flags) {
+        return "APETAGEX" + LittleEndian(2000) + LittleEndian(32) + LittleEndian(0) + LittleEndian(flags) +
+               std::string(8, '\0');
+    };
+    return (withHeader ? part(hasHeader | isHeader) : "") + part(hasHeader);
+}
+
+constexpr int kFrameCount = 40;
+const std::string kStream128 = Frames(kMpeg1L3At128, kLength128, kFrameCount);
+const double kStream128Seconds = kFrameCount * kLength128 * 8 / 128000.0;
+
+}  // namespace
+
+// Each version and layer: the frame length it must have to be confirmed by the next header, its bit rate, and
+// where a Layer III frame keeps its Xing header (after the side information) with its samples per frame.
+TEST(Mp3InfoFrames, EachVersionAndLayerIsTimedByItsBitRateAndByItsXingFrameCount) {
+    struct Case {
+        const char* name;
+        uint32_t header;
+        size_t length;
+        uint32_t bitrate, sampleRate, samplesPerFrame;
+        size_t xingAt;  // 0: a layer without Xing headers
+    };
+    const Case cases[] = {
+        {"MPEG-1 III stereo", 0xFFFB9064, 417, 128000, 44100, 1152, 36},
+        {"MPEG-1 III mono", 0xFFFB90C4, 417, 128000, 44100, 1152, 21},
+        {"MPEG-1 III padded", 0xFFFB9264, 418, 128000, 44100, 1152, 36},
+        {"MPEG-1 III 48 kHz", 0xFFFBE464, 960, 320000, 48000, 1152, 36},
+        {"MPEG-2 III stereo", 0xFFF38064, 208, 64000, 22050, 576, 21},
+        {"MPEG-2 III mono", 0xFFF380C4, 208, 64000, 22050, 576, 13},
+        {"MPEG-2.5 III 8 kHz", 0xFFE34864, 288, 32000, 8000, 576, 21},
+        {"MPEG-2.5 III mono", 0xFFE348C4, 288, 32000, 8000, 576, 13},
+        {"MPEG-1 II", 0xFFFDA464, 576, 192000, 48000, 1152, 0},
+        {"MPEG-2 II", 0xFFF5E464, 960, 160000, 24000, 1152, 0},
+        {"MPEG-1 I", 0xFFFFE864, 672, 448000, 32000, 384, 0},
+        {"MPEG-1 I padded", 0xFFFFEA64, 676, 448000, 32000, 384, 0},
+        {"MPEG-2 I", 0xFFF7E864, 768, 256000, 16000, 384, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string stream = Frames(c.header, c.length, kFrameCount);
+        const Mp3Info plain = ReadChecked(stream);
+        ASSERT_TRUE(plain.HasDuration);
+        EXPECT_NEAR(plain.Seconds, kFrameCount * c.length * 8.0 / c.bitrate, 1e-9);
+        if (c.xingAt == 0) continue;
+        const uint32_t counted = 25;  // fewer than the stream holds: the count wins over the size
+        const std::string xing = Put(Frame(c.header, c.length), c.xingAt, XingHeader("Xing", 1, counted));
+        const Mp3Info timed = ReadChecked(xing + stream);
+        ASSERT_TRUE(timed.HasDuration);
+        EXPECT_NEAR(timed.Seconds, counted * double(c.samplesPerFrame) / c.sampleRate, 1e-9);
+    }
+}
+
+TEST(Mp3InfoFrames, HeaderFramesGiveTheirFrameCountLessLamesDelayAndPadding) {
+    const auto withHeader = [](const std::string& header, size_t at) {
+        return Put(Frame(kMpeg1L3At128, kLength128), at, header) + kStream128;
+    };
+    const double frame = kSamplesMpeg1L3 / 44100.0;
+    const std::pair<std::string, double> cases[] = {
+        {withHeader(XingHeader("Xing", 1, 30), 36), 30 * frame},
+        {withHeader(XingHeader("Info", 15, 30), 36), 30 * frame},
+        {withHeader(XingHeader("Xing", 15, 30) + LameTag(576, 1000), 36), (30 * 1152 - 1576) / 44100.0},
+        {withHeader(XingHeader("Info", 1, 30) + LameTag(4095, 4095), 36), (30 * 1152 - 8190) / 44100.0},
+        // A header with no frame count: the stream after it at the first frame's rate.
+        {withHeader(XingHeader("Xing", 14, 0), 36), kStream128Seconds},
+        {withHeader(VbriHeader(30), 36), 30 * frame},
+        // Headers at places where none belongs are audio.
+        {withHeader(XingHeader("Xing", 1, 30), 21), kStream128Seconds + kLength128 * 8 / 128000.0},
+        {withHeader(VbriHeader(30), 40), kStream128Seconds + kLength128 * 8 / 128000.0},
+    };
+    for (const auto& [bytes, seconds] : cases) {
+        SCOPED_TRACE(seconds);
+        const Mp3Info info = ReadChecked(bytes);
+        ASSERT_TRUE(info.HasDuration);
+        EXPECT_NEAR(info.Seconds, seconds, 1e-9);
+    }
+}
+
+TEST(Mp3InfoFrames, StreamWithoutHeaderFrameIsTimedAtItsFirstFramesRate) {
+    const std::string stream = Frame(kMpeg1L3At64, kLength64) + kStream128;
+    const Mp3Info info = ReadChecked(stream);
+    ASSERT_TRUE(info.HasDuration);
+    EXPECT_NEAR(info.Seconds, stream.size() * 8 / 64000.0, 1e-9);
+}
+
+// The audio's bytes: after the leading tags, from the first frame, and before the tags at the end.
+TEST(Mp3InfoFrames, ConstantRateCountsOnlyTheAudioBetweenTheTags) {
+    const std::string tag3 = Id3v2Tag(3, 0, Id3v2Frame(3, "TIT2", std::string("\0Song", 5)) + std::string(200, '\0'));
+    const std::string tag4WithFooter = Id3v2Tag(4, 0x10, std::string(300, '\0'));
+    const std::string footer = "3DI" + tag4WithFooter.substr(3, 7);
+    const std::string v1 = Id3v1Tag("Song", "Band");
+    const std::pair<const char*, std::string> cases[] = {
+        {"plain", kStream128},
+        {"ID3v2.3 in front", tag3 + kStream128},
+        {"two ID3v2 tags in front", tag3 + Id3v2Tag(4, 0, std::string(50, '\0')) + kStream128},
+        {"ID3v2.4 with a footer", tag4WithFooter + footer + kStream128},
+        {"junk before the first frame", tag3 + std::string(1000, '\x55') + kStream128},
+        {"ID3v1 at the end", kStream128 + v1},
+        {"APEv2 with header at the end", kStream128 + ApeTag(true)},
+        {"APEv2 without header at the end", kStream128 + ApeTag(false)},
+        {"APEv2 before ID3v1", tag3 + kStream128 + ApeTag(true) + v1},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const Mp3Info info = ReadChecked(bytes);
+        ASSERT_TRUE(info.HasDuration);
+        EXPECT_NEAR(info.Seconds, kStream128Seconds, 1e-9);
+    }
+}
+
+TEST(Mp3InfoFrames, LoneFrameThatEndsTheAudioIsConfirmed) {
+    for (const std::string& tail : {std::string(), Id3v1Tag("Song", "Band")}) {
+        const Mp3Info info = ReadChecked(Frame(kMpeg1L3At128, kLength128) + tail);
+        ASSERT_TRUE(info.HasDuration);
+        EXPECT_NEAR(info.Seconds, kLength128 * 8 / 128000.0, 1e-9);
+    }
+}
+
+TEST(Mp3InfoBadInput, NothingTimeableHasNoDuration) {
+    std::mt19937 random(11);
+    std::string junk;
+    while (junk.size() < 100000) junk += static_cast<char>(random() & 0xFF);
+    const auto withXing = [](uint32_t frames) {
+        return Put(Frame(kMpeg1L3At128, kLength128), 36, XingHeader("Xing", 1, frames)) + kStream128;
+    };
+    const std::string tagHeader = Id3v2Tag(3, 0, std::string(1000000, '\0')).substr(0, 10);
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"a few bytes", "\xFF\xFB\x90"},
+        {"tag running past the end", tagHeader + kStream128},
+        {"a tag and nothing else", Id3v2Tag(3, 0, std::string(100, '\0'))},
+        {"free format", Frames(0xFFFB0064, kLength128, kFrameCount)},
+        {"bad bit rate", Frames(0xFFFBF064, kLength128, kFrameCount)},
+        {"reserved sample rate", Frames(0xFFFB9C64, kLength128, kFrameCount)},
+        {"reserved version", Frames(0xFFEB9064, kLength128, kFrameCount)},
+        {"reserved layer", Frames(0xFFF99064, kLength128, kFrameCount)},
+        {"zero frame count", withXing(0)},
+        {"more frames than the bytes hold", withXing(100000)},
+        {"zero frames in VBRI", Put(Frame(kMpeg1L3At128, kLength128), 36, VbriHeader(0)) + kStream128},
+        {"random junk", junk},
+        {"a header no other follows", Frame(kMpeg1L3At128, kLength128) + std::string(5000, '\0')},
+        {"audio beyond the scanned start", std::string(70 * 1024, '\0') + kStream128},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const Mp3Info info = ReadChecked(bytes);
+        EXPECT_FALSE(info.HasDuration);
+        EXPECT_EQ(info.Seconds, 0);
+    }
+}
+
+// A 300 KB picture between the title and the artist is skipped, not read.
+TEST(Mp3InfoBadInput, PictureInTheTagIsNotRead) {
+    const std::string picture = "\0image/jpeg\0\x03\0" + std::string(300 * 1024, '\xFF');
+    const std::string tag = Id3v2Tag(3, 0,
+                                     Id3v2Frame(3, "TIT2", std::string("\0Song", 5)) + Id3v2Frame(3, "APIC", picture) +
+                                         Id3v2Frame(3, "TPE1", std::string("\0Band", 5)));
+    uint64_t bytesRead = 0;
+    const Mp3Info info = ReadChecked(tag + kStream128 + Id3v1Tag("Old", "Older"), &bytesRead);
+    EXPECT_LT(bytesRead, kMostBytesRead);
+    ASSERT_TRUE(info.HasDuration);
+    EXPECT_NEAR(info.Seconds, kStream128Seconds, 1e-9);
+    EXPECT_EQ(info.Title, "Song");
+    EXPECT_EQ(info.Artist, "Band");
+}
