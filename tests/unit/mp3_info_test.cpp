@@ -107,6 +107,7 @@ TEST(Mp3InfoEncodes, EveryEncodeLastsAsLongAsItsToneAndAsFfprobeSays) {
         {"mono-vbr", "mono.wav", "-m m -V5", "", ""},
         {"mono-mpeg2", "mono.wav", "-m m --resample 16 -V5", "", ""},
         {"cbr-no-info", "stereo.wav", "-b 128 -t", "", ""},
+        {"vbr-crc", "stereo.wav", "-V5 -p", "", ""},
         {"picture", "stereo.wav", "-b 128 --ti PICTURE", "Pictured", "Painter"},
         {"id3v1-only", "stereo.wav", "-b 128 --id3v1-only", "Old Tag", "Old Artist"},
         {"titled", "stereo.wav", "-V5", "Tone Title", "Tone Artist"},
