@@ -31,5 +31,3 @@ uint32_t ShortestFrameLength(const FrameHeader& header);
 uint32_t XingOffset(const FrameHeader& header);
 
 constexpr uint32_t kFrameHeaderSize = 4;
-// The longest frame any header can describe (Layer II at 160 kbit/s and 8 kHz), padding included.
-constexpr uint32_t kLongestFrame = 2881;
