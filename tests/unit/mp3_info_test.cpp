@@ -71,7 +71,7 @@ std::string Quoted(const std::filesystem::path& path) { return "'" + path.string
 // Real encodes of a tone by lame, timed against the tone's length and against ffprobe.
 TEST(Mp3InfoEncodes, EveryEncodeLastsAsLongAsItsToneAndAsFfprobeSays) {
     for (const char* program : {"sox", "lame", "ffprobe"})
-        if (!HasProgram(program)) GTEST_SKIP() << program << " is not installed (Debian: sox, lame, ffmpeg)";
+        if (!HasProgram(program)) GTEST_FAIL() << program << " is not installed: bash scripts/setup.sh installs it";
     constexpr double kToneSeconds = 10;
     const TempDir dir;
     ASSERT_FALSE(dir.Path().empty());
@@ -142,7 +142,7 @@ TEST(Mp3InfoEncodes, EveryEncodeLastsAsLongAsItsToneAndAsFfprobeSays) {
 // which ffprobe gives as its first packet's size and duration.
 TEST(Mp3InfoEncodes, HeaderlessVbrIsTimedAtItsFirstFramesRate) {
     for (const char* program : {"sox", "lame", "ffprobe"})
-        if (!HasProgram(program)) GTEST_SKIP() << program << " is not installed (Debian: sox, lame, ffmpeg)";
+        if (!HasProgram(program)) GTEST_FAIL() << program << " is not installed: bash scripts/setup.sh installs it";
     const TempDir dir;
     ASSERT_FALSE(dir.Path().empty());
     const auto wav = dir.Path() / "tone.wav", mp3 = dir.Path() / "vbr.mp3";
