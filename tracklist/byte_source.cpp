@@ -1,0 +1,27 @@
+#include "tracklist/byte_source.h"
+
+std::vector<uint8_t> ReadClamped(ByteSource& source, uint64_t offset, size_t n) {
+    const uint64_t size = source.Size();
+    if (offset >= size) return {};
+    const uint64_t room = size - offset;
+    std::vector<uint8_t> bytes(room < n ? static_cast<size_t>(room) : n);
+    const size_t got = source.ReadAt(offset, bytes.data(), bytes.size());
+    if (got < bytes.size()) bytes.resize(got);
+    return bytes;
+}
+
+uint32_t BigEndian(const uint8_t* bytes, size_t count) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < count; ++i) value = (value << 8) | bytes[i];
+    return value;
+}
+
+uint32_t LittleEndian32(const uint8_t* bytes) {
+    return bytes[0] | (uint32_t{bytes[1]} << 8) | (uint32_t{bytes[2]} << 16) | (uint32_t{bytes[3]} << 24);
+}
+
+uint32_t Synchsafe32(const uint8_t* bytes) {
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value = (value << 7) | (bytes[i] & 0x7Fu);
+    return value;
+}
