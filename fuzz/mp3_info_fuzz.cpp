@@ -7,7 +7,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "tracklist/mp3_info.h"
-#include "tracklist/utf8.h"
+#include "platform/utf8.h"
 
 namespace {
 

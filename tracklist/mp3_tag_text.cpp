@@ -1,6 +1,6 @@
 #include "tracklist/mp3_tag_text.h"
 
-#include "tracklist/utf8.h"
+#include "platform/utf8.h"
 
 namespace {
 
