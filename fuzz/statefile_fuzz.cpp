@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
+#include "tests/support/mem_codepage.h"
 #include "tests/support/mem_filesystem.h"
 #include "tracklist/carried_names.h"
 #include "tracklist/statefile.h"
@@ -45,7 +46,8 @@ StateOptions OptionsOf(const LoadedState& loaded) {
 // serves every run, as one serves the program: a load overwrites every slot it uses.
 std::string LoadAndSave(MemFileSystem& files) {
     static TrackStore store;
-    const std::optional<LoadedState> loaded = LoadStateFile(store, files, "128");
+    const MemCodePage cp;
+    const std::optional<LoadedState> loaded = LoadStateFile(store, files, cp, "128");
     FUZZ_CHECK(loaded.has_value());
     FUZZ_CHECK(store.EntryCount >= 0 && store.EntryCount <= MaxEntries);
     for (int i = 0; i < store.EntryCount; ++i) {
@@ -53,7 +55,7 @@ std::string LoadAndSave(MemFileSystem& files) {
         FUZZ_CHECK(PathExists(files, store.Paths[i]));
     }
     store.CurrentIndex = loaded->position.value_or(0);
-    SaveStateFile(store, files, OptionsOf(*loaded));
+    SaveStateFile(store, files, cp, OptionsOf(*loaded));
     return files.Content(StateFilePath(files));
 }
 

@@ -54,6 +54,10 @@ public:
     // Returns false when nothing bears the path or the path ends in a separator.
     virtual bool Lookup(const std::string& path, FoundItem& item) = 0;
 
+    // The path's short (8.3) form as the system gives it; empty when the
+    // volume keeps no short names or nothing bears the path.
+    virtual std::string ShortPath(const std::string& path) = 0;
+
     // Full path of the running executable.
     virtual std::string ExePath() = 0;
 

@@ -1,6 +1,5 @@
 #include "player/playback.h"
 
-#include "platform/run_error.h"
 #include "tracklist/text.h"
 
 namespace {
@@ -38,22 +37,29 @@ int32_t WaitForLength(WAInt& player, Clock& clock) {
     return length;
 }
 
-int32_t PlayEntryFile(WAInt& player, Clock& clock, const CodePage& cp, const std::string& path) {
+PlayerFile FileForPlayer(WAInt& player, FileSystem& files, const CodePage& cp, const std::string& path) {
     std::string ansi;
-    const bool fits = cp.Utf8ToAnsi(path, ansi);
-    if (!fits && !player.TakesWideNames())
-        throw RunError(CannotOpenMessage(path));
+    if (cp.Utf8ToAnsi(path, ansi)) return {PlayerFile::Narrow, ansi};
+    if (player.TakesWideNames()) return {PlayerFile::Wide, path};
+    const std::string shortPath = files.ShortPath(path);
+    if (!shortPath.empty() && cp.Utf8ToAnsi(shortPath, ansi)) return {PlayerFile::Narrow, ansi};
+    return {};
+}
+
+int32_t PlayEntryFile(WAInt& player, Clock& clock, const PlayerFile& file) {
     player.ClearPlaylist();
-    if (fits)
-        player.PlayFile(ansi);
+    if (file.kind == PlayerFile::Wide)
+        player.PlayFileWide(file.name);
     else
-        player.PlayFileWide(path);
+        player.PlayFile(file.name);
     return WaitForLength(player, clock);
 }
 
-std::string CannotOpenMessage(const std::string& path) {
-    return "The player cannot open " + path +
-           ": its name holds characters outside the system code page, and this player version takes no other names.";
+std::string CannotOpenMessage(const std::vector<std::string>& paths) {
+    std::string text = paths.size() == 1 ? "The player cannot open this file" : "The player cannot open these files";
+    text += ": its version takes only names in the system code page, and no short name was found.";
+    for (const std::string& path : paths) text += "\n" + path;
+    return text;
 }
 
 bool NextEntry(TrackStore& store, bool random, RandomGenerator& generator) {

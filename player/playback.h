@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/filesystem.h"
 #include "platform/random.h"
 #include "player/wa_int.h"
 #include "tracklist/store.h"
@@ -35,12 +37,20 @@ std::string PositionText(int32_t index);
 // song's length (KnownLength); 0 when it never does.
 int32_t WaitForLength(WAInt& player, Clock& clock);
 
-// Replaces the player's list with the file (its UTF-8 path), starts it and
-// returns its length. A path that fits the ANSI code page goes in that page; any
-// other by the wide request. Throws RunError (CannotOpenMessage), sending
-// nothing, when the player is too old to take such a path.
-int32_t PlayEntryFile(WAInt& player, Clock& clock, const CodePage& cp, const std::string& path);
-std::string CannotOpenMessage(const std::string& path);
+// How an entry's file (a UTF-8 path) reaches the player: a path that fits the
+// ANSI code page in that page; any other by the wide request to a player that
+// takes it, else by its short path in the page when the volume keeps one; else not at all.
+struct PlayerFile {
+    enum Kind { Narrow, Wide, None } kind = None;
+    std::string name;  // in the code page for Narrow, UTF-8 for Wide
+};
+PlayerFile FileForPlayer(WAInt& player, FileSystem& files, const CodePage& cp, const std::string& path);
+
+// Replaces the player's list with the file (not None), starts it and returns its length.
+int32_t PlayEntryFile(WAInt& player, Clock& clock, const PlayerFile& file);
+
+// The box's text for files the player cannot open.
+std::string CannotOpenMessage(const std::vector<std::string>& paths);
 
 // Moves the current entry on: the next in list order (the first after the
 // last), or in random mode one not yet played. Returns true when random mode

@@ -102,7 +102,11 @@ private:
     // Marks the entry as played, in the store and in its row.
     void MarkPlayed(int i);
     // Plays the current entry and shows its name, position and length.
-    void StartEntry();
+    // Starts the current entry's file, as the player takes it (not None).
+    void StartEntry(const PlayerFile& file);
+    PlayerFile FileForPlayer(const std::string& path);
+    // Tells the user which files the player cannot open, the timer held meanwhile.
+    void ShowCannotOpen(const std::vector<std::string>& paths);
     // Has the playback timer tick at its floor until the next tick sets its pace.
     void PollSoon();
     void ReportLeftOut(const std::string& message);

@@ -1,5 +1,7 @@
 // Playback: the transport buttons, choosing entries with the mouse, and the
 // timer that shows the song's clock and starts the next entry when a song ends.
+#include <algorithm>
+
 #include "player/poll_pace.h"
 #include "tracklist/text.h"
 #include "ui/form.h"
@@ -29,22 +31,34 @@ void Tform1::MarkPlayed(int i) {
 // until a tick has seen where the song is.
 void Tform1::PollSoon() { Timer1->SetInterval(poll::kFloorMs); }
 
-void Tform1::StartEntry() {
+PlayerFile Tform1::FileForPlayer(const std::string& path) { return ::FileForPlayer(Winamp, *Files, *Codes, path); }
+
+void Tform1::ShowCannotOpen(const std::vector<std::string>& paths) {
+    const bool ticking = Timer1->Enabled();
+    Timer1->SetEnabled(false);  // no tick inside the box
+    Desktop->ShowError(CannotOpenMessage(paths));
+    Timer1->SetEnabled(ticking);
+}
+
+void Tform1::StartEntry(const PlayerFile& file) {
     PollSoon();
     Label9->SetText(Store.CurrentPath);
     Label12->SetText(PositionText(Store.CurrentIndex));
-    Playback.SongLength = PlayEntryFile(Winamp, *Time, *Codes, Store.CurrentPath);
+    Playback.SongLength = PlayEntryFile(Winamp, *Time, file);
     TrackBar1->SetMax(Playback.SongLength);
     Label6->SetText(Bracketed(Playback.SongLength));
 }
 
 void Tform1::SpeedButton2Click() {
     if (Store.EntryCount <= 0) return;
+    const bool another = !Store.CurrentPath.empty() && Label9->Text() != Store.CurrentPath;
+    const PlayerFile file = another ? FileForPlayer(Store.CurrentPath) : PlayerFile{};
+    if (another && file.kind == PlayerFile::None) return ShowCannotOpen({Store.CurrentPath});
     MarkPlayed(Store.CurrentIndex);
     Playback.Paused = 0;
     if (Store.CurrentPath.empty()) return;
-    if (Label9->Text() != Store.CurrentPath) {
-        PlayEntryFile(Winamp, *Time, *Codes, Store.CurrentPath);
+    if (another) {
+        PlayEntryFile(Winamp, *Time, file);
         Label9->SetText(Store.CurrentPath);
         Label12->SetText(PositionText(Store.CurrentIndex));
     }
@@ -57,10 +71,13 @@ void Tform1::SpeedButton2Click() {
 }
 
 void Tform1::ListBox1DblClick() {
-    if (ListBox1->ItemIndex() < 0) return;
+    const int row = ListBox1->ItemIndex();
+    if (row < 0) return;
+    const PlayerFile file = FileForPlayer(Store.Paths[row]);
+    if (file.kind == PlayerFile::None) return ShowCannotOpen({Store.Paths[row]});
     MarkPlayed(Store.CurrentIndex);
-    Store.SelectCurrent(ListBox1->ItemIndex());
-    StartEntry();
+    Store.SelectCurrent(row);
+    StartEntry(file);
     Timer1->SetEnabled(true);
 }
 
@@ -94,14 +111,28 @@ void Tform1::Timer1Timer() {
     Timer1->SetInterval(NextPollInterval(state, p, Playback.SongLength));
     // A player that is gone, or gave no answer in time, has not stopped: start nothing.
     if (Winamp.IsPlaying() != 0 || !Winamp.LastSendAnswered() || Store.EntryCount <= 0) return;
-    if (NextEntry(Store, CheckBox9->Checked(), Randomizer)) {
-        ListBox1->Clear();
-        ShowEntries();
+    // An entry the player cannot open is passed over, unmarked, for the next.
+    std::vector<std::string> unopened;
+    for (int tries = 0; tries < Store.EntryCount; ++tries) {
+        if (NextEntry(Store, CheckBox9->Checked(), Randomizer)) {
+            ListBox1->Clear();
+            ShowEntries();
+        }
+        const PlayerFile file = FileForPlayer(Store.Paths[Store.CurrentIndex]);
+        if (file.kind == PlayerFile::None) {
+            const std::string& path = Store.Paths[Store.CurrentIndex];
+            if (std::find(unopened.begin(), unopened.end(), path) == unopened.end()) unopened.push_back(path);
+            continue;
+        }
+        ListBox1->SetItemIndex(Store.CurrentIndex);
+        MarkPlayed(Store.CurrentIndex);
+        Store.SelectCurrent(Store.CurrentIndex);
+        StartEntry(file);
+        if (!unopened.empty()) ShowCannotOpen(unopened);
+        return;
     }
-    ListBox1->SetItemIndex(Store.CurrentIndex);
-    MarkPlayed(Store.CurrentIndex);
-    Store.SelectCurrent(Store.CurrentIndex);
-    StartEntry();
+    Timer1->SetEnabled(false);  // nothing in the list can be opened
+    ShowCannotOpen(unopened);
 }
 
 void Tform1::SpeedButton3Click() {

@@ -51,3 +51,9 @@ bool AnsiName(const std::wstring& wide, std::string& ansi) {
     ansi.clear();
     return false;
 }
+
+std::wstring WithoutLongPrefix(const std::wstring& path) {
+    if (path.rfind(UncPrefix, 0) == 0) return L"\\\\" + path.substr(8);
+    if (path.rfind(DrivePrefix, 0) == 0) return path.substr(4);
+    return path;
+}

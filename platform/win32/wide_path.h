@@ -8,6 +8,8 @@
 // (a drive path) or "\\?\UNC\" (a "\\server\share" path). Like the ANSI calls
 // it takes the path only up to its first NUL.
 std::wstring WidePath(const std::string& path);
+// The path as it is written without the prefix WidePath gives it.
+std::wstring WithoutLongPrefix(const std::wstring& path);
 
 // The name's form in the ANSI code page; false, and ansi empty, when some
 // character has none (never a '?' in its place).

@@ -68,6 +68,17 @@ bool Win32FileSystem::Lookup(const std::string& path, FoundItem& item) {
     return true;
 }
 
+std::string Win32FileSystem::ShortPath(const std::string& path) {
+    const std::wstring wide = WidePath(path);
+    const DWORD needed = GetShortPathNameW(wide.c_str(), nullptr, 0);
+    if (needed == 0) return std::string();
+    std::wstring shortPath(needed, L'\0');
+    const DWORD length = GetShortPathNameW(wide.c_str(), &shortPath[0], needed);
+    if (length == 0 || length >= needed) return std::string();
+    shortPath.resize(length);
+    return Utf8(WithoutLongPrefix(shortPath));
+}
+
 std::string Win32FileSystem::ExePath() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {

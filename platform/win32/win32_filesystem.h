@@ -9,6 +9,7 @@ public:
     bool Enumerate(const std::string& pattern, uint32_t mask,
                    const std::function<void(const FoundItem&)>& visit) override;
     bool Lookup(const std::string& path, FoundItem& item) override;
+    std::string ShortPath(const std::string& path) override;
     std::string ExePath() override;
     std::string ReadContent(const std::string& path) override;
     void ReplaceContent(const std::string& path, const std::string& bytes) override;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/wide_text.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tracklist/store.h"
 
@@ -133,18 +134,24 @@ TEST_F(PlaylistE2ETest, PlayListsAsOtherProgramsWriteThemLoadWithWhatWasLeftOutI
         Lines expected;  // the rows, relative to the play list's folder or from c:\ on
         std::string leftOut;
     };
+    // Names in UTF-8.
     const Case cases[] = {
-        {"extended.m3u", {"rock\\song.mp3", "..\\other\\caf\xE9.mp3", "live\\set 2\\intro.mp3"},
-         {"rock\\song.mp3", "..\\other\\caf\xE9.mp3", "live\\set 2\\intro.mp3"},
+        {"extended.m3u", {"rock\\song.mp3", "..\\other\\caf\xC3\xA9.mp3", "live\\set 2\\intro.mp3"},
+         {"rock\\song.mp3", "..\\other\\caf\xC3\xA9.mp3", "live\\set 2\\intro.mp3"},
          "1 entry of the play list was left out: 1 not found."},
-        {"bom.m3u8", {"Caf\xE9\\D\xE9j\xE0 vu.mp3", "..\\top.mp3"}, {"Caf\xE9\\D\xE9j\xE0 vu.mp3", "..\\top.mp3"}, ""},
+        {"bom.m3u8", {"Caf\xC3\xA9\\D\xC3\xA9j\xC3\xA0 vu.mp3", "..\\top.mp3"},
+         {"Caf\xC3\xA9\\D\xC3\xA9j\xC3\xA0 vu.mp3", "..\\top.mp3"}, ""},
         {"lone_cr.m3u", {"one.mp3", "two.mp3"}, {"one.mp3", "two.mp3"}, ""},
         {"shuffled.pls", {"one.mp3", "ten.mp3"}, {"one.mp3", "ten.mp3"},
          "2 entries of the play list were left out: 1 not found, 1 network address."},
         {"plain.m3u", {"c:\\Music\\a.mp3", "c:\\Other\\b.mp3"}, {"C:\\Music\\a.mp3", "c:\\Other\\b.mp3"},
          "1 entry of the play list was left out: 1 not found."},
-        {"addresses.m3u", {"c:\\My Music\\caf\xE9.mp3"}, {"C:\\My Music\\caf\xE9.mp3"},
+        {"addresses.m3u", {"c:\\My Music\\caf\xC3\xA9.mp3"}, {"C:\\My Music\\caf\xC3\xA9.mp3"},
          "7 entries of the play list were left out: 3 not found, 4 network addresses."},
+        {"utf16le.m3u", {"\xE6\x97\xA5\xE6\x9C\xAC.mp3", "rock\\song.mp3"},
+         {"\xE6\x97\xA5\xE6\x9C\xAC.mp3", "rock\\song.mp3"}, ""},
+        {"latin1.m3u", {"caf\xC3\xA9.mp3", "D\xC3\xA9j\xC3\xA0 vu.mp3"}, {"caf\xC3\xA9.mp3", "D\xC3\xA9j\xC3\xA0 vu.mp3"}, ""},
+        {"nohead.pls", {"one.mp3", "two.mp3"}, {"one.mp3", "two.mp3"}, ""},
     };
     // Folders the absolute paths above name, made for this test only.
     struct RootFolders {
@@ -156,18 +163,13 @@ TEST_F(PlaylistE2ETest, PlayListsAsOtherProgramsWriteThemLoadWithWhatWasLeftOutI
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
         for (const std::string& file : c.files) {
-            if (file.rfind("c:\\", 0) == 0) {
-                CreateDirectoryA(file.substr(0, file.rfind('\\')).c_str(), nullptr);
-                HANDLE h = CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-                SetFilePointer(h, 16000, nullptr, FILE_BEGIN);
-                SetEndOfFile(h);
-                CloseHandle(h);
-                continue;
-            }
-            const std::string path = "lists\\" + file;
-            for (size_t at = path.find('\\'); at != std::string::npos; at = path.find('\\', at + 1))
-                dir.Dir(path.substr(0, at));
-            dir.File(path, 16000);
+            const std::string path = file.rfind("c:\\", 0) == 0 ? file : dir.path + "\\lists\\" + file;
+            for (size_t at = path.find('\\', 3); at != std::string::npos; at = path.find('\\', at + 1))
+                CreateDirectoryW(Wide(path.substr(0, at)).c_str(), nullptr);
+            HANDLE h = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+            SetFilePointer(h, 16000, nullptr, FILE_BEGIN);
+            SetEndOfFile(h);
+            CloseHandle(h);
         }
         dir.Write(std::string("lists\\") + c.fixture, Fixture(c.fixture));
         ASSERT_NO_FATAL_FAILURE(Load(lists + "\\" + c.fixture));

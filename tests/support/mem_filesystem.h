@@ -26,6 +26,7 @@ public:
 
     std::string exePath = "c:\\tarvolin\\tarvolin.exe";
     std::string currentDirectory = "c:\\";
+    std::map<std::string, std::string> shortPaths;  // by full path, for the files that have one
     int enumerationsStarted = 0;
     int lookupsMade = 0;
 
@@ -33,6 +34,10 @@ public:
                    const std::function<void(const FoundItem&)>& visit) override;
     bool Lookup(const std::string& path, FoundItem& item) override;
     std::string ExePath() override { return exePath; }
+    std::string ShortPath(const std::string& path) override {
+        const auto found = shortPaths.find(path);
+        return found == shortPaths.end() ? std::string() : found->second;
+    }
     std::string ReadContent(const std::string& path) override;
     void ReplaceContent(const std::string& path, const std::string& bytes) override;
     void WriteContent(const std::string& path, const std::string& bytes) override;

@@ -488,3 +488,30 @@ TEST_F(PlaybackTest, SkipsWhilePlayingPollAtTheFloorUntilTheNextTick) {
     form.SpeedButton5Click();  // no skip while paused: the pace stays
     EXPECT_EQ(Timer1.Interval(), 1000u);
 }
+
+TEST_F(PlaybackTest, AFileAnOldPlayerCannotOpenIsPassedOverUnmarkedAndNamedInOneBox) {
+    const std::string nihon = "c:\\m\\\xe6\x97\xa5.mp3";  // no form in the code page, no short name
+    form.Store.Paths[1] = nihon;
+    // The song ends: b cannot reach this player, so c plays and b stays unmarked.
+    form.Store.CurrentIndex = 0;
+    Timer1.SetEnabled(true);
+    form.Timer1Timer();
+    EXPECT_EQ(form.Store.CurrentIndex, 2);
+    EXPECT_EQ(form.Store.Played[1], 0);
+    EXPECT_EQ(form.Store.Played[2], 1);
+    EXPECT_EQ(Label9.Text(), kPaths[2]);
+    EXPECT_EQ(shell.errors, std::vector<std::string>{CannotOpenMessage({nihon})});
+    EXPECT_TRUE(Timer1.Enabled());
+    // A double click on it sends nothing and marks nothing.
+    Received();
+    ListBox1.Click(1);
+    ListBox1.DoubleClick(1);
+    EXPECT_EQ(Received(), Log{"0"});  // only its version was asked
+    EXPECT_EQ(form.Store.Played[1], 0);
+    EXPECT_EQ(shell.errors.size(), 2u);
+    // With a short name on the volume it goes by that name.
+    files.shortPaths[nihon] = "c:\\m\\NIHON~1.MP3";
+    ListBox1.DoubleClick(1);
+    EXPECT_EQ(Received(), (Log{"0", "101", "0", "name=c:\\m\\NIHON~1.MP3", "102", "105:1"}));
+    EXPECT_EQ(form.Store.Played[1], 1);
+}

@@ -109,6 +109,9 @@ TEST(ReadPlaylist, ReadsTheFilesOtherProgramsWrite) {
          {"C:\\My Music\\caf\xc3\xa9.mp3", "d:\\a b\\x.mp3", "e:\\old\\y.mp3", "\\\\server\\share\\z.mp3"}, 4, 0},
         {"shuffled.pls", "c:\\lists\\shuffled.pls",
          {"c:\\lists\\one.mp3", "c:\\music\\three.mp3", "c:\\lists\\ten.mp3"}, 1, 0},
+        {"utf16le.m3u", "c:\\l\\utf16le.m3u", {"c:\\l\\\xe6\x97\xa5\xe6\x9c\xac.mp3", "c:\\l\\rock\\song.mp3"}, 0, 0},
+        {"latin1.m3u", "c:\\l\\latin1.m3u", {"c:\\l\\caf\xc3\xa9.mp3", "c:\\l\\D\xc3\xa9j\xc3\xa0 vu.mp3"}, 0, 0},
+        {"nohead.pls", "c:\\l\\nohead.pls", {"c:\\l\\one.mp3", "c:\\l\\two.mp3"}, 0, 0},
         {"japanese.m3u8", "c:\\lists\\japanese.m3u8", {"c:\\lists\\\xe6\x97\xa5\xe6\x9c\xac.mp3", "c:\\lists\\song.mp3"}, 0, 0},
     };
     for (const auto& c : cases) {

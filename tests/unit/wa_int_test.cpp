@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "player/wa_int.h"
-#include "platform/run_error.h"
 #include "player/playback.h"
 #include "tests/support/mem_bus.h"
 #include "tests/support/mem_clock.h"
 #include "tests/support/mem_codepage.h"
+#include "tests/support/mem_filesystem.h"
 
 namespace {
 
@@ -242,26 +242,43 @@ TEST_F(WAIntTest, ARequestToAGoneWindowReachesTheNewPlayerInTheSameCall) {
     EXPECT_EQ(winamp.WinampWindow, second.Window());
 }
 
-TEST_F(WAIntTest, APathOutsideTheCodePageGoesAsTheWideRequestOnlyToAPlayerThatTakesIt) {
+TEST_F(WAIntTest, APathOutsideTheCodePageGoesByTheWideRequestOrTheShortPathOrNotAtAll) {
     const MemCodePage cp;
     MemClock clock;
+    MemFileSystem files;
     ScriptedPlayer& player = bus.AddPlayer();
     const std::string path = "c:\\\xe6\x97\xa5.mp3";  // c:\<U+65E5>.mp3
-    player.version = 0x5000;
-    PlayEntryFile(winamp, clock, cp, path);
-    const std::string wide("c\0:\0\\\0\xe5\x65.\0m\0p\0\x33\0\0\0", 18);
-    const BusMessage request{BusMessage::CopyData, wa::kCopyData, 0, static_cast<int32_t>(wa::kCopyDataPlayFileWide), wide};
-    EXPECT_EQ(std::count(player.log.begin(), player.log.end(), request), 1);
-
-    // An older player is only asked its version: not even its list is emptied.
+    const auto copyData = [](uint32_t dwData, const std::string& bytes) {
+        return BusMessage{BusMessage::CopyData, wa::kCopyData, 0, static_cast<int32_t>(dwData), bytes};
+    };
+    struct Case {
+        const char* what;
+        int32_t version;
+        std::string path, shortPath;
+        PlayerFile::Kind kind;
+        BusMessage request;
+    };
+    const Case cases[] = {
+        {"a player that takes the wide request", 0x5000, path, "", PlayerFile::Wide,
+         copyData(wa::kCopyDataPlayFileWide, std::string("c\0:\0\\\0\xe5\x65.\0m\0p\0\x33\0\0\0", 18))},
+        {"an older one, by the short path", 0x2004, path, "c:\\NIHON~1.MP3", PlayerFile::Narrow,
+         copyData(wa::kCopyDataPlayFile, std::string("c:\\NIHON~1.MP3\0", 15))},
+        {"a path in the page goes in the page", 0x5000, "c:\\caf\xc3\xa9.mp3", "", PlayerFile::Narrow,
+         copyData(wa::kCopyDataPlayFile, std::string("c:\\caf\xe9.mp3\0", 12))},
+    };
+    for (const Case& c : cases) {
+        player.version = c.version;
+        files.shortPaths = {{c.path, c.shortPath}};
+        const PlayerFile file = FileForPlayer(winamp, files, cp, c.path);
+        ASSERT_EQ(file.kind, c.kind) << c.what;
+        player.log.clear();
+        PlayEntryFile(winamp, clock, file);
+        EXPECT_EQ(std::count(player.log.begin(), player.log.end(), c.request), 1) << c.what;
+    }
+    // An older player, no short name: the file cannot reach it, and it was only asked its version.
     player.version = 0x2004;
+    files.shortPaths.clear();
     player.log.clear();
-    EXPECT_THROW(PlayEntryFile(winamp, clock, cp, path), RunError);
+    EXPECT_EQ(FileForPlayer(winamp, files, cp, path).kind, PlayerFile::None);
     EXPECT_EQ(player.log, std::vector<BusMessage>{SentRequest(wa::kGetVersion)});
-    // A path in the page still goes in the page to the same player.
-    player.log.clear();
-    PlayEntryFile(winamp, clock, cp, "c:\\caf\xc3\xa9.mp3");
-    const BusMessage ansi{BusMessage::CopyData, wa::kCopyData, 0, static_cast<int32_t>(wa::kCopyDataPlayFile),
-                          std::string("c:\\caf\xe9.mp3\0", 12)};
-    EXPECT_EQ(std::count(player.log.begin(), player.log.end(), ansi), 1);
 }
