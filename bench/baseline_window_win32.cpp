@@ -5,13 +5,14 @@
 //   baseline_window_win32.exe none                 the list box, empty
 //   baseline_window_win32.exe find FILE            a row for each line of FILE (but the
 //   baseline_window_win32.exe attributes FILE      last) that names a file, less its last
-//                                                  character, looked up by FindFirstFileA
-//                                                  or by GetFileAttributesExA
+//                                                  character, looked up by FindFirstFileW
+//                                                  or by GetFileAttributesExW (the paths in UTF-8)
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
+#include "bench/bench_util.h"
 #include "tests/wine/temp_dir.h"
 #include "ui/control_ids.h"
 #include "ui/layout.h"
@@ -23,12 +24,12 @@ LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         PostQuitMessage(0);
         return 0;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 bool FoundByFind(const std::string& path) {
-    WIN32_FIND_DATAA data;
-    HANDLE h = FindFirstFileA(path.c_str(), &data);
+    WIN32_FIND_DATAW data;
+    HANDLE h = FindFirstFileW(bench::PlatformWide(path).c_str(), &data);
     if (h == INVALID_HANDLE_VALUE) return false;
     FindClose(h);
     return true;
@@ -36,7 +37,7 @@ bool FoundByFind(const std::string& path) {
 
 bool FoundByAttributes(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    return GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) != 0;
+    return GetFileAttributesExW(bench::PlatformWide(path).c_str(), GetFileExInfoStandard, &data) != 0;
 }
 
 // The rows: every line but the last that names a file, without its last character.
@@ -53,29 +54,27 @@ std::vector<std::string> FoundRows(const std::string& file, bool (*found)(const 
 }
 
 void AddListBox(HWND form, HINSTANCE instance, const std::vector<std::string>& rows) {
-    HFONT font = CreateFontA(kForm.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    HFONT font = CreateFontW(kForm.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                             kForm.fontName);
-    HWND list = CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "",
+                             bench::PlatformWide(kForm.fontName).c_str());
+    HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
                                 WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
                                 272, 0, 353, 329, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(cid::ListBox1)),
                                 instance, nullptr);
-    SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    for (const std::string& row : rows) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
-    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    bench::BareRefill(list, rows);
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show) {
-    WNDCLASSA wc = {};
+    WNDCLASSW wc = {};
     wc.lpfnWndProc = Proc;
     wc.hInstance = instance;
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = "Tform1";
-    RegisterClassA(&wc);
-    HWND hwnd = CreateWindowA("Tform1", "baseline", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 111, 56,
+    wc.lpszClassName = L"Tform1";
+    RegisterClassW(&wc);
+    HWND hwnd = CreateWindowW(L"Tform1", L"baseline", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 111, 56,
                               640, 480, nullptr, nullptr, instance, nullptr);
     const std::string arguments = commandLine;
     const size_t space = arguments.find(' ');
@@ -86,6 +85,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show) {
     if (how == "attributes") AddListBox(hwnd, instance, FoundRows(file, FoundByAttributes));
     ShowWindow(hwnd, show);
     MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
     return 0;
 }

@@ -52,12 +52,28 @@ inline void Pump() {
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
-// The baseline refill: every row by LB_ADDSTRING between WM_SETREDRAW off and on.
+// UTF-8 text in UTF-16 and back by the platform's own conversions.
+inline std::wstring PlatformWide(const std::string& utf8) {
+    std::wstring wide(utf8.size(), L'\0');
+    wide.resize(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                        &wide[0], static_cast<int>(wide.size()))));
+    return wide;
+}
+inline std::string PlatformUtf8(const wchar_t* wide) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(size > 0 ? size : 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, &utf8[0], size, nullptr, nullptr);
+    utf8.resize(utf8.size() - 1);
+    return utf8;
+}
+
+// The baseline refill: every row, made wide by the platform, by LB_ADDSTRING
+// in its W form between WM_SETREDRAW off and on.
 inline void BareRefill(HWND list, const std::vector<std::string>& rows) {
-    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    for (const std::string& row : rows) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
-    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list, LB_RESETCONTENT, 0, 0);
+    for (const std::string& row : rows) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(PlatformWide(row).c_str()));
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
 }
 
@@ -85,25 +101,25 @@ inline HWND PlainListBoxLike(HWND list, int left, int top) {
     return plain;
 }
 
-// The bare walk of a tree: FindFirstFileA / FindNextFileA breadth first from
-// the root; found(directory, name) for every file whose name ends in "mp3".
+// The bare walk of a tree: FindFirstFileW / FindNextFileW breadth first from
+// the root; found(directory, name), in UTF-8, for every file whose name ends in "mp3".
 template <class Found>
 void BareWalk(const std::string& root, Found found) {
     std::deque<std::string> queue{root + "\\"};
     while (!queue.empty()) {
         const std::string dir = queue.front();
         queue.pop_front();
-        WIN32_FIND_DATAA data;
-        HANDLE h = FindFirstFileA((dir + "*.*").c_str(), &data);
+        WIN32_FIND_DATAW data;
+        HANDLE h = FindFirstFileW(PlatformWide(dir + "*.*").c_str(), &data);
         if (h == INVALID_HANDLE_VALUE) continue;
         do {
-            const std::string name = data.cFileName;
+            const std::string name = PlatformUtf8(data.cFileName);
             if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                 if (name != "." && name != "..") queue.push_back(dir + name + "\\");
             } else if (name.size() >= 3 && _stricmp(name.c_str() + name.size() - 3, "mp3") == 0) {
                 found(dir, name);
             }
-        } while (FindNextFileA(h, &data));
+        } while (FindNextFileW(h, &data));
         FindClose(h);
     }
 }

@@ -1,5 +1,5 @@
 // Times the directory search over a tree of 10,001 MP3 files in 101 directories
-// against a bare FindFirstFileA breadth-first walk of the same tree, in the same
+// against a bare FindFirstFileW breadth-first walk of the same tree, in the same
 // run, alternating the two. Usage: search_win32.exe [rounds]
 #include <windows.h>
 

@@ -6,7 +6,7 @@
 //     folders of 99 files, or as many as asked);
 //   baseline_window_win32.exe with an empty plain list box in ListBox1's place,
 //     and with that list box filled from the same MP3.CFG, each path looked up
-//     once by FindFirstFileA (find floor) or by GetFileAttributesExA, the
+//     once by FindFirstFileW (find floor) or by GetFileAttributesExW, the
 //     cheapest call that gives a file's size (attributes floor).
 // Each cost is the start with the list less the start without; the ratios are
 // tarvolin.exe's cost against each floor's.
