@@ -28,6 +28,33 @@ FoundItem ItemOf(const WIN32_FIND_DATAW& data) {
     return item;
 }
 
+// A file open for reading: each read one positioned ReadFile, which leaves the
+// file pointer of no concern.
+class FileSource : public ByteSource {
+public:
+    FileSource(HANDLE file, uint64_t size) : file_(file), size_(size) {}
+    uint64_t Size() const override { return size_; }
+    size_t ReadAt(uint64_t offset, void* out, size_t n) override {
+        size_t done = 0;
+        while (done < n) {
+            const uint64_t at = offset + done;
+            OVERLAPPED place = {};
+            place.Offset = static_cast<DWORD>(at);
+            place.OffsetHigh = static_cast<DWORD>(at >> 32);
+            const size_t left = n - done;
+            const DWORD ask = left < 0x10000000u ? static_cast<DWORD>(left) : 0x10000000u;
+            DWORD got = 0;
+            if (!::ReadFile(file_.get(), static_cast<char*>(out) + done, ask, &got, &place) || got == 0) break;
+            done += got;
+        }
+        return done;
+    }
+
+private:
+    FileHandle file_;
+    uint64_t size_;
+};
+
 }  // namespace
 
 std::string IoErrorText(unsigned long code) {
@@ -90,6 +117,18 @@ std::string Win32FileSystem::ReadContent(const std::string& path) {
         content.append(buffer, got);
     }
     return content;
+}
+
+std::unique_ptr<ByteSource> Win32FileSystem::OpenSource(const std::string& path) {
+    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return nullptr;
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file, &size)) {
+        CloseHandle(file);
+        return nullptr;
+    }
+    return std::make_unique<FileSource>(file, static_cast<uint64_t>(size.QuadPart));
 }
 
 void Win32FileSystem::ReplaceContent(const std::string& path, const std::string& bytes) {

@@ -28,12 +28,16 @@ public:
     std::string currentDirectory = "c:\\";
     int enumerationsStarted = 0;
     int lookupsMade = 0;
+    int sourcesOpened = 0;
+    uint64_t bytesRead = 0;  // through the sources opened
 
     bool Enumerate(const std::string& pattern, uint32_t mask,
                    const std::function<void(const FoundItem&)>& visit) override;
     bool Lookup(const std::string& path, FoundItem& item) override;
     std::string ExePath() override { return exePath; }
     std::string ReadContent(const std::string& path) override;
+    // A file added by its size alone reads as that many zeros; a directory does not open.
+    std::unique_ptr<ByteSource> OpenSource(const std::string& path) override;
     void ReplaceContent(const std::string& path, const std::string& bytes) override;
     void WriteContent(const std::string& path, const std::string& bytes) override;
     std::string CurrentDirectory() override { return currentDirectory; }
