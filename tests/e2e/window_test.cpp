@@ -117,6 +117,6 @@ TEST_F(E2ETest, TabGoesThroughTheControlsInTheDesignedOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{
                          "ListBox1", "DriveComboBox1", "Button1", "DirectoryOutline1", "Edit1", "Edit2", "Button2",
                          "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "Edit3", "CheckBox7", "CheckBox8",
-                         "CheckBox5", "CheckBox6", "Button5", "CheckBox10", "Button8", "Button9", "Button10",
-                         "Button11"}));
+                         "CheckBox5", "CheckBox6", "Button5", "CheckBox10", "CheckBox11", "Button8", "Button9",
+                         "Button10", "Button11"}));
 }
