@@ -69,6 +69,30 @@ constexpr uint32_t kMpeg1L3At64 = 0xFFFB5064;
 constexpr size_t kLength128 = 417, kLength64 = 208;
 constexpr uint32_t kSamplesMpeg1L3 = 1152;
 
+// A Xing/Info header: its tag, the flags, then frame count, byte count, table and quality as flagged.
+inline std::string XingHeader(const char* tag, uint32_t flags, uint32_t frames) {
+    std::string xing = std::string(tag) + BigEndian(flags, 4);
+    if (flags & 1) xing += BigEndian(frames, 4);
+    if (flags & 2) xing += BigEndian(123456, 4);
+    if (flags & 4) xing += std::string(100, '\x10');
+    if (flags & 8) xing += BigEndian(57, 4);
+    return xing;
+}
+
+// The LAME tag after a Xing header: version text, 12 bytes of settings, then delay and padding, 12 bits each.
+inline std::string LameTag(uint32_t delay, uint32_t padding) {
+    return "LAME3.100" + std::string(12, '\x01') + BigEndian(delay << 12 | padding, 3) + std::string(12, '\0');
+}
+
+// A constant-rate file at 64 kbit/s, 44.1 kHz, as an encoder writes it: a header
+// frame whose Info header counts `frames` frames less `trimmed` samples of delay
+// (at most 4095) in its LAME tag, then the frames. It plays
+// (frames * 1152 - trimmed) / 44100 seconds, twice what its size says at 128 kbit/s.
+inline std::string InfoFile(uint32_t frames, uint32_t trimmed = 0) {
+    const std::string header = XingHeader("Info", 1, frames) + LameTag(trimmed, 0);
+    return Put(Frame(kMpeg1L3At64, kLength64), 36, header) + Frames(kMpeg1L3At64, kLength64, static_cast<int>(frames));
+}
+
 // An ID3v2 tag: header (version, flags, synchsafe size) and body.
 inline std::string Id3v2Tag(int major, uint8_t flags, const std::string& body) {
     return std::string("ID3") + static_cast<char>(major) + '\0' + static_cast<char>(flags) +
