@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/e2e/e2e_fixture.h"
-#include "tests/support/mp3_bytes.h"
+#include "tests/support/mp3_builders.h"
 
 using namespace uidriver;
 

@@ -25,7 +25,7 @@ TEST(Win32FileSystem, ASourceReadsTheBytesAskedForAndNothingPastTheEnd) {
     const struct {
         uint64_t offset;
         size_t asked, got;
-    } cases[] = {{0, 10, 10}, {65530, 4096, 4096}, {69990, 160, 10}, {70000, 4, 0}, {90000, 4, 0}};
+    } cases[] = {{0, 10, 10}, {4000, 96, 96}, {4090, 100, 100}, {65530, 4096, 4096}, {69990, 160, 10}, {70000, 4, 0}, {90000, 4, 0}};
     for (const auto& c : cases) {
         std::string out(c.asked, '\0');
         ASSERT_EQ(source->ReadAt(c.offset, &out[0], c.asked), c.got) << c.offset;
@@ -35,6 +35,9 @@ TEST(Win32FileSystem, ASourceReadsTheBytesAskedForAndNothingPastTheEnd) {
     const auto deep = fs.OpenSource(dir.path + "\\" + name + "\\" + name + ".mp3");
     ASSERT_NE(deep, nullptr);
     EXPECT_EQ(deep->Size(), 300u);
+    char tail[20];
+    EXPECT_EQ(deep->ReadAt(290, tail, sizeof tail), 10u);
+    EXPECT_EQ(deep->ReadAt(300, tail, sizeof tail), 0u);
     EXPECT_EQ(fs.OpenSource(dir.path + "\\missing.mp3"), nullptr);
     EXPECT_EQ(fs.OpenSource(dir.path), nullptr);
 }
