@@ -5,8 +5,9 @@
 //   baseline_window_win32.exe none                 the list box, empty
 //   baseline_window_win32.exe find FILE            a row for each line of FILE (but the
 //   baseline_window_win32.exe attributes FILE      last) that names a file, less its last
-//                                                  character, looked up by FindFirstFileA
-//                                                  or by GetFileAttributesExA
+//   baseline_window_win32.exe read FILE            character, looked up by FindFirstFileA
+//                                                  or by GetFileAttributesExA, or opened
+//                                                  with its first 4 KB read
 #include <windows.h>
 
 #include <string>
@@ -37,6 +38,16 @@ bool FoundByFind(const std::string& path) {
 bool FoundByAttributes(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     return GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) != 0;
+}
+
+bool FoundByReading(const std::string& path) {
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    char head[4096];
+    DWORD got = 0;
+    ReadFile(h, head, sizeof head, &got, nullptr);
+    CloseHandle(h);
+    return true;
 }
 
 // The rows: every line but the last that names a file, without its last character.
@@ -84,6 +95,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show) {
     if (how == "none") AddListBox(hwnd, instance, {});
     if (how == "find") AddListBox(hwnd, instance, FoundRows(file, FoundByFind));
     if (how == "attributes") AddListBox(hwnd, instance, FoundRows(file, FoundByAttributes));
+    if (how == "read") AddListBox(hwnd, instance, FoundRows(file, FoundByReading));
     ShowWindow(hwnd, show);
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);

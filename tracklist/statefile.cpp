@@ -17,9 +17,16 @@ bool EstimateSeconds(FileSystem& files, const std::string& line, const std::stri
     if (line.size() < 2) return false;  // no path before the flag
     const std::string path = line.substr(0, line.size() - 1);
     if (!NamesOneFile(path)) return false;
+    if (exactTimes) {
+        // One opening tells both that a file bears the path and its size, for
+        // the estimate should the reader find no playing time.
+        if (const std::unique_ptr<ByteSource> source = files.OpenSource(path)) {
+            seconds = ExactSeconds(ReadMp3Info(*source), EstimateTruncated(source->Size(), rateText));
+            return true;
+        }
+    }
     FoundItem item;
     if (!files.Lookup(path, item)) return false;
     seconds = EstimateTruncated(item.Size, rateText);
-    if (exactTimes) seconds = ExactSeconds(ReadFileInfo(files, path), seconds);
     return true;
 }

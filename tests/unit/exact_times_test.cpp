@@ -140,6 +140,17 @@ TEST(ExactTimes, AFileThatCannotBeOpenedKeepsItsEstimate) {
     Rows rows;
     for (const MusicFile& f : kMusic) rows.push_back(Row(f, EstimateRounded(SizeOf(f), "128")));
     EXPECT_EQ(m.ListBox1.Rows(), rows);
+
+    // The state load's estimate: whole seconds, the remainder dropped.
+    m.form.Button5Click();
+    MemForm next;
+    next.ini = m.ini;
+    next.form.Files = &locked;
+    next.form.RestoreSettings();
+    next.form.LoadState();
+    rows.clear();
+    for (const MusicFile& f : kMusic) rows.push_back(Row(f, EstimateTruncated(SizeOf(f), "128")));
+    EXPECT_EQ(next.ListBox1.Rows(), rows);
 }
 
 TEST_F(ExactTimesTest, AfterARestartTheListShowsTheSameTimesAsTheSearch) {
