@@ -5,6 +5,7 @@
 #include "platform/win32/win32_codepage.h"
 #include "platform/win32/win32_filesystem.h"
 #include "platform/win32/win32_messages.h"
+#include "platform/win32/win32_profile.h"
 #include "platform/win32/win32_pump.h"
 #include "platform/win32/win32_shell.h"
 #include "ui/events.h"
@@ -36,12 +37,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     Win32Clock clock;
     Win32CodePage codePage;
     Win32Pump pump;
+    Win32Profile ini;
     Tform1 form1(messages);
     form1.Files = &files;
     form1.Desktop = &shell;
     form1.Time = &clock;
     form1.Codes = &codePage;
     form1.Pump = &pump;
+    form1.Ini = &ini;
     EventRouter router(form1);
     FormWindow window(form1, router, shell);
     HWND hwnd = window.Create(instance);

@@ -5,8 +5,9 @@
 //   baseline_window_win32.exe none                 the list box, empty
 //   baseline_window_win32.exe find FILE            a row for each line of FILE (but the
 //   baseline_window_win32.exe attributes FILE      last) that names a file, less its last
-//                                                  character, looked up by FindFirstFileW
-//                                                  or by GetFileAttributesExW (the paths in UTF-8)
+//   baseline_window_win32.exe read FILE            character, looked up by FindFirstFileW
+//                                                  or by GetFileAttributesExW, or opened
+//                                                  with its first 4 KB read (the paths in UTF-8)
 #include <windows.h>
 
 #include <string>
@@ -83,6 +84,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show) {
     if (how == "none") AddListBox(hwnd, instance, {});
     if (how == "find") AddListBox(hwnd, instance, FoundRows(file, FoundByFind));
     if (how == "attributes") AddListBox(hwnd, instance, FoundRows(file, FoundByAttributes));
+    if (how == "read") AddListBox(hwnd, instance, FoundRows(file, bench::ReadHead));
     ShowWindow(hwnd, show);
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);

@@ -67,6 +67,18 @@ inline std::string PlatformUtf8(const wchar_t* wide) {
     return utf8;
 }
 
+// The floor's reading of an MP3 file: opened by its UTF-8 path and its first
+// 4 KB read; false when it cannot be opened.
+inline bool ReadHead(const std::string& path) {
+    HANDLE h = CreateFileW(PlatformWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    char head[4096];
+    DWORD got = 0;
+    ReadFile(h, head, sizeof head, &got, nullptr);
+    CloseHandle(h);
+    return true;
+}
+
 // The baseline refill: every row, made wide by the platform, by LB_ADDSTRING
 // in its W form between WM_SETREDRAW off and on.
 inline void BareRefill(HWND list, const std::vector<std::string>& rows) {

@@ -10,7 +10,11 @@
 //     cheapest call that gives a file's size (attributes floor).
 // Each cost is the start with the list less the start without; the ratios are
 // tarvolin.exe's cost against each floor's.
-// Usage: startup_list_win32.exe [rounds] [files per folder] [program]
+// With "exact" in the program's place, the files are small MP3 files (4 to 8 KB:
+// an Info header and 20 to 39 frames), both tarvolin.exe starts have a
+// Tarvolin.ini with Exact times on, and the find floor gives way to the read
+// floor (each path opened and its first 4 KB read) in the same columns.
+// Usage: startup_list_win32.exe [rounds] [files per folder] [program | exact]
 //        (from the build folder; the program measured is the tarvolin.exe
 //        beside it unless named)
 #include <windows.h>
@@ -22,6 +26,7 @@
 #include <vector>
 
 #include "bench/bench_util.h"
+#include "tests/support/mp3_builders.h"
 #include "tests/wine/temp_dir.h"
 #include "tools/uidriver/uidriver.h"
 #include "ui/control_ids.h"
@@ -62,7 +67,9 @@ struct Start {
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const int perFolder = argc > 2 ? std::max(1, std::atoi(argv[2])) : 99;
-    const std::string program = argc > 3 ? argv[3] : BesideMe("tarvolin.exe");
+    const bool exact = argc > 3 && std::string(argv[3]) == "exact";
+    const std::string program = argc > 3 && !exact ? argv[3] : BesideMe("tarvolin.exe");
+    const char* const floorHow = exact ? "read" : "find";
 
     TempDir dir;
     dir.Dir("work");
@@ -74,7 +81,10 @@ int main(int argc, char** argv) {
         const std::string folder = "music\\album " + std::to_string(i / perFolder);
         if (i % perFolder == 0) dir.Dir(folder);
         const std::string name = folder + "\\track " + std::to_string(i) + ".mp3";
-        dir.File(name, 16000);
+        if (exact)
+            dir.Write(name, mp3bytes::InfoFile(20 + i % 20));
+        else
+            dir.File(name, 16000);
         stateFile += dir.path + "\\" + name + "B\r\n";
     }
     const std::string stateFilePath = dir.path + "\\list\\MP3.CFG";
@@ -82,17 +92,22 @@ int main(int argc, char** argv) {
     const std::string empty = dir.path + "\\empty\\tarvolin.exe", listed = dir.path + "\\list\\tarvolin.exe";
     CopyFileA(program.c_str(), empty.c_str(), FALSE);
     CopyFileA(program.c_str(), listed.c_str(), FALSE);
+    if (exact) {
+        dir.Write("empty\\Tarvolin.ini", "[Options]\r\nExactTimes=1\r\n");
+        dir.Write("list\\Tarvolin.ini", "[Options]\r\nExactTimes=1\r\n");
+    }
     const std::string baseline = BesideMe("baseline_window_win32.exe");
     Start starts[] = {{"tarvolin.exe, no list", empty, "", 0, {}},
                       {"tarvolin.exe, list", listed, "", kEntries, {}},
                       {"baseline, empty list box", baseline, "none", 0, {}},
-                      {"baseline, find", baseline, "find " + stateFilePath, kEntries, {}},
+                      {"baseline, find", baseline, floorHow + (" " + stateFilePath), kEntries, {}},
                       {"baseline, attributes", baseline, "attributes " + stateFilePath, kEntries, {}}};
     constexpr int kStarts = sizeof starts / sizeof starts[0];
 
-    std::printf("%d entries in folders of %d, %d rounds, times in ms\n", kEntries, perFolder, rounds);
-    std::printf("round  no list    list  | empty    find  attributes | cost  find floor  attributes floor | "
-                "cost/find  cost/attributes\n");
+    std::printf("%d entries in folders of %d, %d rounds, times in ms%s\n", kEntries, perFolder, rounds,
+                exact ? ", Exact times" : "");
+    std::printf("round  no list    list  | empty    %s  attributes | cost  %s floor  attributes floor | "
+                "cost/%s  cost/attributes\n", floorHow, floorHow, floorHow);
     std::vector<double> costs, finds, attributes;
     for (int r = 0; r < rounds; ++r) {
         for (int step = 0; step < kStarts; ++step) {

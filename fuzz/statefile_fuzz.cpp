@@ -47,7 +47,7 @@ StateOptions OptionsOf(const LoadedState& loaded) {
 std::string LoadAndSave(MemFileSystem& files) {
     static TrackStore store;
     const MemCodePage cp;
-    const std::optional<LoadedState> loaded = LoadStateFile(store, files, cp, "128");
+    const std::optional<LoadedState> loaded = LoadStateFile(store, files, cp, "128", false);
     FUZZ_CHECK(loaded.has_value());
     FUZZ_CHECK(store.EntryCount >= 0 && store.EntryCount <= MaxEntries);
     for (int i = 0; i < store.EntryCount; ++i) {

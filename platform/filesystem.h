@@ -2,7 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/byte_source.h"
 
 // File attribute bits as the directory enumeration reports them.
 enum FileAttribute : uint32_t {
@@ -63,6 +66,10 @@ public:
 
     // Whole content of a file. Throws RunError with the run time's text.
     virtual std::string ReadContent(const std::string& path) = 0;
+
+    // The file open for reading parts of it, the file's size taken at the
+    // opening; nullptr when it cannot be opened.
+    virtual std::unique_ptr<ByteSource> OpenSource(const std::string& path) = 0;
 
     // Replaces a file's content so that a failure at any point leaves the
     // previous file whole. Throws RunError with the run time's text.

@@ -1,8 +1,16 @@
 #pragma once
 #include <string>
 
+// A rectangle on the desktop, in screen coordinates.
+struct ScreenRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // What the core asks of the desktop besides controls and files: message
-// boxes, the save dialog, closing the window, starting a program.
+// boxes, the save dialog, the window's place, closing it, starting a program.
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -22,6 +30,12 @@ public:
     // The standard open dialog for an existing file, opened on fileName.
     // Returns false when the user cancels.
     virtual bool AskOpenFileName(const std::string& filter, std::string& fileName) = 0;
+    // The main window's place and size on the desktop, its frame included.
+    virtual ScreenRect FormRect() = 0;
+    // Moves the main window's top-left corner there, its size kept.
+    virtual void MoveForm(int left, int top) = 0;
+    // True when some part of the rectangle lies on a monitor.
+    virtual bool OnAMonitor(const ScreenRect& rect) = 0;
     // Closes the main window (its close handler runs).
     virtual void CloseForm() = 0;
     // Starts a program file hidden, naming it exactly, and waits a bounded

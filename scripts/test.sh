@@ -81,6 +81,7 @@ for arch in "${arches[@]}"; do
     use_arch "$arch"
     wine_prefix "$root/build/wineprefix-$arch"
     keep_wineserver
+    unmanaged_windows
     wine_gtest "$arch-standin" "$arch" standin_tests.exe '*'
     tally "build/$arch-standin.log"
     wine_gtest "$arch-wine" "$arch" tarvolin_wine_tests.exe '*'

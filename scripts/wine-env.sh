@@ -5,6 +5,7 @@
 #   where the 32-bit loader executes, else the 64-bit one; TARVOLIN_WINE_ARCH forces either.
 # can_run_win32: true when the 32-bit loader executes here.
 # use_arch ARCH: makes wine, wineboot, winepath and wineserver start that width's programs.
+# unmanaged_windows: windows of the prefix not handed to a window manager (for tests under Xvfb).
 # keep_wineserver: starts the prefix's wine server to stay up until stop_wineserver (or stop_all),
 #   so that each Wine process does not pay for starting one.
 # wine_prefix DIR: create (once) and use a quiet prefix of that width without crash dialogs.
@@ -68,6 +69,12 @@ wine() { "$WINELOADER" "$@"; }
 wineboot() { "$WINELOADER" wineboot.exe "$@"; }
 winepath() { "$WINELOADER" winepath.exe "$@"; }
 wineserver() { "$WINESERVER" "$@"; }
+
+# Xvfb runs no window manager, and Wine waits up to 2 s for one to take back
+# each window that closes unless the prefix keeps its windows to itself.
+unmanaged_windows() {
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+}
 
 keep_wineserver() {
     wineserver -p || fail "the wine server of $WINEPREFIX would not start" "run wineserver -k and try again"

@@ -20,4 +20,5 @@ wine_prefix "$PWD/build/wineprefix-$TARVOLIN_ARCH"
 trap stop_all EXIT
 start_xvfb
 keep_wineserver
+unmanaged_windows
 wine_gtest "$TARVOLIN_ARCH-$1" "$TARVOLIN_ARCH" "$program" "${2:-*}"

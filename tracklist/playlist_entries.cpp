@@ -2,6 +2,7 @@
 
 #include "tracklist/carried_names.h"
 #include "tracklist/estimate.h"
+#include "tracklist/exact_time.h"
 #include "tracklist/text.h"
 
 namespace {
@@ -31,7 +32,7 @@ PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, con
             ++outcome.notMp3;
         } else if (!FindFile(files, path, item)) {
             ++outcome.notFound;
-        } else if (!AddFoundFile(store, options, path.substr(0, path.rfind('\\') + 1), item)) {
+        } else if (!AddFoundFile(store, files, options, path.substr(0, path.rfind('\\') + 1), item)) {
             ++outcome.overCapacity;
         } else {
             store.Played[store.EntryCount - 1] = 0;
@@ -72,14 +73,28 @@ std::string NothingReadMessage(const PlaylistRead& read) {
     return text + ": the list is left as it was.";
 }
 
-std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& files, const std::string& rateText) {
+std::string TagTitle(const Mp3Info& info) {
+    if (info.Title.empty()) return std::string();
+    return info.Artist.empty() ? info.Title : info.Artist + " - " + info.Title;
+}
+
+std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& files, const std::string& rateText,
+                                        bool exactTimes) {
     std::vector<PlaylistItem> items;
     items.reserve(static_cast<size_t>(store.EntryCount));
     for (int i = 0; i < store.EntryCount; ++i) {
+        PlaylistItem saved{store.Paths[i], store.Entries[i], -1, std::string()};
         FoundItem item;
-        const bool found = FindFile(files, store.Paths[i], item);
-        const int64_t seconds = found ? static_cast<int64_t>(EstimateRounded(item.Size, rateText)) : -1;
-        items.push_back({store.Paths[i], store.Entries[i], seconds});
+        if (FindFile(files, store.Paths[i], item)) {
+            const uint64_t estimate = EstimateRounded(item.Size, rateText);
+            saved.seconds = static_cast<int64_t>(estimate);
+            if (exactTimes) {
+                const Mp3Info info = ReadFileInfo(files, store.Paths[i]);
+                saved.seconds = static_cast<int64_t>(ExactSeconds(info, estimate));
+                saved.tagTitle = TagTitle(info);
+            }
+        }
+        items.push_back(std::move(saved));
     }
     return items;
 }

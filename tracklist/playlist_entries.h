@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/filesystem.h"
+#include "tracklist/mp3_info.h"
 #include "tracklist/playlist_file.h"
 #include "tracklist/search.h"
 #include "tracklist/store.h"
@@ -18,7 +19,8 @@ struct PlaylistLoadOutcome {
 
 // Adds the play list's files as the search adds found files: replacing the
 // list unless options.addMp3, each entry unplayed, its duration estimated
-// from the file's size at the rate. Paths that name no MP3 file are left out.
+// from the file's size at the rate or, with Exact times, read from the file.
+// Paths that name no MP3 file are left out.
 PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, const SearchOptions& options,
                                        const PlaylistRead& read);
 
@@ -29,6 +31,12 @@ std::string PlaylistLeftOutMessage(const PlaylistLoadOutcome& outcome);
 // The box's text for a play list in which no entry names a file, which leaves the list as it was.
 std::string NothingReadMessage(const PlaylistRead& read);
 
+// The title a play list gives a file from its tags: "<artist> - <title>", the
+// title alone without an artist; empty without a title.
+std::string TagTitle(const Mp3Info& info);
+
 // The entries as a play list saves them, each with its file's estimated seconds
-// at the rate (-1, unknown, when the file is gone).
-std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& files, const std::string& rateText);
+// at the rate (-1, unknown, when the file is gone). With Exact times each
+// file is read once for its playing time and its tags' title.
+std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& files, const std::string& rateText,
+                                        bool exactTimes);

@@ -17,6 +17,7 @@ struct PlaylistItem {
     std::string path;         // absolute Windows path
     std::string displayText;  // the row as the list shows it
     int64_t seconds = 0;  // -1 when unknown
+    std::string tagTitle;  // from the file's tags (TagTitle); empty: the title comes from the display text
 };
 
 // The row's text without the played marker and without the " [mm:ss]" the
@@ -24,7 +25,7 @@ struct PlaylistItem {
 std::string PlaylistTitle(const std::string& displayText);
 
 // The whole file for the items: "#EXTM3U", then "#EXTINF:<seconds>,<title>" and
-// the path of each entry, every line ending in CR LF. Paths in the play list's
+// the path of each entry (the title its tagTitle, else PlaylistTitle of its row), every line ending in CR LF. Paths in the play list's
 // folder or below it are written relative to that folder. M3u8 is UTF-8; M3u,
 // and a PLS file for a Pls name, are in the ANSI code page when every character
 // fits it, else UTF-8 after a byte order mark.

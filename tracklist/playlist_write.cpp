@@ -4,10 +4,14 @@
 
 namespace {
 
+std::string TitleOf(const PlaylistItem& item) {
+    return item.tagTitle.empty() ? PlaylistTitle(item.displayText) : item.tagTitle;
+}
+
 std::string M3uText(const std::vector<PlaylistItem>& items, const std::string& folder) {
     std::string text = "#EXTM3U\r\n";
     for (const auto& item : items) {
-        text += "#EXTINF:" + std::to_string(item.seconds) + "," + PlaylistTitle(item.displayText) + "\r\n";
+        text += "#EXTINF:" + std::to_string(item.seconds) + "," + TitleOf(item) + "\r\n";
         text += PathForPlaylist(item.path, folder) + "\r\n";
     }
     return text;
@@ -18,7 +22,7 @@ std::string PlsText(const std::vector<PlaylistItem>& items, const std::string& f
     for (size_t i = 0; i < items.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         text += "File" + n + "=" + PathForPlaylist(items[i].path, folder) + "\r\n";
-        text += "Title" + n + "=" + PlaylistTitle(items[i].displayText) + "\r\n";
+        text += "Title" + n + "=" + TitleOf(items[i]) + "\r\n";
         text += "Length" + n + "=" + std::to_string(items[i].seconds) + "\r\n";
     }
     return text + "NumberOfEntries=" + std::to_string(items.size()) + "\r\nVersion=2\r\n";

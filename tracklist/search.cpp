@@ -4,21 +4,24 @@
 
 #include "tracklist/carried_names.h"
 #include "tracklist/estimate.h"
+#include "tracklist/exact_time.h"
 #include "tracklist/text.h"
 
-bool AddFoundFile(TrackStore& store, const SearchOptions& o, const std::string& dir, const FoundItem& item) {
+bool AddFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& o, const std::string& dir,
+                  const FoundItem& item) {
     if (store.Full()) return false;
     const int i = store.EntryCount;
-    const uint64_t d = EstimateRounded(item.Size, o.rateText);
-    store.TotalSeconds += d;
     // Built in place so that a slot reuses its storage from an earlier list.
+    store.Paths[i].assign(dir).append(item.Name);
+    uint64_t d = EstimateRounded(item.Size, o.rateText);
+    if (o.exactTimes) d = ExactSeconds(ReadFileInfo(files, store.Paths[i]), d);
+    store.TotalSeconds += d;
     std::string& entry = store.Entries[i];
     entry.clear();
     if (o.addSub) entry += dir;
     entry += item.Name;
     AppendDuration(entry, d);
     if (o.addSub && o.upcaseDir) UpcaseDirectory(entry);
-    store.Paths[i].assign(dir).append(item.Name);
     ++store.EntryCount;
     return true;
 }
@@ -35,15 +38,15 @@ bool IsMp3File(const FoundItem& item) {
 // A found MP3 file enters the list unless its name has no UTF-8 form, the
 // state file cannot carry its path (the directory's or its own name holds a
 // control character), the path is too long, or the list is full.
-void TakeMp3File(TrackStore& store, const SearchOptions& options, const std::string& dir, bool controlDir,
-                 const FoundItem& item, SearchOutcome& outcome) {
+void TakeMp3File(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
+                 bool controlDir, const FoundItem& item, SearchOutcome& outcome) {
     if (item.NoUtf8Form)
         ++outcome.unicodeFiles;
     else if (controlDir || HoldsControlCharacter(item.Name))
         ++outcome.controlNames;
     else if (dir.size() + item.Name.size() > MaxPathLength)
         ++outcome.longFiles;
-    else if (!AddFoundFile(store, options, dir, item))
+    else if (!AddFoundFile(store, files, options, dir, item))
         ++outcome.filesLeftOut;
 }
 
@@ -101,7 +104,7 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
             if ((item.Attributes & faDirectory) && !IsSelfOrParent(item))
                 QueueDirectory(DirQueue, dir, item, outcome);
             else if (IsMp3File(item))
-                TakeMp3File(store, options, dir, controlDir, item, outcome);
+                TakeMp3File(store, files, options, dir, controlDir, item, outcome);
         });
         if (DirHead >= static_cast<int32_t>(DirQueue.size()) - 1) break;
         if (progress && !progress->Continue(store.EntryCount, DirHead)) {

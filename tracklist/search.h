@@ -12,6 +12,7 @@ struct SearchOptions {
     bool addSub = false;   // "Add Sub": display texts keep the directory
     bool upcaseDir = false;
     bool addMp3 = false;   // "Add MP3": the found files are added to the list
+    bool exactTimes = false;  // "Exact times": each file's playing time read from the file
 };
 
 // What a search found besides the entries themselves.
@@ -38,8 +39,11 @@ public:
 
 // Adds a file found in dir (which ends in a backslash) as the search adds it:
 // its display text by Add Sub and Upcase Dir, its duration estimated from its
-// size at the rate, the total updated. False, and nothing added, when the list is full.
-bool AddFoundFile(TrackStore& store, const SearchOptions& options, const std::string& dir, const FoundItem& item);
+// size at the rate (with Exact times, read from the file, the estimate only
+// when the reader finds none), the total updated. False, and nothing added,
+// when the list is full.
+bool AddFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
+                  const FoundItem& item);
 
 // The directory search: a breadth-first walk from options.path that collects
 // every MP3 file into the track list, replacing it unless options.addMp3.

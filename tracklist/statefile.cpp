@@ -2,6 +2,7 @@
 
 #include "tracklist/carried_names.h"
 #include "tracklist/estimate.h"
+#include "tracklist/exact_time.h"
 #include "tracklist/text.h"
 
 std::string StateFilePath(FileSystem& files) { return ExeDirectory(files.ExePath()) + "MP3.CFG"; }
@@ -11,10 +12,19 @@ bool PathExists(FileSystem& files, const std::string& path) {
     return files.Lookup(path, item);
 }
 
-bool EstimateSeconds(FileSystem& files, const std::string& line, const std::string& rateText, uint64_t& seconds) {
+bool EstimateSeconds(FileSystem& files, const std::string& line, const std::string& rateText, bool exactTimes,
+                     uint64_t& seconds) {
     if (line.size() < 2) return false;  // no path before the flag
     const std::string path = line.substr(0, line.size() - 1);
     if (!NamesOneFile(path)) return false;
+    if (exactTimes) {
+        // One opening tells both that a file bears the path and its size, for
+        // the estimate should the reader find no playing time.
+        if (const std::unique_ptr<ByteSource> source = files.OpenSource(path)) {
+            seconds = ExactSeconds(ReadMp3Info(*source), EstimateTruncated(source->Size(), rateText));
+            return true;
+        }
+    }
     FoundItem item;
     if (!files.Lookup(path, item)) return false;
     seconds = EstimateTruncated(item.Size, rateText);

@@ -15,8 +15,11 @@ std::string StateFilePath(FileSystem& files);
 bool PathExists(FileSystem& files, const std::string& path);
 
 // Takes an entry line (path and flag): false when no file bears the path or the
-// path cannot name one file (NamesOneFile), else true with its estimated seconds at the rate.
-bool EstimateSeconds(FileSystem& files, const std::string& line, const std::string& rateText, uint64_t& seconds);
+// path cannot name one file (NamesOneFile), else true with its estimated seconds
+// at the rate or, with Exact times, its seconds read from the file as the search
+// rounds them (the estimate when the reader finds none).
+bool EstimateSeconds(FileSystem& files, const std::string& line, const std::string& rateText, bool exactTimes,
+                     uint64_t& seconds);
 
 // The options the window keeps in the state file besides the list and the position.
 struct StateOptions {
@@ -42,11 +45,12 @@ struct LoadedState {
     int leftOut = 0;  // lines past the MaxEntries that were looked up, the options line not counted
 };
 
-// Reads the state file into the store, estimating at the rate text: UTF-8 after
-// a byte order mark, else the ANSI code page. Nothing (and the store untouched)
+// Reads the state file into the store, estimating at the rate text or, with
+// Exact times, timing each file by its content: UTF-8 after a byte order mark,
+// else the ANSI code page. Nothing (and the store untouched)
 // when there is no state file; throws RunError when it exists but cannot be read.
 std::optional<LoadedState> LoadStateFile(TrackStore& store, FileSystem& files, const CodePage& cp,
-                                         const std::string& rateText);
+                                         const std::string& rateText, bool exactTimes);
 
 // The loaded display texts as the options show them: without the directory
 // unless Add Sub, the directory upper-cased with Upcase Dir.

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
+#include "platform/profile.h"
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "platform/shell.h"
@@ -53,12 +54,14 @@ public:
     CheckBox* CheckBox8 = nullptr;
     CheckBox* CheckBox9 = nullptr;
     CheckBox* CheckBox10 = nullptr;
+    CheckBox* CheckBox11 = nullptr;  // "Exact times"
 
     // Seams.
     FileSystem* Files = nullptr;
     Shell* Desktop = nullptr;
     Clock* Time = nullptr;
     CodePage* Codes = nullptr;
+    Profile* Ini = nullptr;  // Tarvolin.ini
     MessagePump* Pump = nullptr;  // keeps the window answering during a long search
     RandomGenerator Randomizer;
     WAInt Winamp;
@@ -92,7 +95,9 @@ public:
     void ListBox1MouseUp();
     void Timer1Timer();
 
-    // The state file: read at start-up, written by Exit.
+    // The state file and Tarvolin.ini: read at start-up (the settings first),
+    // written by Exit.
+    void RestoreSettings();
     void LoadState();
     void SaveState();
 

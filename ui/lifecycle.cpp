@@ -8,6 +8,8 @@ const char* const PlayerProgramFile = "c:\\Program Files\\WinAm\\winamp.exe";
 }  // namespace
 
 void Tform1::FormCreate() {
+    // First: Exact times decides how the saved list is timed.
+    RestoreSettings();
     Store.TotalSeconds = 0;
     // The window is created with the system menu and the minimize button only.
     Store.CurrentPath.clear();

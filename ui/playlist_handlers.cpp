@@ -12,7 +12,7 @@ const char* const kOpenFilter = "Play lists (*.m3u;*.m3u8;*.pls)|*.m3u;*.m3u8;*.
 
 void Tform1::Button10Click() {
     if (!Desktop->AskSaveFileName(kSaveFilter, playlistFileName_, "m3u")) return;
-    const std::vector<PlaylistItem> items = PlaylistItems(Store, *Files, Edit2->Text());
+    const std::vector<PlaylistItem> items = PlaylistItems(Store, *Files, Edit2->Text(), CheckBox11->Checked());
     const std::string bytes =
         M3uBytes(items, playlistFileName_, PlaylistKindOf(playlistFileName_), *Codes);
     Files->ReplaceContent(playlistFileName_, bytes);
@@ -29,6 +29,8 @@ void Tform1::Button11Click() {
     }
     ListBox1->Clear();
     const PlaylistLoadOutcome outcome = AddPlaylistEntries(
-        Store, *Files, {"", Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), CheckBox10->Checked()}, read);
+        Store, *Files,
+        {"", Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), CheckBox10->Checked(), CheckBox11->Checked()},
+        read);
     ShowFoundEntries(PlaylistLeftOutMessage(outcome));
 }

@@ -53,7 +53,8 @@ void Tform1::Button1Click() {
     ListBox1->Clear();
     ShownProgress progress(*this);
     const SearchOutcome outcome = SearchMp3Files(
-        Store, *Files, {Edit1->Text(), Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), CheckBox10->Checked()},
+        Store, *Files, {Edit1->Text(), Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), CheckBox10->Checked(),
+         CheckBox11->Checked()},
         &progress);
     Label4->SetText(DirsSearchedText(outcome));
     ShowFoundEntries(LeftOutMessage(outcome));

@@ -1,6 +1,9 @@
 // The state file: the list, the options and the position, restored at start-up
-// and written when the user leaves with Exit.
+// and written when the user leaves with Exit; with it Tarvolin.ini, which keeps
+// Exact times, the last play list's folder and the window's place.
 #include "platform/run_error.h"
+#include "tracklist/playlist_paths.h"
+#include "tracklist/settings_file.h"
 #include "tracklist/statefile.h"
 #include "tracklist/text.h"
 #include "ui/form.h"
@@ -10,10 +13,19 @@ const char* const ReplaceUnreadQuestion =
     "MP3.CFG could not be read when the program started. Replace it with the current list?";
 }  // namespace
 
+void Tform1::RestoreSettings() {
+    const ProgramSettings settings = ReadSettings(*Ini, SettingsFilePath(*Files));
+    CheckBox11->SetChecked(settings.exactTimes);
+    if (!settings.playlistFolder.empty()) playlistFileName_ = settings.playlistFolder;
+    const std::optional<WindowOrigin> origin = PlacedOrigin(
+        settings.origin, Desktop->FormRect(), [this](const ScreenRect& rect) { return Desktop->OnAMonitor(rect); });
+    if (origin) Desktop->MoveForm(origin->left, origin->top);
+}
+
 void Tform1::LoadState() {
     std::optional<LoadedState> loaded;
     try {
-        loaded = LoadStateFile(Store, *Files, *Codes, Edit2->Text());
+        loaded = LoadStateFile(Store, *Files, *Codes, Edit2->Text(), CheckBox11->Checked());
     } catch (const RunError&) {
         stateFileUnread_ = true;  // Exit asks before replacing what the user could not see
         throw;
@@ -41,6 +53,10 @@ void Tform1::SaveState() {
     SaveStateFile(Store, *Files, *Codes,
                   {CheckBox5->Checked(), CheckBox10->Checked(), CheckBox6->Checked(), CheckBox9->Checked(),
                    Edit2->Text()});
+    const ScreenRect place = Desktop->FormRect();
+    // The settings are a convenience: a file that cannot be written keeps the previous ones, unreported.
+    WriteSettings(*Ini, SettingsFilePath(*Files),
+                  {CheckBox11->Checked(), PlaylistFolder(playlistFileName_), WindowOrigin{place.left, place.top}});
 }
 
 void Tform1::Button5Click() {

@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "platform/run_error.h"
 #include "platform/win32/file_io.h"
 #include "platform/win32/file_replace.h"
@@ -27,6 +31,50 @@ FoundItem ItemOf(const WIN32_FIND_DATAW& data) {
     item.Name = Utf8(data.cFileName);
     return item;
 }
+
+// A file open for reading. Its first 4 KB are read whole at the first read that
+// falls within them: a reader of its start (tags, a first frame and the header
+// after it) then costs the system one read. Any other read is one positioned
+// ReadFile, which leaves the file pointer of no concern.
+class FileSource : public ByteSource {
+public:
+    FileSource(HANDLE file, uint64_t size) : file_(file), size_(size) {}
+    uint64_t Size() const override { return size_; }
+    size_t ReadAt(uint64_t offset, void* out, size_t n) override {
+        if (offset > kHeadSize || n > kHeadSize - offset) return ReadFileAt(offset, out, n);
+        if (!headRead_) {
+            head_.resize(ReadFileAt(0, head_.data(), head_.size()));
+            headRead_ = true;
+        }
+        if (offset >= head_.size()) return 0;
+        const size_t count = std::min<size_t>(n, head_.size() - static_cast<size_t>(offset));
+        std::memcpy(out, head_.data() + offset, count);
+        return count;
+    }
+
+private:
+    static constexpr size_t kHeadSize = 4096;
+
+    size_t ReadFileAt(uint64_t offset, void* out, size_t n) {
+        size_t done = 0;
+        while (done < n) {
+            const uint64_t at = offset + done;
+            OVERLAPPED place = {};
+            place.Offset = static_cast<DWORD>(at);
+            place.OffsetHigh = static_cast<DWORD>(at >> 32);
+            const DWORD ask = static_cast<DWORD>(std::min<size_t>(n - done, 0x10000000u));
+            DWORD got = 0;
+            if (!::ReadFile(file_.get(), static_cast<char*>(out) + done, ask, &got, &place) || got == 0) break;
+            done += got;
+        }
+        return done;
+    }
+
+    FileHandle file_;
+    uint64_t size_;
+    std::vector<char> head_ = std::vector<char>(kHeadSize);
+    bool headRead_ = false;
+};
 
 }  // namespace
 
@@ -101,6 +149,18 @@ std::string Win32FileSystem::ReadContent(const std::string& path) {
         content.append(buffer, got);
     }
     return content;
+}
+
+std::unique_ptr<ByteSource> Win32FileSystem::OpenSource(const std::string& path) {
+    HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return nullptr;
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file, &size)) {
+        CloseHandle(file);
+        return nullptr;
+    }
+    return std::make_unique<FileSource>(file, static_cast<uint64_t>(size.QuadPart));
 }
 
 void Win32FileSystem::ReplaceContent(const std::string& path, const std::string& bytes) {

@@ -12,6 +12,7 @@ public:
     std::string ShortPath(const std::string& path) override;
     std::string ExePath() override;
     std::string ReadContent(const std::string& path) override;
+    std::unique_ptr<ByteSource> OpenSource(const std::string& path) override;
     void ReplaceContent(const std::string& path, const std::string& bytes) override;
     void WriteContent(const std::string& path, const std::string& bytes) override;
     std::string CurrentDirectory() override;

@@ -55,6 +55,21 @@ bool Win32Shell::AskOpenFileName(const std::string& filter, std::string& fileNam
     return AskFileName(owner_, filter, fileName, "", OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, GetOpenFileNameW);
 }
 
+ScreenRect Win32Shell::FormRect() {
+    RECT r = {};
+    GetWindowRect(owner_, &r);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void Win32Shell::MoveForm(int left, int top) {
+    SetWindowPos(owner_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool Win32Shell::OnAMonitor(const ScreenRect& rect) {
+    const RECT r = {rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
+    return MonitorFromRect(&r, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
 void Win32Shell::CloseForm() { SendMessageW(owner_, WM_CLOSE, 0, 0); }
 
 void Win32Shell::StartHidden(const std::string& programFile) {

@@ -19,6 +19,9 @@ public:
     bool AskSaveFileName(const std::string& filter, std::string& fileName,
                          const std::string& defaultExtension = "") override;
     bool AskOpenFileName(const std::string& filter, std::string& fileName) override;
+    ScreenRect FormRect() override;
+    void MoveForm(int left, int top) override;
+    bool OnAMonitor(const ScreenRect& rect) override;
     void CloseForm() override;
     void StartHidden(const std::string& programFile) override;
 

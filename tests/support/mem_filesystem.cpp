@@ -1,6 +1,7 @@
 #include "tests/support/mem_filesystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/run_error.h"
 
@@ -39,6 +40,28 @@ bool Matches(const std::string& pattern, const std::string& name) {
 
 // The path as the system's calls take it: a C string, ended by its first NUL.
 std::string AsPassed(const std::string& path) { return path.substr(0, path.find('\0')); }
+
+// A file's bytes: its content, or zeros up to its size when it was added without.
+class MemSource : public ByteSource {
+public:
+    MemSource(std::string content, uint64_t size, uint64_t& bytesRead)
+        : content_(std::move(content)), size_(size), bytesRead_(bytesRead) {}
+    uint64_t Size() const override { return size_; }
+    size_t ReadAt(uint64_t offset, void* out, size_t n) override {
+        if (offset >= size_) return 0;
+        const size_t count = static_cast<size_t>(std::min<uint64_t>(n, size_ - offset));
+        std::memset(out, 0, count);
+        if (offset < content_.size())
+            content_.copy(static_cast<char*>(out), count, static_cast<size_t>(offset));
+        bytesRead_ += count;
+        return count;
+    }
+
+private:
+    std::string content_;
+    uint64_t size_;
+    uint64_t& bytesRead_;
+};
 
 bool IsRoot(const std::string& key) { return key.size() == 2 && key[1] == ':'; }
 
@@ -155,6 +178,14 @@ std::string MemFileSystem::ReadContent(const std::string& passed) {
     if (!item) throw RunError("File not found");
     if (item->Attributes & faDirectory) throw RunError("File access denied");
     return Content(path);
+}
+
+std::unique_ptr<ByteSource> MemFileSystem::OpenSource(const std::string& passed) {
+    const std::string path = AsPassed(passed);
+    const FoundItem* item = Find(path);
+    if (!item || (item->Attributes & faDirectory)) return nullptr;
+    ++sourcesOpened;
+    return std::make_unique<MemSource>(Content(path), item->Size, bytesRead);
 }
 
 bool MemFileSystem::Writable(const std::string& path) const {

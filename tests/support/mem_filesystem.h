@@ -29,6 +29,8 @@ public:
     std::map<std::string, std::string> shortPaths;  // by full path, for the files that have one
     int enumerationsStarted = 0;
     int lookupsMade = 0;
+    int sourcesOpened = 0;
+    uint64_t bytesRead = 0;  // through the sources opened
 
     bool Enumerate(const std::string& pattern, uint32_t mask,
                    const std::function<void(const FoundItem&)>& visit) override;
@@ -39,6 +41,8 @@ public:
         return found == shortPaths.end() ? std::string() : found->second;
     }
     std::string ReadContent(const std::string& path) override;
+    // A file added by its size alone reads as that many zeros; a directory does not open.
+    std::unique_ptr<ByteSource> OpenSource(const std::string& path) override;
     void ReplaceContent(const std::string& path, const std::string& bytes) override;
     void WriteContent(const std::string& path, const std::string& bytes) override;
     std::string CurrentDirectory() override { return currentDirectory; }

@@ -1,5 +1,7 @@
 #include "tests/support/mem_form.h"
 
+#include <iterator>
+
 #include "ui/layout.h"
 
 MemForm::MemForm() {
@@ -19,16 +21,18 @@ MemForm::MemForm() {
     form.GroupBox1 = &GroupBox1;
     form.Timer1 = &Timer1;
     form.TrackBar1 = &TrackBar1;
-    CheckBox* boxes[] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5,
-                         &CheckBox6, &CheckBox7, &CheckBox8, &CheckBox9, &CheckBox10};
-    CheckBox** slots[] = {&form.CheckBox1, &form.CheckBox2, &form.CheckBox3, &form.CheckBox4, &form.CheckBox5,
-                          &form.CheckBox6, &form.CheckBox7, &form.CheckBox8, &form.CheckBox9, &form.CheckBox10};
-    for (int i = 0; i < 10; ++i) *slots[i] = boxes[i];
+    CheckBox* boxes[] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6,
+                         &CheckBox7, &CheckBox8, &CheckBox9, &CheckBox10, &CheckBox11};
+    CheckBox** slots[] = {&form.CheckBox1, &form.CheckBox2, &form.CheckBox3, &form.CheckBox4,
+                          &form.CheckBox5, &form.CheckBox6, &form.CheckBox7, &form.CheckBox8,
+                          &form.CheckBox9, &form.CheckBox10, &form.CheckBox11};
+    for (size_t i = 0; i < std::size(boxes); ++i) *slots[i] = boxes[i];
     form.Files = &files;
     form.Desktop = &shell;
     form.Time = &clock;
     form.Codes = &codePage;
     form.Pump = &pump;
+    form.Ini = &ini;
     ListBox1.ReportTo(events, cid::ListBox1);
     TrackBar1.ReportTo(events, cid::TrackBar1);
 
@@ -43,7 +47,7 @@ MemForm::MemForm() {
         {cid::CheckBox1, &CheckBox1}, {cid::CheckBox2, &CheckBox2}, {cid::CheckBox3, &CheckBox3},
         {cid::CheckBox4, &CheckBox4}, {cid::CheckBox5, &CheckBox5}, {cid::CheckBox6, &CheckBox6},
         {cid::CheckBox7, &CheckBox7}, {cid::CheckBox8, &CheckBox8}, {cid::CheckBox9, &CheckBox9},
-        {cid::CheckBox10, &CheckBox10},
+        {cid::CheckBox10, &CheckBox10}, {cid::CheckBox11, &CheckBox11},
     };
     for (const ControlRow& row : Layout()) {
         for (const auto& [id, control] : controls) {

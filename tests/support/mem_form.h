@@ -4,6 +4,7 @@
 #include "tests/support/mem_codepage.h"
 #include "tests/support/mem_controls.h"
 #include "tests/support/mem_filesystem.h"
+#include "tests/support/mem_profile.h"
 #include "tests/support/mem_pump.h"
 #include "tests/support/mem_shell.h"
 #include "ui/control_ids.h"
@@ -19,12 +20,13 @@ struct MemForm {
     MemTimer Timer1;
     MemTrackBar TrackBar1;
     MemCheckBox CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8, CheckBox9,
-        CheckBox10;
+        CheckBox10, CheckBox11;
     MemFileSystem files;
     MemShell shell;
     MemClock clock;
     MemCodePage codePage;
     MemPump pump;
+    MemProfile ini;
     MemBus bus;
     Tform1 form{bus};
     // The list box and the seek bar report a user's actions here, as the window's do.

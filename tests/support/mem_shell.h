@@ -21,6 +21,8 @@ public:
     bool openAnswer = false;
     std::string openFileName;
     int closeRequests = 0;
+    ScreenRect form{111, 56, 640, 480};  // the window's place
+    ScreenRect monitor{0, 0, 1024, 768};  // the one monitor
 
     void ShowError(const std::string& message) override { errors.push_back(message); }
     void ShowMessage(const std::string& message) override { messages.push_back(message); }
@@ -39,6 +41,15 @@ public:
         offeredNames.push_back(fileName);
         if (openAnswer) fileName = openFileName;
         return openAnswer;
+    }
+    ScreenRect FormRect() override { return form; }
+    void MoveForm(int left, int top) override {
+        form.left = left;
+        form.top = top;
+    }
+    bool OnAMonitor(const ScreenRect& r) override {
+        return r.left < monitor.left + monitor.width && monitor.left < r.left + r.width &&
+               r.top < monitor.top + monitor.height && monitor.top < r.top + r.height;
     }
     void CloseForm() override { ++closeRequests; }
     void StartHidden(const std::string& programFile) override { started.push_back(programFile); }

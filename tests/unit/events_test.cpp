@@ -140,7 +140,7 @@ TEST(EventRouter, PassesTheMouseButtonToTheListHandler) {
 }
 
 TEST(ControlIds, NamesAndNumbersMatch) {
-    EXPECT_EQ(cid::Count, 52);
+    EXPECT_EQ(cid::Count, 53);
     EXPECT_STREQ(cid::Name(cid::Form), "form1");
     EXPECT_STREQ(cid::Name(cid::ListBox1), "ListBox1");
     EXPECT_STREQ(cid::Name(cid::Label12), "Label12");

@@ -169,21 +169,6 @@ std::string LittleEndian(uint32_t value) {
     return out;
 }
 
-// A Xing/Info header: its tag, the flags, then frame count, byte count, table and quality as flagged.
-std::string XingHeader(const char* tag, uint32_t flags, uint32_t frames) {
-    std::string xing = std::string(tag) + BigEndian(flags, 4);
-    if (flags & 1) xing += BigEndian(frames, 4);
-    if (flags & 2) xing += BigEndian(123456, 4);
-    if (flags & 4) xing += std::string(100, '\x10');
-    if (flags & 8) xing += BigEndian(57, 4);
-    return xing;
-}
-
-// The LAME tag after a Xing header: version text, 12 bytes of settings, then delay and padding, 12 bits each.
-std::string LameTag(uint32_t delay, uint32_t padding) {
-    return "LAME3.100" + std::string(12, '\x01') + BigEndian(delay << 12 | padding, 3) + std::string(12, '\0');
-}
-
 // A VBRI header: version, delay, quality, byte count, frame count, then the table's shape (no entries).
 std::string VbriHeader(uint32_t frames) {
     return "VBRI" + BigEndian(1, 2) + BigEndian(0x0480, 2) + BigEndian(75, 2) + BigEndian(99999, 4) +

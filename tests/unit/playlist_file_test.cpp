@@ -72,24 +72,24 @@ TEST(M3uBytes, WritesExtendedEntriesRelativeWhereTheyLieBelowTheList) {
         std::string bytes;
     } cases[] = {
         {"in the folder and below it, any case",
-         {{"C:\\Music\\a.mp3", "a.mp3 [00:05]", 5}, {"c:\\music\\Rock\\b.mp3", "b.mp3 [61:01]  <-", 3661}},
+         {{"C:\\Music\\a.mp3", "a.mp3 [00:05]", 5, ""}, {"c:\\music\\Rock\\b.mp3", "b.mp3 [61:01]  <-", 3661, ""}},
          "c:\\music\\list.m3u", PlaylistKind::M3u,
          "#EXTM3U\r\n#EXTINF:5,a.mp3\r\na.mp3\r\n#EXTINF:3661,b.mp3\r\nRock\\b.mp3\r\n"},
         {"a sibling folder sharing the name's start, another drive",
-         {{"c:\\music2\\a.mp3", "a", 0}, {"d:\\music\\b.mp3", "b", 1}},
+         {{"c:\\music2\\a.mp3", "a", 0, ""}, {"d:\\music\\b.mp3", "b", 1, ""}},
          "c:\\music\\list.m3u", PlaylistKind::M3u,
          "#EXTM3U\r\n#EXTINF:0,a\r\nc:\\music2\\a.mp3\r\n#EXTINF:1,b\r\nd:\\music\\b.mp3\r\n"},
-        {"above the folder", {{"c:\\a.mp3", "a.mp3 [00:02]", 2}}, "c:\\music\\list.m3u", PlaylistKind::M3u,
+        {"above the folder", {{"c:\\a.mp3", "a.mp3 [00:02]", 2, ""}}, "c:\\music\\list.m3u", PlaylistKind::M3u,
          "#EXTM3U\r\n#EXTINF:2,a.mp3\r\nc:\\a.mp3\r\n"},
-        {"m3u8 in UTF-8 without a mark", {{"c:\\m\\caf\xc3\xa9.mp3", "caf\xc3\xa9.mp3 [00:09]", 9}}, "c:\\list.m3u8",
+        {"m3u8 in UTF-8 without a mark", {{"c:\\m\\caf\xc3\xa9.mp3", "caf\xc3\xa9.mp3 [00:09]", 9, ""}}, "c:\\list.m3u8",
          PlaylistKind::M3u8, "#EXTM3U\r\n#EXTINF:9,caf\xc3\xa9.mp3\r\nm\\caf\xc3\xa9.mp3\r\n"},
-        {"m3u keeps the ANSI bytes", {{"c:\\m\\caf\xc3\xa9.mp3", "caf\xc3\xa9.mp3", 9}}, "c:\\list.m3u", PlaylistKind::M3u,
+        {"m3u keeps the ANSI bytes", {{"c:\\m\\caf\xc3\xa9.mp3", "caf\xc3\xa9.mp3", 9, ""}}, "c:\\list.m3u", PlaylistKind::M3u,
          "#EXTM3U\r\n#EXTINF:9,caf\xe9.mp3\r\nm\\caf\xe9.mp3\r\n"},
         {"m3u in UTF-8 with a mark when a name does not fit the page",
-         {{"c:\\m\\\xe6\x97\xa5.mp3", "\xe6\x97\xa5.mp3", 9}, {"c:\\m\\caf\xc3\xa9.mp3", "caf\xc3\xa9.mp3", 1}},
+         {{"c:\\m\\\xe6\x97\xa5.mp3", "\xe6\x97\xa5.mp3", 9, ""}, {"c:\\m\\caf\xc3\xa9.mp3", "caf\xc3\xa9.mp3", 1, ""}},
          "c:\\list.m3u", PlaylistKind::M3u,
          "\xef\xbb\xbf#EXTM3U\r\n#EXTINF:9,\xe6\x97\xa5.mp3\r\nm\\\xe6\x97\xa5.mp3\r\n#EXTINF:1,caf\xc3\xa9.mp3\r\nm\\caf\xc3\xa9.mp3\r\n"},
-        {"pls", {{"c:\\m\\a.mp3", "a.mp3 [00:07]", 7}, {"d:\\b.mp3", "b", 8}}, "c:\\m\\list.pls", PlaylistKind::Pls,
+        {"pls", {{"c:\\m\\a.mp3", "a.mp3 [00:07]", 7, ""}, {"d:\\b.mp3", "b", 8, ""}}, "c:\\m\\list.pls", PlaylistKind::Pls,
          "[playlist]\r\nFile1=a.mp3\r\nTitle1=a.mp3\r\nLength1=7\r\nFile2=d:\\b.mp3\r\nTitle2=b\r\nLength2=8\r\n"
          "NumberOfEntries=2\r\nVersion=2\r\n"},
         {"no entries", {}, "c:\\list.m3u", PlaylistKind::M3u, "#EXTM3U\r\n"},
@@ -155,10 +155,10 @@ TEST(ReadPlaylist, EncodingPathsAndOddLines) {
 
 TEST(ReadPlaylist, GivesBackWhatWasWrittenInTheSameOrder) {
     const std::vector<PlaylistItem> items = {
-        {"c:\\music\\z.mp3", "z.mp3 [00:01]", 1},           {"c:\\music\\rock\\caf\xc3\xa9.mp3", "caf\xc3\xa9 [00:02]  <-", 2},
-        {"d:\\other\\a b.mp3", "a b.mp3", 3},               {"c:\\music2\\x.mp3", "x.mp3", 4},
-        {"\\\\srv\\share\\\xe2\x82\xacuro.mp3", "\xe2\x82\xacuro.mp3 [00:05]", 5},
-        {"c:\\music\\\xe6\x97\xa5\\\xf0\x9f\x8e\xb5.mp3", "\xf0\x9f\x8e\xb5.mp3", 6},
+        {"c:\\music\\z.mp3", "z.mp3 [00:01]", 1, ""},           {"c:\\music\\rock\\caf\xc3\xa9.mp3", "caf\xc3\xa9 [00:02]  <-", 2, ""},
+        {"d:\\other\\a b.mp3", "a b.mp3", 3, ""},               {"c:\\music2\\x.mp3", "x.mp3", 4, ""},
+        {"\\\\srv\\share\\\xe2\x82\xacuro.mp3", "\xe2\x82\xacuro.mp3 [00:05]", 5, ""},
+        {"c:\\music\\\xe6\x97\xa5\\\xf0\x9f\x8e\xb5.mp3", "\xf0\x9f\x8e\xb5.mp3", 6, ""},
     };
     Paths paths;
     for (const auto& item : items) paths.push_back(item.path);

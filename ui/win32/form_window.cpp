@@ -27,7 +27,7 @@ const std::pair<CheckBox* Tform1::*, int> kCheckBoxFields[] = {
     {&Tform1::CheckBox1, cid::CheckBox1}, {&Tform1::CheckBox2, cid::CheckBox2}, {&Tform1::CheckBox3, cid::CheckBox3},
     {&Tform1::CheckBox4, cid::CheckBox4}, {&Tform1::CheckBox5, cid::CheckBox5}, {&Tform1::CheckBox6, cid::CheckBox6},
     {&Tform1::CheckBox7, cid::CheckBox7}, {&Tform1::CheckBox8, cid::CheckBox8}, {&Tform1::CheckBox9, cid::CheckBox9},
-    {&Tform1::CheckBox10, cid::CheckBox10},
+    {&Tform1::CheckBox10, cid::CheckBox10}, {&Tform1::CheckBox11, cid::CheckBox11},
 };
 
 void RegisterFormClass(HINSTANCE instance, WNDPROC proc) {

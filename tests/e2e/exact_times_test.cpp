@@ -1,0 +1,96 @@
+// "Exact times" and Tarvolin.ini: lengths read from the files, and the option
+// and the window's place kept from one run to the next.
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/e2e_fixture.h"
+#include "tests/support/mp3_builders.h"
+
+using namespace uidriver;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct ExactTimesE2ETest : E2ETest {
+    std::string iniFile = appDir + "\\Tarvolin.ini";
+
+    // Three files at 64 kbit/s, each with an Info header: each plays twice
+    // as long as its size says at the 128 kbit/s the estimate takes.
+    void MakeMusic() {
+        dir.Dir("music");
+        dir.Write("music\\a.mp3", mp3bytes::InfoFile(96, 342));  // 2.5 s, 20,176 bytes
+        dir.Write("music\\b.mp3", mp3bytes::InfoFile(384));      // 10.03 s, 80,080 bytes
+        dir.Write("music\\c.mp3", mp3bytes::InfoFile(2297));     // 60.00 s, 477,984 bytes
+    }
+
+    void SetChecked(int id, bool on) {
+        if (Checked(C(id)) != on) Click(C(id));
+        ASSERT_TRUE(WaitUntil(5000, [&] { return Checked(C(id)) == on; })) << cid::Name(id);
+    }
+
+    // Searches the music folder, the rows without their directory; the rows, sorted.
+    Lines SearchMusic(bool exact) {
+        SetChecked(cid::CheckBox5, false);
+        SetChecked(cid::CheckBox11, exact);
+        SendMessageW(C(cid::ListBox1), LB_RESETCONTENT, 0, 0);
+        SearchFor(dir.path + "\\music");
+        EXPECT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).size() == 3; }));
+        Settle(form);
+        Lines rows = uidriver::Rows(C(cid::ListBox1));
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
+    void Exit() {
+        Click(C(cid::Button5));
+        ASSERT_TRUE(app->WaitForExit());
+        form = nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(ExactTimesE2ETest, SearchShowsTheFilesOwnLengthsWithTheOptionAndTheEstimatesWithout) {
+    MakeMusic();
+    Start();
+    EXPECT_FALSE(Checked(C(cid::CheckBox11)));
+    EXPECT_EQ(TextOf(cid::CheckBox11), "Exact times");
+    EXPECT_EQ(SearchMusic(true), (Lines{"a.mp3 [00:02]", "b.mp3 [00:10]", "c.mp3 [01:00]"}));
+    EXPECT_EQ(TextOf(cid::Label1), "3 [00:01:12]");
+    EXPECT_EQ(SearchMusic(false), (Lines{"a.mp3 [00:01]", "b.mp3 [00:05]", "c.mp3 [00:30]"}));
+    EXPECT_EQ(TextOf(cid::Label1), "3 [00:00:36]");
+}
+
+TEST_F(ExactTimesE2ETest, TheOptionAndTheWindowsPlaceSurviveARestart) {
+    MakeMusic();
+    Start();
+    SearchMusic(true);
+    SetWindowPos(form, nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ASSERT_TRUE(WaitUntil(5000, [&] { return ScreenRect(form).left == 200 && ScreenRect(form).top == 150; }));
+    Exit();
+    EXPECT_TRUE(FileExists(iniFile));
+    // The state file keeps its format: the entries, then the options line.
+    const std::string saved = ReadWholeFile(stateFile);
+    EXPECT_EQ(saved.substr(saved.size() - 14), "BBAB12800000\r\n");
+
+    Start();
+    EXPECT_TRUE(Checked(C(cid::CheckBox11)));
+    EXPECT_EQ(ScreenRect(form).left, 200);
+    EXPECT_EQ(ScreenRect(form).top, 150);
+    Lines rows = uidriver::Rows(C(cid::ListBox1));
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (Lines{"a.mp3 [00:02]", "b.mp3 [00:10]", "c.mp3 [01:00]"}));
+    EXPECT_EQ(TextOf(cid::Label1), "3 [00:01:12]");
+}
+
+TEST_F(ExactTimesE2ETest, APlaceOffEveryScreenOpensTheWindowWhereItWasDesigned) {
+    dir.Write("app\\Tarvolin.ini", "[Window]\r\nLeft=-5000\r\nTop=-5000\r\n[Options]\r\nExactTimes=1\r\n");
+    Start();
+    EXPECT_TRUE(Checked(C(cid::CheckBox11)));
+    EXPECT_EQ(ScreenRect(form).left, 111);
+    EXPECT_EQ(ScreenRect(form).top, 56);
+}

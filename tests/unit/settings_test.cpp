@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tests/support/mem_form.h"
+#include "tracklist/settings_file.h"
+
+namespace {
+
+const std::string Ini = "c:\\tarvolin\\Tarvolin.ini";
+
+struct SettingsTest : ::testing::Test, MemForm {
+    // A window started over copies of this one's files and settings, its own window at the designed place.
+    std::unique_ptr<MemForm> Restart() const {
+        auto next = std::make_unique<MemForm>();
+        next->files = files;
+        next->ini = ini;
+        next->form.RestoreSettings();
+        next->form.LoadState();
+        return next;
+    }
+};
+
+}  // namespace
+
+TEST_F(SettingsTest, ExitKeepsTheOptionTheFolderAndThePlaceForTheNextStart) {
+    files.AddFile("c:\\music\\a.mp3", 16000);
+    CheckBox11.SetChecked(true);
+    shell.saveAnswer = true;
+    shell.saveFileName = "d:\\lists\\mine.m3u";
+    form.Button10Click();
+    shell.MoveForm(300, 200);
+    form.Button5Click();
+    EXPECT_EQ(ini.Read(Ini, "Options", "ExactTimes"), "1");
+    EXPECT_EQ(ini.Read(Ini, "Options", "PlaylistFolder"), "d:\\lists\\");
+    EXPECT_EQ(ini.Read(Ini, "Window", "Left"), "300");
+    EXPECT_EQ(ini.Read(Ini, "Window", "Top"), "200");
+
+    const auto next = Restart();
+    EXPECT_TRUE(next->CheckBox11.Checked());
+    EXPECT_EQ(next->shell.form.left, 300);
+    EXPECT_EQ(next->shell.form.top, 200);
+    next->shell.saveAnswer = false;
+    next->form.Button10Click();
+    ASSERT_EQ(next->shell.offeredNames.size(), 1u);
+    EXPECT_EQ(next->shell.offeredNames[0], "d:\\lists\\");
+}
+
+TEST_F(SettingsTest, WithoutTheFileOrWithBadValuesTheDefaultsHold) {
+    const struct {
+        const char* exact;
+        const char* left;
+        const char* top;
+    } cases[] = {
+        {nullptr, nullptr, nullptr}, {"yes", "12", "x"}, {"", "", "40"}, {"0", "99999999999", "5"},
+    };
+    for (const auto& c : cases) {
+        MemForm m;
+        if (c.exact) m.ini.Write(Ini, "Options", "ExactTimes", c.exact);
+        if (c.left) m.ini.Write(Ini, "Window", "Left", c.left);
+        if (c.top) m.ini.Write(Ini, "Window", "Top", c.top);
+        const ScreenRect designed = m.shell.form;
+        m.form.RestoreSettings();
+        EXPECT_FALSE(m.CheckBox11.Checked());
+        EXPECT_EQ(m.shell.form.left, designed.left);
+        EXPECT_EQ(m.shell.form.top, designed.top);
+    }
+}
+
+TEST_F(SettingsTest, AnUnwritableFileStillLetsExitSaveTheListAndClose) {
+    files.AddFile("c:\\music\\a.mp3", 16000);
+    Edit1.SetText("c:\\music");
+    form.Button1Click();
+    ini.readOnly = true;
+    form.Button5Click();
+    EXPECT_TRUE(files.Exists("c:\\tarvolin\\MP3.CFG"));
+    EXPECT_EQ(shell.closeRequests, 1);
+    EXPECT_TRUE(shell.errors.empty());
+}
+
+TEST(SettingsFile, ValuesComeBackAsWritten) {
+    const ProgramSettings cases[] = {
+        {true, "c:\\lists\\", WindowOrigin{-1200, 15}},
+        {false, "", std::nullopt},
+        {false, "\\\\server\\share\\caf\xc3\xa9\\", WindowOrigin{0, 0}},
+    };
+    for (const ProgramSettings& written : cases) {
+        MemProfile profile;
+        ASSERT_TRUE(WriteSettings(profile, Ini, written));
+        const ProgramSettings read = ReadSettings(profile, Ini);
+        EXPECT_EQ(read.exactTimes, written.exactTimes);
+        EXPECT_EQ(read.playlistFolder, written.playlistFolder);
+        ASSERT_EQ(read.origin.has_value(), written.origin.has_value());
+        if (read.origin) {
+            EXPECT_EQ(read.origin->left, written.origin->left);
+            EXPECT_EQ(read.origin->top, written.origin->top);
+        }
+    }
+}
+
+// One 1024 x 768 monitor and a 640 x 480 window: a place from which some of it shows is kept.
+TEST(SettingsFile, APlaceOffEveryMonitorFallsBackToTheDesignedOne) {
+    const ScreenRect monitor{0, 0, 1024, 768};
+    const auto onMonitor = [&](const ScreenRect& r) {
+        return r.left < monitor.left + monitor.width && monitor.left < r.left + r.width &&
+               r.top < monitor.top + monitor.height && monitor.top < r.top + r.height;
+    };
+    const ScreenRect window{111, 56, 640, 480};
+    const struct {
+        std::optional<WindowOrigin> saved;
+        bool kept;
+    } cases[] = {
+        {WindowOrigin{300, 200}, true},  {WindowOrigin{-639, 0}, true},  {WindowOrigin{1023, 767}, true},
+        {WindowOrigin{-640, 0}, false},  {WindowOrigin{1024, 0}, false}, {WindowOrigin{0, 768}, false},
+        {WindowOrigin{0, -480}, false},  {WindowOrigin{3000, 2000}, false}, {std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        const std::optional<WindowOrigin> placed = PlacedOrigin(c.saved, window, onMonitor);
+        ASSERT_EQ(placed.has_value(), c.kept) << (c.saved ? c.saved->left : 0) << "," << (c.saved ? c.saved->top : 0);
+        if (placed) {
+            EXPECT_EQ(placed->left, c.saved->left);
+            EXPECT_EQ(placed->top, c.saved->top);
+        }
+    }
+}
+
+TEST_F(SettingsTest, AWindowLeftOffEveryMonitorOpensAtItsDesignedPlace) {
+    ini.Write(Ini, "Window", "Left", "5000");
+    ini.Write(Ini, "Window", "Top", "40");
+    form.RestoreSettings();
+    EXPECT_EQ(shell.form.left, 111);
+    EXPECT_EQ(shell.form.top, 56);
+}
