@@ -86,11 +86,7 @@ std::string ReasonText(const Reason& r) {
 
 SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options,
                              SearchProgress* progress) {
-    if (!options.addMp3) {
-        store.EntryCount = 0;
-        store.ClearPlayedMarks();
-        store.TotalSeconds = 0;
-    }
+    store.StartList(options.addMp3);
     SearchOutcome outcome;
     // An empty path field names no directory: nothing is searched.
     if (options.path.empty()) return outcome;

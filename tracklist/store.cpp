@@ -17,3 +17,10 @@ std::string TrackStore::MarkPlayed(int i, const std::string& rowText) {
     Played[i] = 1;
     return IsMarked(rowText) ? rowText : rowText + PlayedMarker;
 }
+
+void TrackStore::StartList(bool append) {
+    if (append) return;
+    EntryCount = 0;
+    ClearPlayedMarks();
+    TotalSeconds = 0;
+}

@@ -25,6 +25,9 @@ struct TrackStore {
     // The display texts of the entries, as the list shows them.
     const std::string* Rows() const { return Entries.data(); }
     void ClearPlayedMarks();
+    // Before a search or a play list adds entries: unless they are appended,
+    // the list starts empty, unmarked and without a total.
+    void StartList(bool append);
     // The entry at the row becomes the current one; no entry (-1) leaves no current path.
     void SelectCurrent(int row);
     // Marks the entry as played; the row text gets the marker unless it has one.
