@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "bench/bench_util.h"
+#include "platform/win32/win32_codepage.h"
 #include "platform/win32/win32_filesystem.h"
 #include "platform/win32/win32_messages.h"
 #include "platform/win32/win32_shell.h"
@@ -21,6 +22,7 @@ struct BenchWindow {
     Win32Shell shell;
     NoEvents events;
     Win32FileSystem files;
+    Win32CodePage codePage;
     Tform1 form{messages};
     FormWindow window{form, events, shell};
     HWND hwnd = nullptr;
@@ -32,6 +34,7 @@ struct BenchWindow {
                                          ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
         InitCommonControlsEx(&controls);
         form.Files = &files;
+        form.Codes = &codePage;
         hwnd = window.Create(GetModuleHandleA(nullptr));
         if (!hwnd) return;
         ShowWindow(hwnd, SW_SHOWNORMAL);

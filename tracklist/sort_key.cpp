@@ -35,6 +35,11 @@ std::string WideKey(const std::string& text, const CodePage& cp) {
 std::vector<std::string> SortKeys(const std::vector<std::string>& texts, int32_t count, const CodePage& cp) {
     std::vector<std::string> keys(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
+        // Plain ASCII is the same in every code page, and most names are.
+        if (!HasHighByte(texts[i])) {
+            keys[i] = texts[i];
+            continue;
+        }
         if (cp.Utf8ToAnsi(texts[i], keys[i])) continue;
         for (int32_t k = 0; k < count; ++k) keys[k] = WideKey(texts[k], cp);
         break;
