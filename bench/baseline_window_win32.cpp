@@ -57,7 +57,7 @@ std::vector<std::string> FoundRows(const std::string& file, bool (*found)(const 
 void AddListBox(HWND form, HINSTANCE instance, const std::vector<std::string>& rows) {
     HFONT font = CreateFontW(kForm.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                             bench::PlatformWide(kForm.fontName).c_str());
+                             bench::PlatformWide(kForm.namesFontName).c_str());
     HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
                                 WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
                                 272, 0, 353, 329, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(cid::ListBox1)),

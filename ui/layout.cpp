@@ -2,7 +2,7 @@
 
 #include "ui/control_ids.h"
 
-const FormDesign kForm = {"\"Tarvolin\"", 111, 56, 632, 453, "MS Sans Serif", -11};
+const FormDesign kForm = {"\"Tarvolin\"", 111, 56, 632, 453, "MS Sans Serif", "MS Shell Dlg 2", -11};
 
 namespace {
 
@@ -11,12 +11,12 @@ constexpr Picture No = Picture::None;
 
 const std::vector<ControlRow> kLayout = {
     // id, kind, parent, left, top, width, height, text, tab, flags, picture
-    {ListBox1, Kind::ListBox, Form, 272, 0, 353, 329, "", 0, 0, No},
+    {ListBox1, Kind::ListBox, Form, 272, 0, 353, 329, "", 0, ShowsNames, No},
     {Panel1, Kind::Panel, Form, 0, 0, 265, 449, "", 1, OuterRaised | InnerLowered, No},
     {DriveComboBox1, Kind::DriveBox, Panel1, 8, 8, 249, 19, "", 0, 0, No},
     {Button1, Kind::Button, Panel1, 8, 157, 249, 25, "&Search for MP3's", 1, 0, No},
-    {DirectoryOutline1, Kind::DirectoryTree, Panel1, 8, 32, 249, 97, "", 2, 0, No},
-    {Edit1, Kind::Edit, Panel1, 8, 132, 249, 21, "Edit1", 3, 0, No},
+    {DirectoryOutline1, Kind::DirectoryTree, Panel1, 8, 32, 249, 97, "", 2, ShowsNames, No},
+    {Edit1, Kind::Edit, Panel1, 8, 132, 249, 21, "Edit1", 3, ShowsNames, No},
     {Label1, Kind::Label, Panel1, 88, 296, 81, 13, "0", -1, FixedSize, No},
     {Label2, Kind::Label, Panel1, 8, 296, 62, 13, "MP3's found:", -1, 0, No},
     {Label3, Kind::Label, Panel1, 8, 312, 68, 13, "Dirs searched:", -1, 0, No},
@@ -50,7 +50,7 @@ const std::vector<ControlRow> kLayout = {
     {Label6, Kind::Label, GroupBox1, 224, 16, 33, 13, "[00:00]", -1, 0, No},
     {Label7, Kind::Label, GroupBox1, 264, 16, 39, 13, "<00:00>", -1, 0, No},
     {Label8, Kind::Label, GroupBox1, 312, 16, 33, 13, "[00:00]", -1, 0, No},
-    {Label9, Kind::Label, GroupBox1, 72, 96, 273, 13, "SoundName.Mp3", -1, FixedSize, No},
+    {Label9, Kind::Label, GroupBox1, 72, 96, 273, 13, "SoundName.Mp3", -1, FixedSize | ShowsNames, No},
     {Label10, Kind::Label, GroupBox1, 184, 16, 33, 13, "Status:", -1, 0, No},
     {Panel4, Kind::Panel, GroupBox1, 184, 32, 85, 25, "", 2, OuterLowered, No},
     {Label11, Kind::Label, Panel4, 3, 5, 38, 13, "Volume:", -1, 0, No},

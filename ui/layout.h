@@ -18,6 +18,7 @@ enum LayoutFlag : unsigned {
     OuterLowered = 1u << 5,
     InnerRaised = 1u << 6,
     InnerLowered = 1u << 7,
+    ShowsNames = 1u << 8,    // shows file names, which may be in any script: in the names font
 };
 
 struct ControlRow {
@@ -35,6 +36,10 @@ struct FormDesign {
     const char* caption;
     int left, top, clientWidth, clientHeight;
     const char* fontName;
+    // The font of the controls that show file names: the system's dialog font
+    // (Tahoma), to which the system links fonts for the other scripts, as it
+    // links none to the design's bitmap font.
+    const char* namesFontName;
     int fontHeight;
 };
 

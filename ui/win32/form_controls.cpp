@@ -82,7 +82,8 @@ void FormWindow::CreateControls(HINSTANCE instance) {
             HWND hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, Wide(layoutRow.text).c_str(), style, layoutRow.left, layoutRow.top,
                                         layoutRow.width, height, parent,
                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(layoutRow.id)), instance, nullptr);
-            SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+            HFONT font = (layoutRow.flags & ShowsNames) ? namesFont_ : font_;
+            SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
             if (layoutRow.kind == Kind::Panel) SetPanelBevels(hwnd, layoutRow.flags);
             if (layoutRow.kind == Kind::GroupBox) ForwardChildNotifications(hwnd);
             control->Attach(hwnd, layoutRow);

@@ -30,6 +30,11 @@ const std::pair<CheckBox* Tform1::*, int> kCheckBoxFields[] = {
     {&Tform1::CheckBox10, cid::CheckBox10}, {&Tform1::CheckBox11, cid::CheckBox11},
 };
 
+HFONT DesignFont(const char* name) {
+    return CreateFontW(kForm.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(name).c_str());
+}
+
 void RegisterFormClass(HINSTANCE instance, WNDPROC proc) {
     WNDCLASSEXW wc = {};
     wc.cbSize = sizeof wc;
@@ -49,14 +54,15 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC proc) {
 FormWindow::~FormWindow() {
     if (hwnd_) DestroyWindow(hwnd_);
     if (font_) DeleteObject(font_);
+    if (namesFont_) DeleteObject(namesFont_);
 }
 
 HWND FormWindow::Create(HINSTANCE instance) {
     RegisterFormClass(instance, Proc);
     RegisterPanelClass(instance);
     RegisterSpeedButtonClass(instance);
-    font_ = CreateFontW(kForm.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(kForm.fontName).c_str());
+    font_ = DesignFont(kForm.fontName);
+    namesFont_ = DesignFont(kForm.namesFontName);
     RECT frame = {0, 0, kForm.clientWidth, kForm.clientHeight};
     AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
     hwnd_ = CreateWindowExW(0, kFormClass, Wide(kForm.caption).c_str(), kFormStyle, kForm.left, kForm.top, frame.right - frame.left,

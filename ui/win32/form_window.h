@@ -44,6 +44,7 @@ private:
     Win32Shell& shell_;
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
+    HFONT namesFont_ = nullptr;  // of the controls that show file names
     HWND focus_ = nullptr;
     std::vector<std::unique_ptr<ChildControl>> controls_;
 };
