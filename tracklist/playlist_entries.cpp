@@ -16,11 +16,7 @@ bool FindFile(FileSystem& files, const std::string& path, FoundItem& found) {
 
 PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, const SearchOptions& options,
                                        const PlaylistRead& read) {
-    if (!options.addMp3) {
-        store.EntryCount = 0;
-        store.ClearPlayedMarks();
-        store.TotalSeconds = 0;
-    }
+    if (!options.addMp3) store.Empty();
     PlaylistLoadOutcome outcome;
     outcome.addresses = read.addresses;
     outcome.cannotHold = read.undecodable;

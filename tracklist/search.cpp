@@ -84,13 +84,14 @@ std::string ReasonText(const Reason& r) {
 
 }  // namespace
 
+void TakeFoundMp3(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
+                  const FoundItem& item, SearchOutcome& outcome) {
+    TakeMp3File(store, files, options, dir, HoldsControlCharacter(dir), item, outcome);
+}
+
 SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options,
                              SearchProgress* progress) {
-    if (!options.addMp3) {
-        store.EntryCount = 0;
-        store.ClearPlayedMarks();
-        store.TotalSeconds = 0;
-    }
+    if (!options.addMp3) store.Empty();
     SearchOutcome outcome;
     // An empty path field names no directory: nothing is searched.
     if (options.path.empty()) return outcome;

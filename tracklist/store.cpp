@@ -8,6 +8,12 @@ const char* const PlayedMarker = "  <-";
 
 void TrackStore::ClearPlayedMarks() { std::fill(Played.begin(), Played.end(), 0); }
 
+void TrackStore::Empty() {
+    EntryCount = 0;
+    ClearPlayedMarks();
+    TotalSeconds = 0;
+}
+
 void TrackStore::SelectCurrent(int row) {
     CurrentIndex = row;
     CurrentPath = row >= 0 ? Paths[row] : std::string();

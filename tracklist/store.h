@@ -25,6 +25,8 @@ struct TrackStore {
     // The display texts of the entries, as the list shows them.
     const std::string* Rows() const { return Entries.data(); }
     void ClearPlayedMarks();
+    // No entries, no played marks, no total: the list a search that replaces it starts from.
+    void Empty();
     // The entry at the row becomes the current one; no entry (-1) leaves no current path.
     void SelectCurrent(int row);
     // Marks the entry as played; the row text gets the marker unless it has one.
