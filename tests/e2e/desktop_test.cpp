@@ -1,6 +1,7 @@
 // The program among the desktop's others: paths dropped on its window or
 // named on its command line, its window at the screen's DPI, its version.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -193,6 +194,8 @@ TEST_F(DesktopTest, AtEachDpiEveryControlSitsAtItsPlaceScaledWithItsTextWhole) {
         const LRESULT rowHeight = SendMessageW(C(cid::ListBox1), LB_GETITEMHEIGHT, 0, 0);
         EXPECT_EQ(rowHeight, Scaled(13, dpi)) << dpi;
         EXPECT_LE(metrics.tmHeight, rowHeight) << dpi;
+        // The tree view makes an odd height even, down.
+        EXPECT_EQ(SendMessageW(C(cid::DirectoryOutline1), TVM_GETITEMHEIGHT, 0, 0), Scaled(13, dpi) & ~1) << dpi;
 
         for (const ControlRow& row : Layout()) {
             if (row.kind == Kind::SaveDialog || row.kind == Kind::Timer) continue;
