@@ -1,6 +1,11 @@
-// Program entry: initialise, create form1, run the message loop, end.
+// Program entry: initialise, create form1, take the paths of the command line,
+// run the message loop, end.
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
 
 #include "platform/win32/win32_codepage.h"
 #include "platform/win32/win32_filesystem.h"
@@ -8,11 +13,30 @@
 #include "platform/win32/win32_profile.h"
 #include "platform/win32/win32_pump.h"
 #include "platform/win32/win32_shell.h"
+#include "platform/win32/wide_text.h"
 #include "ui/events.h"
 #include "ui/form.h"
 #include "ui/win32/form_window.h"
 
 namespace {
+
+// The arguments after the program's name, each made a full path from the
+// current directory, in UTF-8.
+std::vector<std::string> CommandLinePaths() {
+    int count = 0;
+    LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> paths;
+    if (!args) return paths;
+    for (int i = 1; i < count; ++i) {
+        const DWORD size = GetFullPathNameW(args[i], 0, nullptr, nullptr);
+        std::wstring full(size > 0 ? size : 1, L'\0');
+        const DWORD length = size > 0 ? GetFullPathNameW(args[i], size, &full[0], nullptr) : 0;
+        full.resize(length);
+        paths.push_back(Utf8(length > 0 ? full : std::wstring(args[i])));
+    }
+    LocalFree(args);
+    return paths;
+}
 
 int RunMessageLoop(HWND form) {
     MSG msg;
@@ -50,5 +74,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     HWND hwnd = window.Create(instance);
     if (!hwnd) return 1;
     ShowWindow(hwnd, show);
+    window.OpenCommandLine(CommandLinePaths());
     return RunMessageLoop(hwnd);
 }

@@ -3,7 +3,11 @@ add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501)
 set(STATIC_LINK -static -static-libgcc -static-libstdc++)
 
 target_link_libraries(tarvolin_platform PUBLIC user32 kernel32)
-target_link_libraries(tarvolin_ui PUBLIC comctl32 comdlg32 user32 gdi32)
+target_link_libraries(tarvolin_ui PUBLIC comctl32 comdlg32 user32 gdi32 shell32)
+
+# The version of project() as the About box and the version resource write it.
+configure_file(app/version.h.in ${CMAKE_BINARY_DIR}/generated/tarvolin_version.h @ONLY)
+target_include_directories(tarvolin_ui PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS app/*.cpp app/*.rc)
 add_executable(tarvolin WIN32 ${APP_SOURCES})
@@ -18,7 +22,9 @@ add_custom_command(OUTPUT ${TARVOLIN_ICON}
     COMMAND bash ${CMAKE_SOURCE_DIR}/app/make_icon.sh ${TARVOLIN_ICON}
     DEPENDS ${CMAKE_SOURCE_DIR}/app/make_icon.sh)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/app/tarvolin.rc PROPERTIES OBJECT_DEPENDS ${TARVOLIN_ICON})
-target_include_directories(tarvolin PRIVATE ${CMAKE_BINARY_DIR}/icon)
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/app/tarvolin.rc APPEND PROPERTY OBJECT_DEPENDS
+    ${CMAKE_SOURCE_DIR}/app/tarvolin.manifest ${CMAKE_BINARY_DIR}/generated/tarvolin_version.h)
+target_include_directories(tarvolin PRIVATE ${CMAKE_BINARY_DIR}/icon ${CMAKE_BINARY_DIR}/generated ${CMAKE_SOURCE_DIR}/app)
 
 # GoogleTest built from the Debian source package with the cross compiler.
 set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
@@ -46,7 +52,8 @@ add_dependencies(tarvolin_wine_tests standin)
 # The test programs run under Wine through scripts/gtest_run.py, one process each.
 file(GLOB E2E_SOURCES CONFIGURE_DEPENDS tests/e2e/*.cpp)
 add_executable(tarvolin_e2e_tests ${E2E_SOURCES})
-target_link_libraries(tarvolin_e2e_tests PRIVATE uidriver tarvolin_ui gtest_main)
+target_link_libraries(tarvolin_e2e_tests PRIVATE uidriver tarvolin_ui gtest_main version)
+target_include_directories(tarvolin_e2e_tests PRIVATE ${CMAKE_BINARY_DIR}/generated)
 target_link_options(tarvolin_e2e_tests PRIVATE ${STATIC_LINK})
 add_dependencies(tarvolin_e2e_tests tarvolin standin)
 target_compile_definitions(tarvolin_e2e_tests PRIVATE TARVOLIN_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")

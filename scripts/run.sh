@@ -11,7 +11,9 @@
 # sample folder it makes), plays the first entry through the player, saves a
 # screenshot to build/screenshot.png, prints the list summary and exits. The sample
 # folder is c:\music in the Wine prefix: nine files of zeros named .mp3.
-# Usage: scripts/run.sh [FOLDER]
+# TARVOLIN_DPI (96 when unset) is the screen's DPI for the run under Xvfb: the
+# prefix's LogPixels, put back after it; the screenshot grows with it.
+# Usage: [TARVOLIN_DPI=144] scripts/run.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -43,9 +45,21 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 
 # Without a display: a session of our own under Xvfb. Wine draws the title bar itself, as no window manager runs.
-trap 'wine reg delete "HKCU\Software\Wine\X11 Driver" /v Decorated /f >/dev/null 2>&1; stop_all' EXIT
+dpi=${TARVOLIN_DPI:-96}
+old_dpi=
+put_back_dpi() {
+    wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+    if [ -n "$old_dpi" ]; then
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$old_dpi" /f >/dev/null 2>&1
+    fi
+}
+trap 'wine reg delete "HKCU\Software\Wine\X11 Driver" /v Decorated /f >/dev/null 2>&1; put_back_dpi; stop_all' EXIT
 start_xvfb
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1
+old_dpi=$(wine reg query 'HKCU\Control Panel\Desktop' /v LogPixels 2>/dev/null | tr -d '\r' |
+    awk '/LogPixels/ { print $3 }' || true)
+[ -z "$old_dpi" ] || old_dpi=$((old_dpi))
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 
 folder=${1:-}
 if [ -z "$folder" ]; then
@@ -68,7 +82,8 @@ if ! wine "$driver" "$(winepath -w "$out")" wait set Edit1 "$folder_win" click B
         "run it by hand with DISPLAY set to see why; remove the prefix $WINEPREFIX if it was left broken"
 fi
 sleep 3
-xwd -root -display "$DISPLAY" | convert xwd:- -crop 760x560+90+40 +repage "$root/build/screenshot.png"
+crop="$((760 * dpi / 96))x$((560 * dpi / 96))+90+40"
+xwd -root -display "$DISPLAY" | convert xwd:- -crop "$crop" +repage "$root/build/screenshot.png"
 wine "$driver" "$(winepath -w "$out")" text Label1 text Label4 text Label9 text GroupBox1 close >/dev/null 2>&1
 echo "Searched: $folder"
 tr -d '\r' <"$out"

@@ -84,6 +84,11 @@ std::string ReasonText(const Reason& r) {
 
 }  // namespace
 
+void TakeFoundMp3(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
+                  const FoundItem& item, SearchOutcome& outcome) {
+    TakeMp3File(store, files, options, dir, HoldsControlCharacter(dir), item, outcome);
+}
+
 SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options,
                              SearchProgress* progress) {
     store.StartList(options.addMp3);

@@ -45,6 +45,13 @@ public:
 bool AddFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
                   const FoundItem& item);
 
+// Takes an MP3 file found in dir (which ends in a backslash) as the search
+// takes each file it finds: added by AddFoundFile, or counted in outcome when
+// its name has no UTF-8 form, its path holds a control character or is too
+// long, or the list is full.
+void TakeFoundMp3(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
+                  const FoundItem& item, SearchOutcome& outcome);
+
 // The directory search: a breadth-first walk from options.path that collects
 // every MP3 file into the track list, replacing it unless options.addMp3.
 // Files whose paths the state file cannot carry, whose names have no form in

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -11,8 +12,10 @@
 #include "platform/shell.h"
 #include "player/playback.h"
 #include "player/wa_int.h"
+#include "tracklist/search.h"
 #include "tracklist/store.h"
 #include "ui/controls.h"
+#include "ui/opened_paths.h"
 
 // The main window as the core sees it: the controls the handlers use, the
 // track list, the playback state, the player and the seams to the platform.
@@ -95,6 +98,10 @@ public:
     void ListBox1MouseUp();
     void Timer1Timer();
 
+    // Paths dropped on the window or named on the command line: folders
+    // searched, MP3 files added, play lists loaded (ui/opened_paths.h).
+    void OpenPaths(const std::vector<std::string>& paths, OpenedFrom from);
+
     // The state file and Tarvolin.ini: read at start-up (the settings first),
     // written by Exit.
     void RestoreSettings();
@@ -118,6 +125,13 @@ private:
     // After files were added: the summary, the list with its first entry
     // current, the commands that need entries, and what was left out.
     void ShowFoundEntries(const std::string& leftOut);
+    // The search's options as the window's fields and check boxes set them.
+    SearchOptions OptionsFor(const std::string& path, bool addMp3) const;
+    // Searches the folder as "Search for MP3's" does, showing its progress.
+    SearchOutcome SearchFolder(const std::string& path, bool addMp3);
+    // Loads the play list as "Load M3U" does. False, and the list unchanged, when
+    // no entry names a file; leftOut gets the box's text either way.
+    bool AddPlaylistFile(const std::string& path, bool addMp3, std::string& leftOut);
 
     std::string saveFileName_;      // the text export's file name, kept between uses
     std::string playlistFileName_;  // the last play list saved or loaded, so its folder is offered again

@@ -69,3 +69,9 @@ const std::vector<ControlRow> kLayout = {
 }  // namespace
 
 const std::vector<ControlRow>& Layout() { return kLayout; }
+
+int Scaled(int value, int dpi) {
+    const long long product = static_cast<long long>(value) * dpi;
+    const long long half = product < 0 ? -kDesignDpi / 2 : kDesignDpi / 2;
+    return static_cast<int>((product + half) / kDesignDpi);
+}

@@ -44,4 +44,9 @@ struct FormDesign {
 };
 
 extern const FormDesign kForm;
+
+// The design is in pixels at 96 DPI; the window shows it scaled to its own DPI.
+constexpr int kDesignDpi = 96;
+// value * dpi / 96 rounded to the nearest whole pixel, halves away from zero, as MulDiv rounds.
+int Scaled(int value, int dpi);
 const std::vector<ControlRow>& Layout();

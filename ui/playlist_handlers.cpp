@@ -18,19 +18,25 @@ void Tform1::Button10Click() {
     Files->ReplaceContent(playlistFileName_, bytes);
 }
 
+bool Tform1::AddPlaylistFile(const std::string& path, bool addMp3, std::string& leftOut) {
+    // Read whole before the list changes: a file that cannot be read changes nothing.
+    const std::string bytes = Files->ReadContent(path);
+    const PlaylistRead read = ReadPlaylist(bytes, path, *Codes);
+    if (read.paths.empty()) {
+        leftOut = NothingReadMessage(read);
+        return false;
+    }
+    leftOut = PlaylistLeftOutMessage(AddPlaylistEntries(Store, *Files, OptionsFor("", addMp3), read));
+    return true;
+}
+
 void Tform1::Button11Click() {
     if (!Desktop->AskOpenFileName(kOpenFilter, playlistFileName_)) return;
-    // Read whole before the list changes: a file that cannot be read changes nothing.
-    const std::string bytes = Files->ReadContent(playlistFileName_);
-    const PlaylistRead read = ReadPlaylist(bytes, playlistFileName_, *Codes);
-    if (read.paths.empty()) {
-        Desktop->ShowMessage(NothingReadMessage(read));
+    std::string leftOut;
+    if (!AddPlaylistFile(playlistFileName_, CheckBox10->Checked(), leftOut)) {
+        Desktop->ShowMessage(leftOut);
         return;
     }
     ListBox1->Clear();
-    const PlaylistLoadOutcome outcome = AddPlaylistEntries(
-        Store, *Files,
-        {"", Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), CheckBox10->Checked(), CheckBox11->Checked()},
-        read);
-    ShowFoundEntries(PlaylistLeftOutMessage(outcome));
+    ShowFoundEntries(leftOut);
 }

@@ -2,6 +2,7 @@
 #include "tracklist/search.h"
 #include "tracklist/text.h"
 #include "ui/form.h"
+#include "ui/opened_paths.h"
 
 namespace {
 
@@ -49,13 +50,68 @@ void Tform1::ShowFoundEntries(const std::string& leftOut) {
     ReportLeftOut(leftOut);
 }
 
+SearchOptions Tform1::OptionsFor(const std::string& path, bool addMp3) const {
+    return {path, Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), addMp3, CheckBox11->Checked()};
+}
+
+SearchOutcome Tform1::SearchFolder(const std::string& path, bool addMp3) {
+    ShownProgress progress(*this);
+    return SearchMp3Files(Store, *Files, OptionsFor(path, addMp3), &progress);
+}
+
 void Tform1::Button1Click() {
     ListBox1->Clear();
-    ShownProgress progress(*this);
-    const SearchOutcome outcome = SearchMp3Files(
-        Store, *Files, {Edit1->Text(), Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), CheckBox10->Checked(),
-         CheckBox11->Checked()},
-        &progress);
+    const SearchOutcome outcome = SearchFolder(Edit1->Text(), CheckBox10->Checked());
     Label4->SetText(DirsSearchedText(outcome));
     ShowFoundEntries(LeftOutMessage(outcome));
+}
+
+// Each folder is searched, each MP3 file added and each play list loaded as
+// the buttons do, in the order given. The first of them that changes the list
+// replaces it unless Add MP3 is checked; the others add to it. What was left
+// out, by all of them, is told in one box.
+void Tform1::OpenPaths(const std::vector<std::string>& paths, OpenedFrom from) {
+    const OpenedPlan plan = PlanOpened(*Files, paths);
+    std::string told;
+    const auto tell = [&told](const std::string& message) {
+        if (!message.empty()) told += (told.empty() ? "" : "\n\n") + message;
+    };
+    tell(MissingMessage(plan.missing));
+    tell(OthersMessage(plan.others, from));
+    if (plan.steps.empty()) {
+        ReportLeftOut(told);
+        return;
+    }
+    ListBox1->Clear();
+    bool add = CheckBox10->Checked();
+    SearchOutcome searched;
+    bool anyFolder = false;
+    SearchOutcome files;
+    for (const OpenedStep& step : plan.steps) {
+        if (step.kind == OpenedKind::Folder) {
+            const SearchOutcome outcome = SearchFolder(step.path, add);
+            anyFolder = true;
+            searched.DirHead += outcome.DirHead;
+            tell(LeftOutMessage(outcome));
+            add = true;
+            if (outcome.stopped) {
+                searched.stopped = true;
+                break;
+            }
+        } else if (step.kind == OpenedKind::Mp3File) {
+            FoundItem item;
+            if (!Files->Lookup(step.path, item)) continue;
+            Store.StartList(add);
+            TakeFoundMp3(Store, *Files, OptionsFor("", true), step.path.substr(0, step.path.rfind('\\') + 1), item,
+                         files);
+            add = true;
+        } else {
+            std::string message;
+            if (AddPlaylistFile(step.path, add, message)) add = true;
+            tell(message);
+        }
+    }
+    tell(LeftOutMessage(files));
+    if (anyFolder) Label4->SetText(DirsSearchedText(searched));
+    ShowFoundEntries(told);
 }

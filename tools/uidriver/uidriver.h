@@ -38,6 +38,14 @@ private:
     DWORD pid_ = 0;
 };
 
+// Drops the files on a window of another process as the desktop's drop does.
+// An HDROP made here names memory of this process only (Wine does not carry
+// one across as the desktop's own drop does), so the DROPFILES block is
+// written into the window's process (VirtualAllocEx, WriteProcessMemory) and
+// its address posted with WM_DROPFILES: there DragQueryFileW reads it as a
+// fixed global memory block. The block is left there.
+bool DropFiles(HWND window, const std::vector<std::wstring>& paths);
+
 // Controls.
 HWND Control(HWND form, int id);
 HWND Control(HWND form, const char* name);

@@ -14,8 +14,9 @@ void Win32Edit::Attach(HWND hwnd, const ControlRow& layoutRow) {
 void Win32Label::Attach(HWND hwnd, const ControlRow& layoutRow) {
     ChildControl::Attach(hwnd, layoutRow);
     fixedSize_ = (layoutRow.flags & FixedSize) != 0;
-    FitToText();
 }
+
+void Win32Label::OnDpi(int) { FitToText(); }
 
 void Win32Label::SetText(const std::string& text) {
     Win32Control::SetText(text);

@@ -24,6 +24,7 @@ class Win32Label : public Win32Control {
 public:
     using Win32Control::Win32Control;
     void Attach(HWND hwnd, const ControlRow& layoutRow) override;
+    void OnDpi(int dpi) override;
     void SetText(const std::string& text) override;
 
 private:

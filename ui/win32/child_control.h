@@ -22,6 +22,11 @@ public:
     // Takes over the child window the creation loop made from its layout row.
     virtual void Attach(HWND hwnd, const ControlRow&) { hwnd_ = hwnd; }
 
+    // The window's DPI, after creation and after each change, the control
+    // already at its scaled place with the font of that DPI: what it sizes or
+    // draws itself follows.
+    virtual void OnDpi(int /*dpi*/) {}
+
     virtual void OnCommand(int /*code*/) {}
     // Some notifications carry fields for the control to fill in.
     virtual LRESULT OnNotify(NMHDR& /*header*/) { return 0; }

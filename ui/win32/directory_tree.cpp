@@ -11,9 +11,11 @@ constexpr int kItemHeight = 13;
 
 void Win32DirectoryTree::Attach(HWND hwnd, const ControlRow& layoutRow) {
     ChildControl::Attach(hwnd, layoutRow);
-    SendMessageW(hwnd, TVM_SETITEMHEIGHT, kItemHeight, 0);
     OpenAt(LowerCase(files_.CurrentDirectory()));
 }
+
+// The rows' designed height, scaled.
+void Win32DirectoryTree::OnDpi(int dpi) { SendMessageW(hwnd_, TVM_SETITEMHEIGHT, Scaled(kItemHeight, dpi), 0); }
 
 void Win32DirectoryTree::ReportStart() { Fire(FormEvent::Change); }
 

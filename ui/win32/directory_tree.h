@@ -17,6 +17,7 @@ public:
     Win32DirectoryTree(int id, EventSink& events, FileSystem& files)
         : WindowControlOf<DirectoryTree>(id, events), files_(files) {}
     void Attach(HWND hwnd, const ControlRow& layoutRow) override;
+    void OnDpi(int dpi) override;
     LRESULT OnNotify(NMHDR& header) override;
 
     // Reports the directory the tree opened at, once the window is built.

@@ -5,11 +5,15 @@
 
 void Win32DriveBox::Attach(HWND hwnd, const ControlRow& layoutRow) {
     ChildControl::Attach(hwnd, layoutRow);
-    // The selection field keeps the designed height; the list drops below it.
-    SendMessageW(hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), layoutRow.height - 6);
+    height_ = layoutRow.height;
     const DriveRows drives = DriveBoxRows(files_);
     for (const std::string& row : drives.rows) SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(row).c_str()));
     SendMessageW(hwnd, CB_SETCURSEL, drives.current, 0);
+}
+
+// The selection field keeps the designed height, scaled; the list drops below it.
+void Win32DriveBox::OnDpi(int dpi) {
+    SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), Scaled(height_, dpi) - 6);
 }
 
 void Win32DriveBox::OnCommand(int code) {

@@ -50,6 +50,13 @@ WindowKind WindowOf(Kind kind) {
     return {nullptr, 0, 0};
 }
 
+// A control's place at the DPI: left and top, and in right and bottom its width and height.
+RECT PlaceOf(const ControlRow& layoutRow, int dpi) {
+    const int dropDown = layoutRow.kind == Kind::DriveBox ? kDropDownHeight : 0;
+    return {Scaled(layoutRow.left, dpi), Scaled(layoutRow.top, dpi), Scaled(layoutRow.width, dpi),
+            Scaled(layoutRow.height + dropDown, dpi)};
+}
+
 std::unique_ptr<ChildControl> MakeControl(Kind kind, int id, EventSink& events, HWND form, FileSystem& files) {
     switch (kind) {
         case Kind::ListBox: return std::make_unique<Win32ListBox>(id, events);
@@ -77,20 +84,38 @@ void FormWindow::CreateControls(HINSTANCE instance) {
         const WindowKind kind = WindowOf(layoutRow.kind);
         if (kind.windowClass) {
             const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | ((layoutRow.flags & Disabled) ? WS_DISABLED : 0);
-            const int height = layoutRow.height + (layoutRow.kind == Kind::DriveBox ? kDropDownHeight : 0);
+            const RECT place = PlaceOf(layoutRow, dpi_);
             HWND parent = layoutRow.parent == cid::Form ? hwnd_ : Find(layoutRow.parent)->Handle();
-            HWND hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, Wide(layoutRow.text).c_str(), style, layoutRow.left, layoutRow.top,
-                                        layoutRow.width, height, parent,
+            HWND hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, Wide(layoutRow.text).c_str(), style, place.left,
+                                        place.top, place.right, place.bottom, parent,
                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(layoutRow.id)), instance, nullptr);
-            HFONT font = (layoutRow.flags & ShowsNames) ? namesFont_ : font_;
-            SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(layoutRow)), FALSE);
             if (layoutRow.kind == Kind::Panel) SetPanelBevels(hwnd, layoutRow.flags);
             if (layoutRow.kind == Kind::GroupBox) ForwardChildNotifications(hwnd);
             control->Attach(hwnd, layoutRow);
+            control->OnDpi(dpi_);
         }
         controls_.push_back(std::move(control));
     }
     SetTabOrder();
+}
+
+void FormWindow::ApplyDpi(int dpi) {
+    dpi_ = dpi;
+    const HFONT oldFonts[] = {font_, namesFont_};
+    CreateFonts();
+    FitClient();
+    for (const ControlRow& layoutRow : Layout()) {
+        ChildControl* control = Find(layoutRow.id);
+        HWND hwnd = control->Handle();
+        if (!hwnd) continue;
+        const RECT place = PlaceOf(layoutRow, dpi_);
+        SetWindowPos(hwnd, nullptr, place.left, place.top, place.right, place.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(layoutRow)), TRUE);
+        control->OnDpi(dpi_);
+    }
+    for (HFONT old : oldFonts) DeleteObject(old);
+    InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 // Tab order is the order of the children within each parent: those with a tab

@@ -3,10 +3,11 @@
 #include <utility>
 
 #include "platform/win32/wide_text.h"
+#include "tarvolin_version.h"
 #include "ui/control_ids.h"
 #include "ui/win32/containers.h"
 #include "ui/win32/directory_tree.h"
-#include "ui/layout.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/speed_button.h"
 
 namespace {
@@ -14,6 +15,12 @@ namespace {
 const wchar_t* const kFormClass = L"Tform1";
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr int kIconId = 1;
+// The system menu's "About Tarvolin": below the system's own commands (0xF000
+// and up), its low four bits clear as WM_SYSCOMMAND's IDs are.
+constexpr UINT kAboutCommand = 0x0010;
+// Sent when the window moves to a monitor of another DPI, or the DPI changes
+// (Windows 8.1 and later); the headers of older targets lack it.
+constexpr UINT kDpiChanged = 0x02E0;
 
 // Form fields that the creation loop fills, by control.
 const std::pair<Control* Tform1::*, int> kPlainFields[] = {
@@ -29,11 +36,6 @@ const std::pair<CheckBox* Tform1::*, int> kCheckBoxFields[] = {
     {&Tform1::CheckBox7, cid::CheckBox7}, {&Tform1::CheckBox8, cid::CheckBox8}, {&Tform1::CheckBox9, cid::CheckBox9},
     {&Tform1::CheckBox10, cid::CheckBox10}, {&Tform1::CheckBox11, cid::CheckBox11},
 };
-
-HFONT DesignFont(const char* name) {
-    return CreateFontW(kForm.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(name).c_str());
-}
 
 void RegisterFormClass(HINSTANCE instance, WNDPROC proc) {
     WNDCLASSEXW wc = {};
@@ -61,19 +63,78 @@ HWND FormWindow::Create(HINSTANCE instance) {
     RegisterFormClass(instance, Proc);
     RegisterPanelClass(instance);
     RegisterSpeedButtonClass(instance);
-    font_ = DesignFont(kForm.fontName);
-    namesFont_ = DesignFont(kForm.namesFontName);
     RECT frame = {0, 0, kForm.clientWidth, kForm.clientHeight};
     AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
     hwnd_ = CreateWindowExW(0, kFormClass, Wide(kForm.caption).c_str(), kFormStyle, kForm.left, kForm.top, frame.right - frame.left,
                             frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (!hwnd_) return nullptr;
     shell_.SetOwner(hwnd_);
+    dpi_ = WindowDpi(hwnd_);
+    if (dpi_ != kDesignDpi) FitClient();
+    CreateFonts();
     CreateControls(instance);
+    DragAcceptFiles(hwnd_, TRUE);
+    AddAboutItem();
     WireForm();
     As<Win32DirectoryTree>(cid::DirectoryOutline1)->ReportStart();
     events_.Fire(cid::Form, FormEvent::Create);
     return hwnd_;
+}
+
+HFONT FormWindow::CreateFormFont(const char* name) const {
+    return CreateFontW(Scaled(kForm.fontHeight, dpi_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       Wide(name).c_str());
+}
+
+// The design's font and the names font at the window's DPI.
+void FormWindow::CreateFonts() {
+    font_ = CreateFormFont(kForm.fontName);
+    namesFont_ = CreateFormFont(kForm.namesFontName);
+}
+
+HFONT FormWindow::FontOf(const ControlRow& layoutRow) const {
+    return (layoutRow.flags & ShowsNames) ? namesFont_ : font_;
+}
+
+// The frame is what the window has around its client area now, at its DPI.
+void FormWindow::FitClient() {
+    RECT window;
+    RECT client;
+    GetWindowRect(hwnd_, &window);
+    GetClientRect(hwnd_, &client);
+    const int width = (window.right - window.left) - client.right + Scaled(kForm.clientWidth, dpi_);
+    const int height = (window.bottom - window.top) - client.bottom + Scaled(kForm.clientHeight, dpi_);
+    SetWindowPos(hwnd_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::OpenCommandLine(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;
+    Guarded([&] { form_.OpenPaths(paths, OpenedFrom::CommandLine); });
+}
+
+void FormWindow::OnDropFiles(HDROP drop) {
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    std::vector<std::string> paths;
+    for (UINT i = 0; i < count; ++i) {
+        std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+        path.resize(DragQueryFileW(drop, i, &path[0], static_cast<UINT>(path.size())));
+        paths.push_back(Utf8(path));
+    }
+    DragFinish(drop);
+    SetForegroundWindow(hwnd_);
+    Guarded([&] { form_.OpenPaths(paths, OpenedFrom::Drop); });
+}
+
+void FormWindow::AddAboutItem() {
+    HMENU menu = GetSystemMenu(hwnd_, FALSE);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kAboutCommand, L"&About Tarvolin");
+}
+
+void FormWindow::ShowAbout() {
+    shell_.ShowMessage(std::string("Tarvolin ") + TARVOLIN_VERSION +
+                       "\n\nPlay lists of MP3 files, searched for, sorted and saved, played by Winamp.");
 }
 
 void FormWindow::WireForm() {
@@ -130,6 +191,20 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_ACTIVATE: OnActivate(wParam); return 0;
+        case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam)); return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == kAboutCommand) {
+                ShowAbout();
+                return 0;
+            }
+            return DefWindowProcW(hwnd_, message, wParam, lParam);
+        case kDpiChanged: {
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                         suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            ApplyDpi(LOWORD(wParam));
+            return 0;
+        }
         case WM_CLOSE:
             events_.Fire(cid::Form, FormEvent::Close);
             DestroyWindow(hwnd_);

@@ -1,12 +1,15 @@
 #pragma once
 #include <windows.h>
+#include <shellapi.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/events.h"
 #include "platform/win32/win32_shell.h"
 #include "ui/form.h"
+#include "ui/layout.h"
 #include "ui/win32/child_control.h"
 
 // The main window form1: builds its controls from the layout table, wires
@@ -23,11 +26,24 @@ public:
     // its start directory, then the creation handler runs.
     HWND Create(HINSTANCE instance);
     HWND Handle() const { return hwnd_; }
+    // Takes the paths named on the command line as dropped ones are taken.
+    void OpenCommandLine(const std::vector<std::string>& paths);
 
 private:
     static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls(HINSTANCE instance);
+    // The font of the design at dpi_.
+    HFONT CreateFormFont(const char* name) const;
+    void CreateFonts();
+    HFONT FontOf(const ControlRow& layoutRow) const;
+    // Sizes the window so that its client area is the design's at dpi_.
+    void FitClient();
+    // Places and sizes every control by the design at dpi_, with the font of that DPI.
+    void ApplyDpi(int dpi);
+    void OnDropFiles(HDROP drop);
+    void AddAboutItem();
+    void ShowAbout();
     void SetTabOrder();
     void WireForm();
     ChildControl* Find(int id) const;
@@ -45,6 +61,7 @@ private:
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
     HFONT namesFont_ = nullptr;  // of the controls that show file names
+    int dpi_ = kDesignDpi;
     HWND focus_ = nullptr;
     std::vector<std::unique_ptr<ChildControl>> controls_;
 };

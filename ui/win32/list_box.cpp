@@ -15,9 +15,11 @@ Win32ListBox::~Win32ListBox() {
 
 void Win32ListBox::Attach(HWND hwnd, const ControlRow& layoutRow) {
     ChildControl::Attach(hwnd, layoutRow);
-    SendMessageW(hwnd, LB_SETITEMHEIGHT, 0, kItemHeight);
     listBoxProc_ = SubclassWindow(hwnd, Proc, reinterpret_cast<LONG_PTR>(this));
 }
+
+// The rows' designed height, scaled: the list box keeps its own otherwise.
+void Win32ListBox::OnDpi(int dpi) { SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, Scaled(kItemHeight, dpi)); }
 
 LRESULT CALLBACK Win32ListBox::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return reinterpret_cast<Win32ListBox*>(SubclassData(hwnd))->Handle(message, wParam, lParam);

@@ -12,6 +12,7 @@ public:
     using WindowControlOf<ListBox>::WindowControlOf;
     ~Win32ListBox() override;
     void Attach(HWND hwnd, const ControlRow& layoutRow) override;
+    void OnDpi(int dpi) override;
     void OnCommand(int code) override;
 
     int Count() const override;

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int kGrid = 16;
+
 // A picture is a few filled shapes on a 16 x 16 grid.
 struct Shape {
     bool triangle;  // else a rectangle from (x1, y1) to (x2, y2)
@@ -24,17 +26,21 @@ std::vector<Shape> ShapesOf(Picture picture) {
 
 }  // namespace
 
-void DrawPicture(HDC dc, Picture picture, int left, int top, COLORREF colour) {
+int PictureSize(int dpi) { return Scaled(kGrid, dpi); }
+
+void DrawPicture(HDC dc, Picture picture, int left, int top, COLORREF colour, int dpi) {
+    const auto x = [&](int at) { return left + Scaled(at, dpi); };
+    const auto y = [&](int at) { return top + Scaled(at, dpi); };
     HBRUSH brush = CreateSolidBrush(colour);
     HPEN pen = CreatePen(PS_SOLID, 1, colour);
     HGDIOBJ oldBrush = SelectObject(dc, brush);
     HGDIOBJ oldPen = SelectObject(dc, pen);
     for (const Shape& s : ShapesOf(picture)) {
         if (s.triangle) {
-            const POINT points[] = {{left + s.x1, top + s.y1}, {left + s.x2, top + s.y2}, {left + s.x3, top + s.y3}};
+            const POINT points[] = {{x(s.x1), y(s.y1)}, {x(s.x2), y(s.y2)}, {x(s.x3), y(s.y3)}};
             Polygon(dc, points, 3);
         } else {
-            const RECT box = {left + s.x1, top + s.y1, left + s.x2, top + s.y2};
+            const RECT box = {x(s.x1), y(s.y1), x(s.x2), y(s.y2)};
             FillRect(dc, &box, brush);
         }
     }

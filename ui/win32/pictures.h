@@ -3,5 +3,8 @@
 
 #include "ui/layout.h"
 
-// Draws a transport button's 16 x 16 picture with its top left corner at (left, top).
-void DrawPicture(HDC dc, Picture picture, int left, int top, COLORREF colour);
+// The side of a transport button's square picture at the DPI.
+int PictureSize(int dpi);
+// Draws a transport button's picture, designed on a 16 x 16 grid and scaled to
+// the DPI, with its top left corner at (left, top).
+void DrawPicture(HDC dc, Picture picture, int left, int top, COLORREF colour, int dpi);

@@ -22,6 +22,11 @@ void Win32SpeedButton::Attach(HWND hwnd, const ControlRow& layoutRow) {
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
+void Win32SpeedButton::OnDpi(int dpi) {
+    dpi_ = dpi;
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
 LRESULT CALLBACK Win32SpeedButton::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* button = reinterpret_cast<Win32SpeedButton*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!button) return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -71,6 +76,7 @@ void Win32SpeedButton::Paint() {
     DrawEdge(dc, &box, pushed_ ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
     const int offset = pushed_ ? 1 : 0;
     const COLORREF colour = IsWindowEnabled(hwnd_) ? RGB(0, 0, 0) : GetSysColor(COLOR_GRAYTEXT);
-    DrawPicture(dc, picture_, (box.right - 16) / 2 + offset, (box.bottom - 16) / 2 + offset, colour);
+    const int size = PictureSize(dpi_);
+    DrawPicture(dc, picture_, (box.right - size) / 2 + offset, (box.bottom - size) / 2 + offset, colour, dpi_);
     EndPaint(hwnd_, &ps);
 }

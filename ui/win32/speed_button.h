@@ -2,7 +2,7 @@
 #include "ui/controls.h"
 #include "ui/win32/child_control.h"
 
-// A transport button: 25 x 25, a picture and no text. Like a push button it
+// A transport button: 25 x 25 at 96 DPI, a picture and no text. Like a push button it
 // is pressed with the mouse, but it never takes the focus.
 extern const wchar_t* const kSpeedButtonClass;
 void RegisterSpeedButtonClass(HINSTANCE instance);
@@ -11,6 +11,7 @@ class Win32SpeedButton : public WindowControlOf<Control> {
 public:
     using WindowControlOf<Control>::WindowControlOf;
     void Attach(HWND hwnd, const ControlRow& layoutRow) override;
+    void OnDpi(int dpi) override;
     // The window procedure of kSpeedButtonClass.
     static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
 
@@ -21,6 +22,7 @@ private:
     void Release();
 
     Picture picture_ = Picture::None;
+    int dpi_ = kDesignDpi;
     bool tracking_ = false;  // the left button went down on the button and is held
     bool pushed_ = false;    // drawn pushed in: tracking with the pointer over the button
 };

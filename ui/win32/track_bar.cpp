@@ -12,13 +12,14 @@ constexpr int kThumbLength = 16;
 
 void Win32TrackBar::Attach(HWND hwnd, const ControlRow& layoutRow) {
     ChildControl::Attach(hwnd, layoutRow);
-    // A thumb short enough to leave room for the ticks below it in the designed height.
-    SendMessageW(hwnd, TBM_SETTHUMBLENGTH, kThumbLength, 0);
     SendMessageW(hwnd, TBM_SETRANGE, TRUE, MAKELPARAM(0, 10));
     SendMessageW(hwnd, TBM_SETTICFREQ, 1, 0);
     SendMessageW(hwnd, TBM_SETSEL, TRUE, MAKELPARAM(0, 0));
     SendMessageW(hwnd, TBM_SETPOS, TRUE, 0);
 }
+
+// A thumb short enough to leave room for the ticks below it in the designed height.
+void Win32TrackBar::OnDpi(int dpi) { SendMessageW(hwnd_, TBM_SETTHUMBLENGTH, Scaled(kThumbLength, dpi), 0); }
 
 void Win32TrackBar::OnScroll(int code) {
     if (code == TB_ENDTRACK) return;

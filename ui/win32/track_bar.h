@@ -8,6 +8,7 @@ class Win32TrackBar : public WindowControlOf<TrackBar> {
 public:
     using WindowControlOf<TrackBar>::WindowControlOf;
     void Attach(HWND hwnd, const ControlRow& layoutRow) override;
+    void OnDpi(int dpi) override;
     void OnScroll(int code) override;
 
     int Position() const override;

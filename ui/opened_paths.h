@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/filesystem.h"
+
+// Paths handed to the window from outside it: dropped on it from the desktop
+// or named on the command line. Each is what its name and the file system say.
+enum class OpenedKind { Folder, Mp3File, Playlist, Other, Missing };
+
+// Where the paths came from; it names them in the boxes.
+enum class OpenedFrom { Drop, CommandLine };
+
+struct OpenedStep {
+    OpenedKind kind;  // Folder, Mp3File or Playlist
+    std::string path;
+};
+
+// The paths sorted: what to take into the list, in the order given, and what
+// is left out.
+struct OpenedPlan {
+    std::vector<OpenedStep> steps;
+    int others = 0;                     // neither folders, MP3 files nor play lists
+    std::vector<std::string> missing;   // nothing bears the path
+};
+
+// A play list by its name's extension, in any case: .m3u, .m3u8 or .pls.
+bool IsPlaylistName(const std::string& path);
+
+// A folder (a drive's root too), else an MP3 file or a play list by its name,
+// else Other; Missing when nothing bears the path.
+OpenedKind KindOfOpened(FileSystem& files, const std::string& path);
+
+OpenedPlan PlanOpened(FileSystem& files, const std::vector<std::string>& paths);
+
+// The box's text for the items that are neither folders, MP3 files nor play
+// lists; empty when there are none.
+std::string OthersMessage(int others, OpenedFrom from);
+
+// The box's text for the paths that name nothing; empty when there are none.
+std::string MissingMessage(const std::vector<std::string>& missing);
