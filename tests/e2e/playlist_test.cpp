@@ -218,3 +218,39 @@ TEST_F(PlaylistE2ETest, AListLongerThanTheListHoldsFillsItAndSaysHowManyDidNotFi
     Settle(form);
     EXPECT_EQ(uidriver::Rows(C(cid::ListBox1)).size(), static_cast<size_t>(MaxEntries));
 }
+
+TEST_F(PlaylistE2ETest, NamesInFiveScriptsComeBackFromEveryKindOfPlayListAndGoToText) {
+    dir.WideDir(L"music");
+    dir.WideDir(L"music\\\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac");
+    for (const wchar_t* name : {L"ab.mp3", L"\u65e5\u672c.mp3", L"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac\\x.mp3",
+                                L"\u0401\u043b\u043a\u0430.mp3", L"caf\u00e9.mp3"})
+        dir.WideFile(std::wstring(L"music\\") + name, 16000);
+    ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
+    SearchFor(dir.path + "\\music");
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).size() == 5; }));
+    Settle(form);
+    const Lines found = uidriver::Rows(C(cid::ListBox1));
+    // (file name, filter) — the third filter is "All files", under which the name's extension decides.
+    const std::pair<const char*, int> lists[] = {{"five.m3u", 0}, {"five.m3u8", 1}, {"five.pls", 2}};
+    for (const auto& [name, filter] : lists) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(Save(this->lists + "\\" + name, filter));
+        const std::string bytes = ReadWholeFile(this->lists + "\\" + name);
+        // A name outside the code page: UTF-8, with a mark but in an .m3u8.
+        EXPECT_EQ(bytes.compare(0, 3, "\xef\xbb\xbf") == 0, std::string(name) != "five.m3u8");
+        EXPECT_NE(bytes.find("\xe6\x97\xa5\xe6\x9c\xac.mp3"), std::string::npos);
+        Click(C(cid::Button8));  // "Clear playlist"
+        ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).empty(); }));
+        ASSERT_NO_FATAL_FAILURE(Load(this->lists + "\\" + name));
+        EXPECT_EQ(TakeBoxText(), "");
+        EXPECT_EQ(uidriver::Rows(C(cid::ListBox1)), found);
+    }
+    Click(C(cid::Button4));  // "Save to TXT"
+    HWND dialog = WaitForBox(form);
+    ASSERT_NE(dialog, nullptr);
+    AnswerSaveDialog(dialog, this->lists + "\\five.txt");
+    ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(dialog); }));
+    std::string text = "\xef\xbb\xbf";
+    for (const std::string& row : found) text += row + "\r\n";
+    EXPECT_EQ(ReadWholeFile(this->lists + "\\five.txt"), text);
+}
