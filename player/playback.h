@@ -16,6 +16,8 @@ struct PlaybackState {
     uint8_t Paused = 0;           // 1 while paused by the pause button
     int32_t PausedAt = 0;         // milliseconds to return to on resume
     uint8_t LastMouseButton = 0;  // 0 left, 1 right, 2 middle or none held
+    std::string LoadedPath;       // the entry's file the player was last given
+    int32_t ShownSecond = 0;      // where the seek bar shows the song, 0 .. SongLength
 };
 
 // The longest song, in seconds, whose milliseconds a seek's message can carry: (2^31 - 1) / 1000.

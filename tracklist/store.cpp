@@ -18,6 +18,13 @@ std::string TrackStore::MarkPlayed(int i, const std::string& rowText) {
     return IsMarked(rowText) ? rowText : rowText + PlayedMarker;
 }
 
+const std::string& TrackStore::Unmark(int i) {
+    std::string& entry = Entries[i];
+    if (IsMarked(entry) && entry.size() >= 4) entry.erase(entry.size() - 4);
+    Played[i] = 0;
+    return entry;
+}
+
 void TrackStore::StartList(bool append) {
     if (append) return;
     EntryCount = 0;

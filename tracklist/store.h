@@ -33,4 +33,7 @@ struct TrackStore {
     // Marks the entry as played; the row text gets the marker unless it has one.
     // Returns the row text to show.
     std::string MarkPlayed(int i, const std::string& rowText);
+    // The reverse: the entry unmarked, and its display text without the
+    // marker's last four characters when it ends in a marker. Returns the text to show.
+    const std::string& Unmark(int i);
 };

@@ -19,6 +19,8 @@ void ShowPosition(TrackBar& bar, int32_t position) {
     if (bar.Position() != position) bar.SetPosition(position);
 }
 
+int32_t Clamped(int32_t second, int32_t length) { return std::max(0, std::min(second, std::max(0, length))); }
+
 }  // namespace
 
 void Tform1::MarkPlayed(int i) {
@@ -42,16 +44,18 @@ void Tform1::ShowCannotOpen(const std::vector<std::string>& paths) {
 
 void Tform1::StartEntry(const PlayerFile& file) {
     PollSoon();
+    Playback.LoadedPath = Store.CurrentPath;
     Label9->SetText(Store.CurrentPath);
     Label12->SetText(PositionText(Store.CurrentIndex));
     Playback.SongLength = PlayEntryFile(Winamp, *Time, file);
     TrackBar1->SetMax(Playback.SongLength);
+    Playback.ShownSecond = Clamped(Playback.ShownSecond, Playback.SongLength);
     Label6->SetText(Bracketed(Playback.SongLength));
 }
 
 void Tform1::SpeedButton2Click() {
     if (Store.EntryCount <= 0) return;
-    const bool another = !Store.CurrentPath.empty() && Label9->Text() != Store.CurrentPath;
+    const bool another = !Store.CurrentPath.empty() && Playback.LoadedPath != Store.CurrentPath;
     const PlayerFile file = another ? FileForPlayer(Store.CurrentPath) : PlayerFile{};
     if (another && file.kind == PlayerFile::None) return ShowCannotOpen({Store.CurrentPath});
     MarkPlayed(Store.CurrentIndex);
@@ -59,12 +63,14 @@ void Tform1::SpeedButton2Click() {
     if (Store.CurrentPath.empty()) return;
     if (another) {
         PlayEntryFile(Winamp, *Time, file);
+        Playback.LoadedPath = Store.CurrentPath;
         Label9->SetText(Store.CurrentPath);
         Label12->SetText(PositionText(Store.CurrentIndex));
     }
     Winamp.StartPlay();
     Playback.SongLength = KnownLength(Winamp.GetOutputTime(1));
     TrackBar1->SetMax(Playback.SongLength);
+    Playback.ShownSecond = Clamped(Playback.ShownSecond, Playback.SongLength);
     Label6->SetText(Bracketed(Playback.SongLength));
     PollSoon();
     Timer1->SetEnabled(true);
@@ -85,10 +91,7 @@ void Tform1::ListBox1MouseDown(int button) {
     Playback.LastMouseButton = static_cast<uint8_t>(button);
     const int i = ListBox1->ItemIndex();
     if (button != 1 || i < 0) return;
-    std::string& entry = Store.Entries[i];
-    if (IsMarked(entry) && entry.size() >= 4) entry.erase(entry.size() - 4);
-    ListBox1->SetItem(i, entry);
-    Store.Played[i] = 0;
+    ListBox1->SetItem(i, Store.Unmark(i));
 }
 
 void Tform1::ListBox1MouseUp() { Playback.LastMouseButton = 2; }
@@ -104,7 +107,8 @@ void Tform1::Timer1Timer() {
     const int32_t state = Winamp.IsPlaying();
     if (state == 1 && p >= 0) {  // a negative position is unknown
         const ClockView clock = ClockAt(p, Playback.SongLength);
-        ShowPosition(*TrackBar1, clock.second);
+        Playback.ShownSecond = Clamped(clock.second, Playback.SongLength);
+        ShowPosition(*TrackBar1, Playback.ShownSecond);
         ShowText(*Label8, clock.elapsed);
         ShowText(*Label7, clock.remaining);
     }
@@ -138,7 +142,7 @@ void Tform1::Timer1Timer() {
 void Tform1::SpeedButton3Click() {
     if (Playback.Paused == 0) {
         Timer1->SetEnabled(false);
-        Playback.PausedAt = SeekMilliseconds(TrackBar1->Position());
+        Playback.PausedAt = SeekMilliseconds(Playback.ShownSecond);
         Winamp.JumpToTime(SeekMilliseconds(Playback.SongLength));
         Playback.Paused = 1;
     } else {
@@ -157,6 +161,7 @@ void Tform1::SpeedButton4Click() {
     Label7->SetText("<00:00>");
     Label8->SetText("[00:00]");
     TrackBar1->SetPosition(0);
+    Playback.ShownSecond = 0;
 }
 
 void Tform1::SpeedButton1Click() {
@@ -172,7 +177,8 @@ void Tform1::SpeedButton5Click() {
 }
 
 void Tform1::TrackBar1Change() {
-    Winamp.JumpToTime(SeekMilliseconds(TrackBar1->Position()));
+    Playback.ShownSecond = TrackBar1->Position();  // where the user moved it
+    Winamp.JumpToTime(SeekMilliseconds(Playback.ShownSecond));
     PollSoon();
 }
 

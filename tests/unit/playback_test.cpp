@@ -515,3 +515,20 @@ TEST_F(PlaybackTest, AFileAnOldPlayerCannotOpenIsPassedOverUnmarkedAndNamedInOne
     EXPECT_EQ(Received(), (Log{"0", "101", "0", "name=c:\\m\\NIHON~1.MP3", "102", "105:1"}));
     EXPECT_EQ(form.Store.Played[1], 1);
 }
+
+TEST_F(PlaybackTest, TheFileThePlayerHoldsAndThePauseSecondAreKeptByTheModelNotReadFromControls) {
+    // The label naming the file and the seek bar say something else than what happened.
+    Label9.SetText(kPaths[0]);
+    form.SpeedButton2Click();
+    EXPECT_EQ(Received(), (Log{"101", "0", "name=c:\\m\\a.mp3", "102", "105:1", "102", "105:1"}));
+    player.playing = 1;
+    player.positionMs = 42500;
+    form.Timer1Timer();
+    EXPECT_EQ(TrackBar1.Position(), 42);
+    TrackBar1.SetPosition(7);  // from code: no seek, and not where the song is
+    Received();
+    form.SpeedButton3Click();
+    form.SpeedButton3Click();
+    const Log resumed = Received();
+    EXPECT_EQ(resumed.back(), "106:42000");
+}
