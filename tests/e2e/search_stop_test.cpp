@@ -31,6 +31,7 @@ struct SearchStopTest : E2ETest {
 TEST_F(SearchStopTest, EscStopsALongSearchAndWhatWasFoundStaysListed) {
     MakeTree();
     Start();
+    SetForegroundWindow(form);  // the key goes to the window in front
     SearchFor(dir.path + "\\tree");
     // Read from this process while the search runs: the window answers.
     ASSERT_TRUE(WaitUntil(20000, [&] { return Number(cid::Label4) > 0; }));
