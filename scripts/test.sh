@@ -1,6 +1,6 @@
 #!/bin/bash
 # Installs what is missing, builds, and runs every test: the native unit tests
-# (under AddressSanitizer and UndefinedBehaviorSanitizer), the fuzz targets beside
+# (under AddressSanitizer and UndefinedBehaviorSanitizer), the fuzz targets, then
 # the Wine tests of every Windows build this machine can run, each under Xvfb in a
 # prefix of its own width with one wine server kept up for the whole suite. Each
 # Wine test program runs once for all its cases, and each case is named with its
@@ -62,18 +62,19 @@ run_fuzz() {  # run_fuzz NAME: the target about 30 s on a copy of its seed corpu
     fi >"$log.result"
 }
 
-# The fuzz targets run at the lowest priority beside the Wine tests, which
-# mostly wait on other processes; their results are counted at the end.
+# Before the Wine tests, not beside them: with two fuzzers on the cores, the
+# end-to-end test that stops a search with Esc failed in two runs of three.
 names=()
 for source in fuzz/*_fuzz.cpp; do names+=("$(basename "$source" _fuzz.cpp)"); done
-echo "== Fuzz targets (${names[*]}), $(nproc) at a time, beside the Wine tests"
-(
-    for ((i = 0; i < ${#names[@]}; i += $(nproc))); do
-        for name in "${names[@]:i:$(nproc)}"; do nice -n 19 bash -c "$(declare -f run_fuzz); root=$root; run_fuzz $name" & done
-        wait
-    done
-) &
-fuzz_pid=$!
+echo "== Fuzz targets (${names[*]}), $(nproc) at a time"
+for ((i = 0; i < ${#names[@]}; i += $(nproc))); do
+    for name in "${names[@]:i:$(nproc)}"; do run_fuzz "$name" & done
+    wait
+done
+for name in "${names[@]}"; do
+    head -n -1 "build/fuzz-$name.log.result"
+    tally "build/fuzz-$name.log.result"
+done
 
 start_xvfb
 for arch in "${arches[@]}"; do
@@ -106,13 +107,6 @@ if [ ${#arches[@]} -eq 2 ]; then
     done
     stop_wineserver
 fi
-
-echo "== Fuzz targets"
-wait "$fuzz_pid"
-for name in "${names[@]}"; do
-    head -n -1 "build/fuzz-$name.log.result"
-    tally "build/fuzz-$name.log.result"
-done
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
