@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/wide_text.h"
+
 namespace {
 
 // The longest a send waits for the player's answer: 2 seconds. A player that
@@ -21,24 +23,24 @@ HWND AsHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 int32_t Win32Messages::SendAndWait(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     DWORD_PTR answer = 0;
     answered_ = window != 0 &&
-                SendMessageTimeoutA(AsHwnd(window), message, wParam, lParam, kSendFlags, kSendBoundMs, &answer) != 0;
+                SendMessageTimeoutW(AsHwnd(window), message, wParam, lParam, kSendFlags, kSendBoundMs, &answer) != 0;
     return answered_ ? static_cast<int32_t>(answer) : 0;
 }
 
 WindowHandle Win32Messages::FindTopWindow(const std::string& className) {
-    return reinterpret_cast<WindowHandle>(FindWindowA(className.c_str(), nullptr));
+    return reinterpret_cast<WindowHandle>(FindWindowW(Wide(className).c_str(), nullptr));
 }
 
 int32_t Win32Messages::SendBounded(WindowHandle window, uint32_t message, uint32_t wParam, int32_t lParam) {
     return SendAndWait(window, message, wParam, lParam);
 }
 
-// PostMessageA to no window would queue the message for this thread, where
+// PostMessageW to no window would queue the message for this thread, where
 // nothing handles it; it is dropped here instead, so it can neither fill our
 // own queue nor reach a message loop.
 bool Win32Messages::PostTo(WindowHandle window, uint32_t message, uint32_t wParam, int32_t lParam) {
     if (window == 0) return false;
-    return PostMessageA(AsHwnd(window), message, wParam, lParam) != 0;
+    return PostMessageW(AsHwnd(window), message, wParam, lParam) != 0;
 }
 
 int32_t Win32Messages::SendCopyData(WindowHandle window, uint32_t dwData, const std::string& bytes) {
