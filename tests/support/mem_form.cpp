@@ -62,3 +62,12 @@ MemForm::MemForm() {
         }
     }
 }
+
+std::unique_ptr<MemForm> MemForm::Restarted() const {
+    auto next = std::make_unique<MemForm>();
+    next->files = files;
+    next->ini = ini;
+    next->form.RestoreSettings();
+    next->form.LoadState();
+    return next;
+}

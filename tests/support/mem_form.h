@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "tests/support/mem_bus.h"
 #include "tests/support/mem_clock.h"
 #include "tests/support/mem_codepage.h"
@@ -33,4 +35,6 @@ struct MemForm {
     EventRouter events{form};
 
     MemForm();
+    // A window started again over copies of this one's files and settings.
+    std::unique_ptr<MemForm> Restarted() const;
 };

@@ -69,12 +69,7 @@ struct ExactTimesTest : ::testing::Test, MemForm {
     // Exit, then a window started over copies of this one's files and settings.
     std::unique_ptr<MemForm> ExitAndRestart() {
         form.Button5Click();
-        auto next = std::make_unique<MemForm>();
-        next->files = files;
-        next->ini = ini;
-        next->form.RestoreSettings();
-        next->form.LoadState();
-        return next;
+        return Restarted();
     }
 };
 

@@ -11,17 +11,7 @@ namespace {
 
 const std::string Ini = "c:\\tarvolin\\Tarvolin.ini";
 
-struct SettingsTest : ::testing::Test, MemForm {
-    // A window started over copies of this one's files and settings, its own window at the designed place.
-    std::unique_ptr<MemForm> Restart() const {
-        auto next = std::make_unique<MemForm>();
-        next->files = files;
-        next->ini = ini;
-        next->form.RestoreSettings();
-        next->form.LoadState();
-        return next;
-    }
-};
+struct SettingsTest : ::testing::Test, MemForm {};
 
 }  // namespace
 
@@ -38,7 +28,7 @@ TEST_F(SettingsTest, ExitKeepsTheOptionTheFolderAndThePlaceForTheNextStart) {
     EXPECT_EQ(ini.Read(Ini, "Window", "Left"), "300");
     EXPECT_EQ(ini.Read(Ini, "Window", "Top"), "200");
 
-    const auto next = Restart();
+    const auto next = Restarted();
     EXPECT_TRUE(next->CheckBox11.Checked());
     EXPECT_EQ(next->shell.form.left, 300);
     EXPECT_EQ(next->shell.form.top, 200);
