@@ -26,6 +26,13 @@ Mp3Info ReadChecked(const std::string& bytes, uint64_t* bytesRead = nullptr) {
     return info;
 }
 
+// The file has a playing time, and it is this one.
+void ExpectSeconds(const std::string& bytes, double seconds) {
+    const Mp3Info info = ReadChecked(bytes);
+    ASSERT_TRUE(info.HasDuration);
+    EXPECT_NEAR(info.Seconds, seconds, 1e-9);
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -250,17 +257,13 @@ TEST(Mp3InfoFrames, HeaderFramesGiveTheirFrameCountLessLamesDelayAndPadding) {
     };
     for (const auto& [bytes, seconds] : cases) {
         SCOPED_TRACE(seconds);
-        const Mp3Info info = ReadChecked(bytes);
-        ASSERT_TRUE(info.HasDuration);
-        EXPECT_NEAR(info.Seconds, seconds, 1e-9);
+        ExpectSeconds(bytes, seconds);
     }
 }
 
 TEST(Mp3InfoFrames, StreamWithoutHeaderFrameIsTimedAtItsFirstFramesRate) {
     const std::string stream = Frame(kMpeg1L3At64, kLength64) + kStream128;
-    const Mp3Info info = ReadChecked(stream);
-    ASSERT_TRUE(info.HasDuration);
-    EXPECT_NEAR(info.Seconds, stream.size() * 8 / 64000.0, 1e-9);
+    ExpectSeconds(stream, stream.size() * 8 / 64000.0);
 }
 
 // The audio's bytes: after the leading tags, from the first frame, and before the tags at the end.
@@ -282,17 +285,13 @@ TEST(Mp3InfoFrames, ConstantRateCountsOnlyTheAudioBetweenTheTags) {
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
-        const Mp3Info info = ReadChecked(bytes);
-        ASSERT_TRUE(info.HasDuration);
-        EXPECT_NEAR(info.Seconds, kStream128Seconds, 1e-9);
+        ExpectSeconds(bytes, kStream128Seconds);
     }
 }
 
 TEST(Mp3InfoFrames, LoneFrameThatEndsTheAudioIsConfirmed) {
     for (const std::string& tail : {std::string(), Id3v1Tag("Song", "Band")}) {
-        const Mp3Info info = ReadChecked(Frame(kMpeg1L3At128, kLength128) + tail);
-        ASSERT_TRUE(info.HasDuration);
-        EXPECT_NEAR(info.Seconds, kLength128 * 8 / 128000.0, 1e-9);
+        ExpectSeconds(Frame(kMpeg1L3At128, kLength128) + tail, kLength128 * 8 / 128000.0);
     }
 }
 
