@@ -62,13 +62,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     Win32CodePage codePage;
     Win32Pump pump;
     Win32Profile ini;
-    Tform1 form1(messages);
-    form1.Files = &files;
-    form1.Desktop = &shell;
-    form1.Time = &clock;
-    form1.Codes = &codePage;
-    form1.Pump = &pump;
-    form1.Ini = &ini;
+    Tform1 form1({messages, files, shell, clock, codePage, ini, pump});
     EventRouter router(form1);
     FormWindow window(form1, router, shell);
     HWND hwnd = window.Create(instance);

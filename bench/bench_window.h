@@ -9,6 +9,8 @@
 #include "platform/win32/win32_codepage.h"
 #include "platform/win32/win32_filesystem.h"
 #include "platform/win32/win32_messages.h"
+#include "platform/win32/win32_profile.h"
+#include "platform/win32/win32_pump.h"
 #include "platform/win32/win32_shell.h"
 #include "tools/uidriver/uidriver.h"
 #include "ui/control_ids.h"
@@ -23,7 +25,10 @@ struct BenchWindow {
     NoEvents events;
     Win32FileSystem files;
     Win32CodePage codePage;
-    Tform1 form{messages};
+    Win32Clock clock;
+    Win32Profile profile;
+    Win32Pump pump;
+    Tform1 form{{messages, files, shell, clock, codePage, profile, pump}};
     FormWindow window{form, events, shell};
     HWND hwnd = nullptr;
     HWND list = nullptr;   // ListBox1
@@ -33,8 +38,6 @@ struct BenchWindow {
         INITCOMMONCONTROLSEX controls = {sizeof controls,
                                          ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
         InitCommonControlsEx(&controls);
-        form.Files = &files;
-        form.Codes = &codePage;
         hwnd = window.Create(GetModuleHandleA(nullptr));
         if (!hwnd) return;
         ShowWindow(hwnd, SW_SHOWNORMAL);

@@ -50,8 +50,7 @@ int main(int argc, char** argv) {
     MakeTree(root);
 
     Win32FileSystem fs;
-    MemForm m;
-    m.form.Files = &fs;
+    MemForm m(fs);
     m.Edit1.SetText(root);
     std::vector<double> bare, search;
     int found = 0;
@@ -65,9 +64,9 @@ int main(int argc, char** argv) {
         bare.push_back(t1 - t0);
         search.push_back(t2 - t1);
     }
-    std::printf("files: bare walk %d, search %d; directories searched %s\n", found, m.form.Store.EntryCount,
+    std::printf("files: bare walk %d, search %d; directories searched %s\n", found, m.form.Store.Count(),
                 m.Label4.Text().c_str());
     std::printf("median of %d rounds: bare walk %.1f ms, SearchMp3Files %.1f ms, ratio %.2f\n", rounds,
                 Median(bare) * 1000, Median(search) * 1000, Median(search) / Median(bare));
-    return found == m.form.Store.EntryCount ? 0 : 1;
+    return found == m.form.Store.Count() ? 0 : 1;
 }

@@ -24,7 +24,11 @@ double MillisecondsOf(const std::function<void()>& work) {
 }
 
 bool SameStore(const TrackStore& a, const TrackStore& b) {
-    return a.Entries == b.Entries && a.Paths == b.Paths && a.Played == b.Played;
+    if (a.Count() != b.Count()) return false;
+    for (int i = 0; i < a.Count(); ++i) {
+        if (a.Text(i) != b.Text(i) || a.Path(i) != b.Path(i) || a.Played(i) != b.Played(i)) return false;
+    }
+    return true;
 }
 
 // Prints one line of figures; returns false when the two sorts disagree.
@@ -41,7 +45,7 @@ bool Compare(const char* name, const TrackStore& list, int repeats) {
     std::sort(fastMs.begin(), fastMs.end());
     const double median = fastMs[fastMs.size() / 2];
     const bool same = SameStore(sorted, literal);
-    std::printf("%-18s %8d %12.1f %10.3f %10.0fx %s\n", name, list.EntryCount, literalMs, median, literalMs / median,
+    std::printf("%-18s %8d %12.1f %10.3f %10.0fx %s\n", name, list.Count(), literalMs, median, literalMs / median,
                 same ? "identical" : "DIFFERENT");
     return same;
 }

@@ -57,7 +57,7 @@ std::vector<std::string> Round(Tform1& form, HWND list, HWND plain, const TrackS
         Pump();
     };
     const auto bare = [&] {
-        std::vector<std::string> texts(unsorted.Entries.begin(), unsorted.Entries.begin() + unsorted.EntryCount);
+        std::vector<std::string> texts(unsorted.Texts(), unsorted.Texts() + unsorted.Count());
         const double t0 = Now();
         std::sort(texts.begin(), texts.end());
         const double t1 = Now();
@@ -81,7 +81,7 @@ std::vector<std::string> Round(Tform1& form, HWND list, HWND plain, const TrackS
 
 // Prints one line of figures; false when Button2Click's rows are not the sorted texts.
 bool Measure(const char* name, Tform1& form, HWND list, HWND plain, const TrackStore& unsorted, int rounds) {
-    std::vector<std::string> sorted(unsorted.Entries.begin(), unsorted.Entries.begin() + unsorted.EntryCount);
+    std::vector<std::string> sorted(unsorted.Texts(), unsorted.Texts() + unsorted.Count());
     std::sort(sorted.begin(), sorted.end());
     Timings t;
     bool same = true;

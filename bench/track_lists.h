@@ -14,11 +14,9 @@ inline TrackStore RealisticList(std::mt19937& random) {
         const std::string dir = "C:\\MUSIC\\COLLECTION\\ARTIST " + std::to_string(random() % 200) + "\\";
         const std::string name = "Track " + std::to_string(random() % 100000) + " - Some Title.mp3";
         const unsigned seconds = 60 + random() % 540;
-        store.Entries[i] = dir + name + EntryDuration(seconds);
-        store.Paths[i] = "c:\\music\\collection\\" + std::to_string(i) + ".mp3";
-        store.Played[i] = static_cast<uint8_t>(random() % 2);
+        store.Add("c:\\music\\collection\\" + std::to_string(i) + ".mp3", dir + name + EntryDuration(seconds), 0);
+        if (random() % 2) store.Mark(i);
     }
-    store.EntryCount = MaxEntries;
     return store;
 }
 
@@ -26,10 +24,9 @@ inline TrackStore RealisticList(std::mt19937& random) {
 inline TrackStore ManyEqualTexts(std::mt19937& random) {
     TrackStore store;
     for (int i = 0; i < MaxEntries; ++i) {
-        store.Entries[i] = "C:\\MUSIC\\SAME\\song " + std::to_string(random() % 20) + ".mp3 [03:20]";
-        store.Paths[i] = "c:\\music\\same\\" + std::to_string(i) + ".mp3";
-        store.Played[i] = static_cast<uint8_t>(random() % 2);
+        store.Add("c:\\music\\same\\" + std::to_string(i) + ".mp3",
+                  "C:\\MUSIC\\SAME\\song " + std::to_string(random() % 20) + ".mp3 [03:20]", 0);
+        if (random() % 2) store.Mark(i);
     }
-    store.EntryCount = MaxEntries;
     return store;
 }

@@ -35,17 +35,17 @@ FormatOptions OptionsOf(uint8_t boxes, const std::string& count) {
 }
 
 std::vector<std::string> Texts(const TrackStore& store) {
-    return {store.Entries.begin(), store.Entries.begin() + store.EntryCount};
+    return {store.Texts(), store.Texts() + store.Count()};
 }
 
 // Each path names the text's place before the sort, so the pairs can be followed.
 void Fill(TrackStore& store, const std::vector<std::string>& texts) {
+    store.Clear();
+    store.ClearPlayedMarks();
     for (size_t i = 0; i < texts.size(); ++i) {
-        store.Entries[i] = texts[i];
-        store.Paths[i] = std::to_string(i);
-        store.Played[i] = static_cast<uint8_t>(i % 2);
+        store.Add(std::to_string(i), texts[i], 0);
+        if (i % 2) store.Mark(static_cast<int>(i));
     }
-    store.EntryCount = static_cast<int32_t>(texts.size());
 }
 
 void Format(TrackStore& store, const FormatOptions& options) {
@@ -62,20 +62,20 @@ void Sort(TrackStore& store) {
     const MemCodePage cp;
     SortEntries(store, cp);
     const std::vector<std::string> after = Texts(store);
-    const std::vector<std::string> keys = SortKeys(after, static_cast<int32_t>(after.size()), cp);
+    const std::vector<std::string> keys = SortKeys(after.data(), static_cast<int32_t>(after.size()), cp);
     FUZZ_CHECK(std::is_sorted(keys.begin(), keys.end()));
-    for (int32_t k = 0; k < store.EntryCount; ++k) {
-        const size_t from = std::stoul(store.Paths[k]);
+    for (int32_t k = 0; k < store.Count(); ++k) {
+        const size_t from = std::stoul(store.Path(k));
         FUZZ_CHECK(before[from] == after[k]);
-        FUZZ_CHECK(static_cast<size_t>(store.Played[k]) == from % 2);
+        FUZZ_CHECK(static_cast<size_t>(store.Played(k)) == from % 2);
     }
 }
 
 void Delete(TrackStore& store, int row) {
     std::vector<std::string> expected = Texts(store);
-    const bool inside = row >= 0 && row < store.EntryCount;
+    const bool inside = row >= 0 && row < store.Count();
     if (!expected.empty()) expected.erase(inside ? expected.begin() + row : expected.end() - 1);
-    DeleteEntry(store, row);
+    store.Remove(row);
     FUZZ_CHECK(Texts(store) == expected);
 }
 

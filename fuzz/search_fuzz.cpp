@@ -77,10 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SearchOutcome outcome = SearchMp3Files(store, files, options);
     FUZZ_CHECK(outcome.filesLeftOut == 0 && outcome.dirsLeftOut == 0);
     FUZZ_CHECK(outcome.controlNames == expected.control);
-    FUZZ_CHECK(store.EntryCount == expected.listed);
-    for (int i = 0; i < store.EntryCount; ++i) {
-        FUZZ_CHECK(!HoldsControl(store.Paths[i]));
-        FUZZ_CHECK(files.Exists(store.Paths[i]));
+    FUZZ_CHECK(store.Count() == expected.listed);
+    for (int i = 0; i < store.Count(); ++i) {
+        FUZZ_CHECK(!HoldsControl(store.Path(i)));
+        FUZZ_CHECK(files.Exists(store.Path(i)));
     }
     return 0;
 }

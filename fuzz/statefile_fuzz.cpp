@@ -34,28 +34,22 @@ MemFileSystem Tree() {
     return files;
 }
 
-StateOptions OptionsOf(const LoadedState& loaded) {
-    StateOptions options;
-    bool* const flags[] = {&options.addSub, &options.addMp3, &options.upcaseDir, &options.random};
-    for (size_t i = 0; i < loaded.checks.size(); ++i) *flags[i] = loaded.checks[i];
-    options.rateText = loaded.rate ? std::to_string(*loaded.rate) : "128";
-    return options;
-}
-
 // Loads the state file and saves it again; returns the saved bytes. One store
 // serves every run, as one serves the program: a load overwrites every slot it uses.
 std::string LoadAndSave(MemFileSystem& files) {
     static TrackStore store;
     const MemCodePage cp;
-    const std::optional<LoadedState> loaded = LoadStateFile(store, files, cp, "128", false);
+    StateOptions shown;
+    shown.rateText = "128";
+    const std::optional<LoadedState> loaded = LoadStateFile(store, files, cp, shown, false);
     FUZZ_CHECK(loaded.has_value());
-    FUZZ_CHECK(store.EntryCount >= 0 && store.EntryCount <= MaxEntries);
-    for (int i = 0; i < store.EntryCount; ++i) {
-        FUZZ_CHECK(NamesOneFile(store.Paths[i]));
-        FUZZ_CHECK(PathExists(files, store.Paths[i]));
+    FUZZ_CHECK(store.Count() >= 0 && store.Count() <= MaxEntries);
+    for (int i = 0; i < store.Count(); ++i) {
+        FUZZ_CHECK(NamesOneFile(store.Path(i)));
+        FUZZ_CHECK(PathExists(files, store.Path(i)));
     }
-    store.CurrentIndex = loaded->position.value_or(0);
-    SaveStateFile(store, files, cp, OptionsOf(*loaded));
+    store.SetCurrentIndex(loaded->position.value_or(0));
+    SaveStateFile(store, files, cp, loaded->options);
     return files.Content(StateFilePath(files));
 }
 

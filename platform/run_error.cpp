@@ -16,6 +16,8 @@ std::string RunText(const char* pattern, long long arg) {
     return out;
 }
 
+RunError ListIndexError(long long row) { return RunError(RunText("List index out of bounds (%d)", row)); }
+
 std::string FieldQuote(const std::string& field) {
     if (field.size() <= kFieldQuoteLength) return field;
     return field.substr(0, kFieldQuoteLength) + "...";

@@ -13,6 +13,9 @@ public:
 std::string RunText(const char* pattern, const std::string& arg);
 std::string RunText(const char* pattern, long long arg);
 
+// A list row that does not exist.
+RunError ListIndexError(long long row);
+
 // How an error text quotes a bad field: at most its first kFieldQuoteLength
 // characters, then "..." when there were more.
 constexpr size_t kFieldQuoteLength = 40;

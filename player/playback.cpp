@@ -63,17 +63,18 @@ std::string CannotOpenMessage(const std::vector<std::string>& paths) {
 }
 
 bool NextEntry(TrackStore& store, bool random, RandomGenerator& generator) {
+    const int32_t current = store.Current();
     if (!random) {
-        const bool inRange = store.CurrentIndex >= -1 && store.CurrentIndex + 1 < store.EntryCount;
-        store.CurrentIndex = inRange ? store.CurrentIndex + 1 : 0;
+        const bool inRange = current >= -1 && current + 1 < store.Count();
+        store.SetCurrentIndex(inRange ? current + 1 : 0);
         return false;
     }
     bool allPlayed = true;
-    for (int i = 0; i < store.EntryCount && allPlayed; ++i) allPlayed = store.Played[i] != 0;
+    for (int i = 0; i < store.Count() && allPlayed; ++i) allPlayed = store.Played(i);
     if (allPlayed) store.ClearPlayedMarks();
     do {
-        store.CurrentIndex = generator.Below(store.EntryCount);
-    } while (store.Played[store.CurrentIndex] != 0);
+        store.SetCurrentIndex(generator.Below(store.Count()));
+    } while (store.Played(store.Current()));
     return allPlayed;
 }
 

@@ -10,16 +10,6 @@
 #include "player/wa_int.h"
 #include "tracklist/store.h"
 
-// State of playback, alive from start to exit.
-struct PlaybackState {
-    int32_t SongLength = 0;       // seconds, as the player answered it
-    uint8_t Paused = 0;           // 1 while paused by the pause button
-    int32_t PausedAt = 0;         // milliseconds to return to on resume
-    uint8_t LastMouseButton = 0;  // 0 left, 1 right, 2 middle or none held
-    std::string LoadedPath;       // the entry's file the player was last given
-    int32_t ShownSecond = 0;      // where the seek bar shows the song, 0 .. SongLength
-};
-
 // The longest song, in seconds, whose milliseconds a seek's message can carry: (2^31 - 1) / 1000.
 constexpr int32_t kMaxSongSeconds = 2147483;
 // The song's length as the player answered it, or -1 (unknown) when the answer

@@ -78,9 +78,9 @@ void CutBeforeLast(std::string& text, int32_t n) {
 void FormatEntries(TrackStore& store, const FormatOptions& options) {
     // The count is read before any text changes, so a bad count changes nothing.
     const bool cutting = options.cutFirst || options.cutBeforeLast;
-    const int32_t n = (cutting && store.EntryCount > 0) ? StrToInt(options.countText) : 0;
+    const int32_t n = (cutting && store.Count() > 0) ? StrToInt(options.countText) : 0;
     for (const FormatStep& step : kFormatSteps) {
         if (!(options.*step.checked)) continue;
-        for (int32_t i = 0; i < store.EntryCount; ++i) step.apply(store.Entries[i], n);
+        store.EditTexts([&](std::string& text) { step.apply(text, n); });
     }
 }

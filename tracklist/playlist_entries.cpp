@@ -31,7 +31,7 @@ PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, con
         } else if (!AddFoundFile(store, files, options, path.substr(0, path.rfind('\\') + 1), item)) {
             ++outcome.overCapacity;
         } else {
-            store.Played[store.EntryCount - 1] = 0;
+            store.Unmark(store.Count() - 1);
         }
     }
     return outcome;
@@ -77,15 +77,15 @@ std::string TagTitle(const Mp3Info& info) {
 std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& files, const std::string& rateText,
                                         bool exactTimes) {
     std::vector<PlaylistItem> items;
-    items.reserve(static_cast<size_t>(store.EntryCount));
-    for (int i = 0; i < store.EntryCount; ++i) {
-        PlaylistItem saved{store.Paths[i], store.Entries[i], -1, std::string()};
+    items.reserve(static_cast<size_t>(store.Count()));
+    for (int i = 0; i < store.Count(); ++i) {
+        PlaylistItem saved{store.Path(i), store.Text(i), -1, std::string()};
         FoundItem item;
-        if (FindFile(files, store.Paths[i], item)) {
+        if (FindFile(files, store.Path(i), item)) {
             const uint64_t estimate = EstimateRounded(item.Size, rateText);
             saved.seconds = static_cast<int64_t>(estimate);
             if (exactTimes) {
-                const Mp3Info info = ReadFileInfo(files, store.Paths[i]);
+                const Mp3Info info = ReadFileInfo(files, store.Path(i));
                 saved.seconds = static_cast<int64_t>(ExactSeconds(info, estimate));
                 saved.tagTitle = TagTitle(info);
             }

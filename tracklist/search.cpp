@@ -10,20 +10,13 @@
 bool AddFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& o, const std::string& dir,
                   const FoundItem& item) {
     if (store.Full()) return false;
-    const int i = store.EntryCount;
-    // Built in place so that a slot reuses its storage from an earlier list.
-    store.Paths[i].assign(dir).append(item.Name);
+    const std::string path = dir + item.Name;
     uint64_t d = EstimateRounded(item.Size, o.rateText);
-    if (o.exactTimes) d = ExactSeconds(ReadFileInfo(files, store.Paths[i]), d);
-    store.TotalSeconds += d;
-    std::string& entry = store.Entries[i];
-    entry.clear();
-    if (o.addSub) entry += dir;
-    entry += item.Name;
+    if (o.exactTimes) d = ExactSeconds(ReadFileInfo(files, path), d);
+    std::string entry = o.addSub ? path : item.Name;
     AppendDuration(entry, d);
     if (o.addSub && o.upcaseDir) UpcaseDirectory(entry);
-    ++store.EntryCount;
-    return true;
+    return store.Add(path, entry, d);
 }
 
 namespace {
@@ -108,7 +101,7 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
                 TakeMp3File(store, files, options, dir, controlDir, item, outcome);
         });
         if (DirHead >= static_cast<int32_t>(DirQueue.size()) - 1) break;
-        if (progress && !progress->Continue(store.EntryCount, DirHead)) {
+        if (progress && !progress->Continue(store.Count(), DirHead)) {
             outcome.stopped = true;
             break;
         }

@@ -32,7 +32,7 @@ std::string WideKey(const std::string& text, const CodePage& cp) {
 
 }  // namespace
 
-std::vector<std::string> SortKeys(const std::vector<std::string>& texts, int32_t count, const CodePage& cp) {
+std::vector<std::string> SortKeys(const std::string* texts, int32_t count, const CodePage& cp) {
     std::vector<std::string> keys(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         // Plain ASCII is the same in every code page, and most names are.

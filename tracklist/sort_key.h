@@ -13,4 +13,4 @@
 // is no part of valid UTF-8 is 2, 0 and the byte. Texts that fit the page keep
 // their order among themselves, and every other text falls in after them by its
 // UTF-16 text.
-std::vector<std::string> SortKeys(const std::vector<std::string>& texts, int32_t count, const CodePage& cp);
+std::vector<std::string> SortKeys(const std::string* texts, int32_t count, const CodePage& cp);

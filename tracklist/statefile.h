@@ -21,7 +21,8 @@ bool PathExists(FileSystem& files, const std::string& path);
 bool EstimateSeconds(FileSystem& files, const std::string& line, const std::string& rateText, bool exactTimes,
                      uint64_t& seconds);
 
-// The options the window keeps in the state file besides the list and the position.
+// The options the window keeps in the state file besides the list and the
+// position: what the save writes and what the load gives back.
 struct StateOptions {
     bool addSub = false;
     bool addMp3 = false;
@@ -37,20 +38,19 @@ void SaveStateFile(TrackStore& store, FileSystem& files, const CodePage& cp, con
 
 // What a load gave back for the window besides the entries.
 struct LoadedState {
-    std::vector<bool> checks;         // the flags present, in the order Add Sub, Add MP3, Upcase Dir, Random
-    std::optional<int32_t> rate;      // the bit rate, when it converted
+    StateOptions options;             // the options shown before, with those the file holds and could convert
     std::optional<int32_t> position;  // the current position, when it converted
     std::vector<std::string> errors;  // conversion errors, in the order they were met
     uint64_t totalSeconds = 0;
     int leftOut = 0;  // lines past the MaxEntries that were looked up, the options line not counted
 };
 
-// Reads the state file into the store, estimating at the rate text or, with
-// Exact times, timing each file by its content: UTF-8 after a byte order mark,
+// Reads the state file into the store, estimating at the shown options' rate or,
+// with Exact times, timing each file by its content: UTF-8 after a byte order mark,
 // else the ANSI code page. Nothing (and the store untouched)
 // when there is no state file; throws RunError when it exists but cannot be read.
 std::optional<LoadedState> LoadStateFile(TrackStore& store, FileSystem& files, const CodePage& cp,
-                                         const std::string& rateText, bool exactTimes);
+                                         const StateOptions& shown, bool exactTimes);
 
 // The loaded display texts as the options show them: without the directory
 // unless Add Sub, the directory upper-cased with Upcase Dir.

@@ -13,12 +13,14 @@
 namespace {
 
 void AddLoadedEntry(TrackStore& store, const std::string& line, uint64_t seconds) {
-    const int i = store.EntryCount;
-    store.Paths[i] = line.substr(0, line.size() - 1);
-    store.Entries[i] = store.Paths[i] + EntryDuration(seconds);
-    store.Played[i] = line.back() == 'A' ? 1 : 0;
-    if (store.Played[i] == 1) store.Entries[i] += PlayedMarker;
-    ++store.EntryCount;
+    const std::string path = line.substr(0, line.size() - 1);
+    const bool played = line.back() == 'A';
+    // The list's summary shows the file's total; the store's stays at what searches add.
+    store.Add(path, path + EntryDuration(seconds) + (played ? PlayedMarker : ""), 0);
+    if (played)
+        store.Mark(store.Count() - 1);
+    else
+        store.Unmark(store.Count() - 1);
 }
 
 // A saved list has at most MaxEntries entry lines, and only that many lines are
@@ -59,8 +61,12 @@ std::optional<int32_t> Converted(Convert convert, std::vector<std::string>& erro
 
 void ReadOptionsLine(std::string_view line, LoadedState& loaded) {
     const OptionsFields fields = SplitOptionsLine(line);
-    for (const char flag : fields.flags) loaded.checks.push_back(FlagChecked(flag));
-    if (fields.rate) loaded.rate = Converted([&] { return RateValue(*fields.rate); }, loaded.errors);
+    bool StateOptions::*const flags[] = {&StateOptions::addSub, &StateOptions::addMp3, &StateOptions::upcaseDir,
+                                         &StateOptions::random};
+    for (size_t i = 0; i < fields.flags.size(); ++i) loaded.options.*flags[i] = FlagChecked(fields.flags[i]);
+    const std::optional<int32_t> rate =
+        fields.rate ? Converted([&] { return RateValue(*fields.rate); }, loaded.errors) : std::nullopt;
+    if (rate) loaded.options.rateText = std::to_string(*rate);
     if (fields.position)
         loaded.position = Converted([&] { return StrToInt(std::string(*fields.position)); }, loaded.errors);
 }
@@ -68,23 +74,24 @@ void ReadOptionsLine(std::string_view line, LoadedState& loaded) {
 }  // namespace
 
 std::optional<LoadedState> LoadStateFile(TrackStore& store, FileSystem& files, const CodePage& cp,
-                                         const std::string& rateText, bool exactTimes) {
+                                         const StateOptions& shown, bool exactTimes) {
     const std::string name = StateFilePath(files);
     if (!PathExists(files, name)) return std::nullopt;
-    store.EntryCount = 0;
+    store.Clear();
     LoadedState loaded;
+    loaded.options = shown;
     const std::string text = TextOfFile(files.ReadContent(name), cp);
-    ReadOptionsLine(ReadEntries(store, files, TextLines(text, MaxEntries), rateText, exactTimes, loaded), loaded);
+    ReadOptionsLine(ReadEntries(store, files, TextLines(text, MaxEntries), shown.rateText, exactTimes, loaded), loaded);
     return loaded;
 }
 
 void ApplyDisplayOptions(TrackStore& store, bool addSub, bool upcaseDir) {
-    for (int i = 0; i < store.EntryCount; ++i) {
+    store.EditTexts([&](std::string& text) {
         if (!addSub)
-            StripDirectory(store.Entries[i]);
+            StripDirectory(text);
         else if (upcaseDir)
-            UpcaseDirectory(store.Entries[i]);
-    }
+            UpcaseDirectory(text);
+    });
 }
 
 std::string EntriesLeftOutMessage(int leftOut) {

@@ -23,14 +23,13 @@ podatki OptionsOf(const StateOptions& window, int32_t position) {
 
 std::string StateFileBytes(const TrackStore& store, const StateOptions& window) {
     std::string bytes;
-    for (int i = 0; i < store.EntryCount; ++i)
-        bytes += store.Paths[i] + (store.Played[i] == 1 ? 'A' : 'B') + LineEnd;
-    return bytes + OptionsLine(OptionsOf(window, store.CurrentIndex)) + LineEnd;
+    for (int i = 0; i < store.Count(); ++i) bytes += store.Path(i) + (store.Played(i) ? 'A' : 'B') + LineEnd;
+    return bytes + OptionsLine(OptionsOf(window, store.Current())) + LineEnd;
 }
 
 }  // namespace
 
 void SaveStateFile(TrackStore& store, FileSystem& files, const CodePage& cp, const StateOptions& options) {
-    if (store.CurrentIndex < 0) store.CurrentIndex = 0;
+    if (store.Current() < 0) store.SetCurrentIndex(0);
     files.ReplaceContent(StateFilePath(files), FileBytesOf(StateFileBytes(store, options), cp));
 }

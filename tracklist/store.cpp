@@ -6,28 +6,90 @@
 
 const char* const PlayedMarker = "  <-";
 
-void TrackStore::ClearPlayedMarks() { std::fill(Played.begin(), Played.end(), 0); }
+namespace {
 
-void TrackStore::SelectCurrent(int row) {
-    CurrentIndex = row;
-    CurrentPath = row >= 0 ? Paths[row] : std::string();
+template <class T>
+void MoveInOrder(std::vector<T>& slots, const std::vector<int32_t>& order) {
+    std::vector<T> moved;
+    moved.reserve(order.size());
+    for (const int32_t from : order) moved.push_back(std::move(slots[from]));
+    std::move(moved.begin(), moved.end(), slots.begin());
 }
 
-std::string TrackStore::MarkPlayed(int i, const std::string& rowText) {
-    Played[i] = 1;
-    return IsMarked(rowText) ? rowText : rowText + PlayedMarker;
+// Copied, not moved: the vacated last slot keeps what it held.
+template <class T>
+void CloseGap(std::vector<T>& slots, int k, int end) {
+    std::copy(slots.begin() + k + 1, slots.begin() + end, slots.begin() + k);
 }
 
-const std::string& TrackStore::Unmark(int i) {
-    std::string& entry = Entries[i];
-    if (IsMarked(entry) && entry.size() >= 4) entry.erase(entry.size() - 4);
-    Played[i] = 0;
-    return entry;
+}  // namespace
+
+std::vector<std::string> TrackStore::Rows() const {
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<size_t>(count_));
+    for (int i = 0; i < count_; ++i) rows.push_back(Row(i));
+    return rows;
+}
+
+const std::string* TrackStore::ShowTexts() {
+    std::fill(rowMarked_.begin(), rowMarked_.end(), 0);
+    return texts_.data();
 }
 
 void TrackStore::StartList(bool append) {
     if (append) return;
-    EntryCount = 0;
+    count_ = 0;
     ClearPlayedMarks();
-    TotalSeconds = 0;
+    totalSeconds_ = 0;
+}
+
+bool TrackStore::Add(const std::string& path, const std::string& text, uint64_t seconds) {
+    if (Full()) return false;
+    // Assigned, not moved in, so that a slot reuses its storage from an earlier list.
+    paths_[count_] = path;
+    texts_[count_] = text;
+    rowMarked_[count_] = 0;
+    totalSeconds_ += seconds;
+    ++count_;
+    return true;
+}
+
+void TrackStore::Remove(int k) {
+    if (count_ == 0) return;
+    if (k >= 0 && k < count_) {
+        CloseGap(texts_, k, count_);
+        CloseGap(paths_, k, count_);
+        CloseGap(played_, k, count_);
+        CloseGap(rowMarked_, k, count_);
+    }
+    --count_;
+}
+
+void TrackStore::ClearPlayedMarks() {
+    std::fill(played_.begin(), played_.end(), 0);
+    std::fill(rowMarked_.begin(), rowMarked_.end(), 0);
+}
+
+void TrackStore::Mark(int i) {
+    played_[i] = 1;
+    if (!IsMarked(Row(i))) rowMarked_[i] = 1;
+}
+
+void TrackStore::Unmark(int i) {
+    std::string& text = texts_[i];
+    if (IsMarked(text) && text.size() >= 4) text.erase(text.size() - 4);
+    played_[i] = 0;
+    rowMarked_[i] = 0;
+}
+
+void TrackStore::Reorder(const std::vector<int32_t>& order) {
+    MoveInOrder(texts_, order);
+    MoveInOrder(paths_, order);
+    MoveInOrder(played_, order);
+    MoveInOrder(rowMarked_, order);
+}
+
+void TrackStore::SelectCurrent(int row) {
+    current_ = row;
+    currentPath_ = row >= 0 ? paths_[row] : std::string();
 }

@@ -8,32 +8,73 @@ constexpr int MaxEntries = 10001;
 // Appended to a list row when its entry is marked as played.
 extern const char* const PlayedMarker;
 
-// The one in-memory track list: parallel arrays of MaxEntries slots with the
-// count, the current entry and the total estimated playing time. Slots from
-// EntryCount upwards keep whatever earlier lists left there.
-struct TrackStore {
-    std::vector<std::string> Entries = std::vector<std::string>(MaxEntries);
-    std::vector<std::string> Paths = std::vector<std::string>(MaxEntries);
-    std::vector<uint8_t> Played = std::vector<uint8_t>(MaxEntries);
-    int32_t EntryCount = 0;
-    int32_t CurrentIndex = 0;
-    std::string CurrentPath;
-    // Seconds found by searches. Never wrapped, so long lists show their true total.
-    uint64_t TotalSeconds = 0;
+// The one in-memory track list: MaxEntries slots of display text, path and
+// played mark, the count, the current entry and the total playing time found.
+// Slots from Count() upwards keep whatever earlier lists left there, so an
+// entry added later takes over the mark of its slot.
+//
+// The list box shows row i as Text(i); playback marks a row by putting the
+// marker behind it in the list only, which Row(i) includes, until the rows are
+// shown again from the texts (ShowTexts).
+class TrackStore {
+public:
+    int32_t Count() const { return count_; }
+    bool Full() const { return count_ >= MaxEntries; }
+    bool HasRow(int i) const { return i >= 0 && i < count_; }
+    const std::string& Text(int i) const { return texts_[i]; }
+    const std::string* Texts() const { return texts_.data(); }
+    const std::string& Path(int i) const { return paths_[i]; }
+    bool Played(int i) const { return played_[i] != 0; }
+    // Row i as the list shows it.
+    std::string Row(int i) const { return rowMarked_[i] ? texts_[i] + PlayedMarker : texts_[i]; }
+    std::vector<std::string> Rows() const;
+    int32_t Current() const { return current_; }
+    const std::string& CurrentPath() const { return currentPath_; }
+    // Seconds of the entries found. Never wrapped, so long lists show their true total.
+    uint64_t TotalSeconds() const { return totalSeconds_; }
 
-    bool Full() const { return EntryCount >= MaxEntries; }
-    // The display texts of the entries, as the list shows them.
-    const std::string* Rows() const { return Entries.data(); }
-    void ClearPlayedMarks();
+    // The list is shown again, every row from its text: the markers playback
+    // put behind rows are gone. Returns the Count() texts.
+    const std::string* ShowTexts();
+
     // Before a search or a play list adds entries: unless they are appended,
     // the list starts empty, unmarked and without a total.
     void StartList(bool append);
+    // Appends an entry of that many seconds (added to the total); it keeps its slot's played mark.
+    // False, and nothing added, when the list is full.
+    bool Add(const std::string& path, const std::string& text, uint64_t seconds);
+    // Removes the entry at the row; a row outside the list removes the last
+    // entry. Nothing on an empty list. The vacated slot keeps what it held.
+    void Remove(int row);
+    // An empty list; the slots keep their marks.
+    void Clear() { count_ = 0; }
+    // Every slot unmarked, every row without the marker playback put there.
+    void ClearPlayedMarks();
+    // Marks the entry as played; its row gets the marker unless it ends in one.
+    void Mark(int i);
+    // The reverse: the entry unmarked, and its text without the marker's last
+    // four characters when it ends in a marker; the row shows the text.
+    void Unmark(int i);
+    // The entries in the order given: order[k] is the entry that goes to place k.
+    void Reorder(const std::vector<int32_t>& order);
+    // Changes the texts of the entries (not of the slots past them) in place.
+    template <class Edit>
+    void EditTexts(Edit edit) {
+        for (int32_t i = 0; i < count_; ++i) edit(texts_[i]);
+    }
+
     // The entry at the row becomes the current one; no entry (-1) leaves no current path.
     void SelectCurrent(int row);
-    // Marks the entry as played; the row text gets the marker unless it has one.
-    // Returns the row text to show.
-    std::string MarkPlayed(int i, const std::string& rowText);
-    // The reverse: the entry unmarked, and its display text without the
-    // marker's last four characters when it ends in a marker. Returns the text to show.
-    const std::string& Unmark(int i);
+    // Where playback goes on from, without changing the current path (any index, as a state file gives it).
+    void SetCurrentIndex(int32_t index) { current_ = index; }
+
+private:
+    std::vector<std::string> texts_ = std::vector<std::string>(MaxEntries);
+    std::vector<std::string> paths_ = std::vector<std::string>(MaxEntries);
+    std::vector<uint8_t> played_ = std::vector<uint8_t>(MaxEntries);
+    std::vector<uint8_t> rowMarked_ = std::vector<uint8_t>(MaxEntries);
+    int32_t count_ = 0;
+    int32_t current_ = 0;
+    std::string currentPath_;
+    uint64_t totalSeconds_ = 0;
 };

@@ -5,7 +5,7 @@
 #include "ui/form.h"
 
 void Tform1::Button2Click() {
-    SortEntries(Store, *Codes);
+    SortEntries(Store, codePage);
     ShowEntries();
 }
 
@@ -16,9 +16,9 @@ void Tform1::Button3Click() {
 }
 
 void Tform1::Button9Click() {
-    if (Store.EntryCount == 0) return;
+    if (Store.Count() == 0) return;
     const int k = ListBox1->ItemIndex();
-    DeleteEntry(Store, k);
+    Store.Remove(k);
     ShowEntries();
     ListBox1->SetItemIndex(k);
 }
@@ -26,13 +26,11 @@ void Tform1::Button9Click() {
 void Tform1::Button8Click() {
     Label1->SetText("0");
     Label4->SetText("0");
-    ClearEntries(Store);
+    Store.Clear();
     ListBox1->Clear();
 }
 
 void Tform1::Button4Click() {
-    if (!Desktop->AskSaveFileName("TXT|*.txt|All|*.*", saveFileName_)) return;
-    std::vector<std::string> rows;
-    for (int row = 0; row < ListBox1->Count(); ++row) rows.push_back(ListBox1->Item(row));
-    Files->WriteContent(saveFileName_, FileBytesOf(TextFileBytes(rows), *Codes));
+    if (!shell.AskSaveFileName("TXT|*.txt|All|*.*", saveFileName_)) return;
+    files.WriteContent(saveFileName_, FileBytesOf(TextFileBytes(Store.Rows()), codePage));
 }

@@ -10,23 +10,52 @@
 #include "platform/pump.h"
 #include "platform/random.h"
 #include "platform/shell.h"
-#include "player/playback.h"
+#include "player/playback_machine.h"
 #include "player/wa_int.h"
 #include "tracklist/search.h"
+#include "tracklist/statefile.h"
 #include "tracklist/store.h"
 #include "ui/controls.h"
 #include "ui/opened_paths.h"
 
+// The platform's services the window works through.
+struct FormServices {
+    Messages& messages;  // to the player's window
+    FileSystem& files;
+    Shell& shell;
+    Clock& clock;
+    CodePage& codePage;
+    Profile& profile;  // Tarvolin.ini
+    MessagePump& pump;  // keeps the window answering during a long search
+};
+
 // The main window as the core sees it: the controls the handlers use, the
-// track list, the playback state, the player and the seams to the platform.
-// The Win32 shell and the tests wire the pointers before any handler runs.
+// track list, the player and playback, and the services of the platform.
+// The Win32 window and the tests wire the controls before any handler runs.
 // Each handler reads its controls, calls the model and writes what it returned.
 class Tform1 {
 public:
-    explicit Tform1(Messages& messages) : Winamp(messages) {}
+    explicit Tform1(const FormServices& services)
+        : files(services.files),
+          shell(services.shell),
+          clock(services.clock),
+          codePage(services.codePage),
+          profile(services.profile),
+          pump(services.pump),
+          Winamp(services.messages),
+          Playback(Store, Winamp, files, codePage, clock, Randomizer) {}
+
+    FileSystem& files;
+    Shell& shell;
+    Clock& clock;
+    CodePage& codePage;
+    Profile& profile;
+    MessagePump& pump;
 
     TrackStore Store;
-    PlaybackState Playback;
+    RandomGenerator Randomizer;
+    WAInt Winamp;
+    PlaybackMachine Playback;
 
     // Controls.
     ListBox* ListBox1 = nullptr;
@@ -58,16 +87,6 @@ public:
     CheckBox* CheckBox9 = nullptr;
     CheckBox* CheckBox10 = nullptr;
     CheckBox* CheckBox11 = nullptr;  // "Exact times"
-
-    // Seams.
-    FileSystem* Files = nullptr;
-    Shell* Desktop = nullptr;
-    Clock* Time = nullptr;
-    CodePage* Codes = nullptr;
-    Profile* Ini = nullptr;  // Tarvolin.ini
-    MessagePump* Pump = nullptr;  // keeps the window answering during a long search
-    RandomGenerator Randomizer;
-    WAInt Winamp;
 
     // Event handlers.
     void FormCreate();
@@ -111,19 +130,14 @@ public:
 private:
     // Shows the entries' display texts in the list.
     void ShowEntries();
-    // Marks the entry as played, in the store and in its row.
-    void MarkPlayed(int i);
-    // Plays the current entry and shows its name, position and length.
-    // Starts the current entry's file, as the player takes it (not None).
-    void StartEntry(const PlayerFile& file);
-    PlayerFile FileForPlayer(const std::string& path);
-    // Tells the user which files the player cannot open, the timer held meanwhile.
-    void ShowCannotOpen(const std::vector<std::string>& paths);
-    // Has the playback timer tick at its floor until the next tick sets its pace.
-    void PollSoon();
+    // Writes what playback returned into the controls.
+    void ShowPlayback(const PlaybackView& view);
+    // The options the state file keeps, as the window's check boxes and rate field show them.
+    StateOptions ShownOptions() const;
+    void ShowOptions(const StateOptions& options);
     void ReportLeftOut(const std::string& message);
     // After files were added: the summary, the list with its first entry
-    // current, the commands that need entries, and what was left out.
+    // selected and current, the commands that need entries, and what was left out.
     void ShowFoundEntries(const std::string& leftOut);
     // The search's options as the window's fields and check boxes set them.
     SearchOptions OptionsFor(const std::string& path, bool addMp3) const;

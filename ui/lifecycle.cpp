@@ -10,20 +10,16 @@ const char* const PlayerProgramFile = "c:\\Program Files\\WinAm\\winamp.exe";
 void Tform1::FormCreate() {
     // First: Exact times decides how the saved list is timed.
     RestoreSettings();
-    Store.TotalSeconds = 0;
     // The window is created with the system menu and the minimize button only.
-    Store.CurrentPath.clear();
-    Store.ClearPlayedMarks();
     LoadState();
-    if (!Winamp.DetectWinamp()) Desktop->StartHidden(PlayerProgramFile);
+    if (!Winamp.DetectWinamp()) shell.StartHidden(PlayerProgramFile);
     if (Winamp.DetectWinamp()) {
         GroupBox1->SetEnabled(true);
         GroupBox1->SetText("WinAmp Player  ver. " + Winamp.WinampVersion.Text);
     } else {
         GroupBox1->SetText("Can't play WinAmp is not presented!");
     }
-    Playback.Paused = 0;
-    Randomizer.Seed(Time->MillisecondsOfDay());
+    Randomizer.Seed(clock.MillisecondsOfDay());
 }
 
 void Tform1::FormClose() { Winamp.CloseWinamp(); }

@@ -11,30 +11,30 @@ const char* const kOpenFilter = "Play lists (*.m3u;*.m3u8;*.pls)|*.m3u;*.m3u8;*.
 }  // namespace
 
 void Tform1::Button10Click() {
-    if (!Desktop->AskSaveFileName(kSaveFilter, playlistFileName_, "m3u")) return;
-    const std::vector<PlaylistItem> items = PlaylistItems(Store, *Files, Edit2->Text(), CheckBox11->Checked());
+    if (!shell.AskSaveFileName(kSaveFilter, playlistFileName_, "m3u")) return;
+    const std::vector<PlaylistItem> items = PlaylistItems(Store, files, Edit2->Text(), CheckBox11->Checked());
     const std::string bytes =
-        M3uBytes(items, playlistFileName_, PlaylistKindOf(playlistFileName_), *Codes);
-    Files->ReplaceContent(playlistFileName_, bytes);
+        M3uBytes(items, playlistFileName_, PlaylistKindOf(playlistFileName_), codePage);
+    files.ReplaceContent(playlistFileName_, bytes);
 }
 
 bool Tform1::AddPlaylistFile(const std::string& path, bool addMp3, std::string& leftOut) {
     // Read whole before the list changes: a file that cannot be read changes nothing.
-    const std::string bytes = Files->ReadContent(path);
-    const PlaylistRead read = ReadPlaylist(bytes, path, *Codes);
+    const std::string bytes = files.ReadContent(path);
+    const PlaylistRead read = ReadPlaylist(bytes, path, codePage);
     if (read.paths.empty()) {
         leftOut = NothingReadMessage(read);
         return false;
     }
-    leftOut = PlaylistLeftOutMessage(AddPlaylistEntries(Store, *Files, OptionsFor("", addMp3), read));
+    leftOut = PlaylistLeftOutMessage(AddPlaylistEntries(Store, files, OptionsFor("", addMp3), read));
     return true;
 }
 
 void Tform1::Button11Click() {
-    if (!Desktop->AskOpenFileName(kOpenFilter, playlistFileName_)) return;
+    if (!shell.AskOpenFileName(kOpenFilter, playlistFileName_)) return;
     std::string leftOut;
     if (!AddPlaylistFile(playlistFileName_, CheckBox10->Checked(), leftOut)) {
-        Desktop->ShowMessage(leftOut);
+        shell.ShowMessage(leftOut);
         return;
     }
     ListBox1->Clear();

@@ -14,15 +14,15 @@ constexpr uint32_t kAnswerEveryMs = 40;
 // answering; Esc stops the search.
 class ShownProgress : public SearchProgress {
 public:
-    explicit ShownProgress(Tform1& form) : form_(form), last_(form.Time->Milliseconds()) {}
+    explicit ShownProgress(Tform1& form) : form_(form), last_(form.clock.Milliseconds()) {}
 
     bool Continue(int32_t entries, int32_t dirsSearched) override {
-        const uint32_t now = form_.Time->Milliseconds();
+        const uint32_t now = form_.clock.Milliseconds();
         if (now - last_ < kAnswerEveryMs) return true;
         last_ = now;
-        form_.Label1->SetText(ListSummary(entries, form_.Store.TotalSeconds));
+        form_.Label1->SetText(ListSummary(entries, form_.Store.TotalSeconds()));
         form_.Label4->SetText(std::to_string(dirsSearched));
-        return !form_.Pump->PumpAndAskStop();
+        return !form_.pump.PumpAndAskStop();
     }
 
 private:
@@ -32,21 +32,21 @@ private:
 
 }  // namespace
 
-void Tform1::ShowEntries() { ListBox1->Fill(Store.Rows(), Store.EntryCount); }
+void Tform1::ShowEntries() { ListBox1->Fill(Store.ShowTexts(), Store.Count()); }
 
 void Tform1::ReportLeftOut(const std::string& message) {
-    if (!message.empty()) Desktop->ShowMessage(message);
+    if (!message.empty()) shell.ShowMessage(message);
 }
 
 void Tform1::ShowFoundEntries(const std::string& leftOut) {
-    Label1->SetText(ListSummary(Store.EntryCount, Store.TotalSeconds));
-    if (Store.EntryCount > 0) {
+    Label1->SetText(ListSummary(Store.Count(), Store.TotalSeconds()));
+    if (Store.Count() > 0) {
         Button3->SetEnabled(true);
         Button4->SetEnabled(true);
         ShowEntries();
     }
-    ListBox1->SetItemIndex(0);
-    Store.SelectCurrent(ListBox1->ItemIndex());
+    Store.SelectCurrent(Store.HasRow(0) ? 0 : -1);
+    ListBox1->SetItemIndex(Store.Current());
     ReportLeftOut(leftOut);
 }
 
@@ -56,7 +56,7 @@ SearchOptions Tform1::OptionsFor(const std::string& path, bool addMp3) const {
 
 SearchOutcome Tform1::SearchFolder(const std::string& path, bool addMp3) {
     ShownProgress progress(*this);
-    return SearchMp3Files(Store, *Files, OptionsFor(path, addMp3), &progress);
+    return SearchMp3Files(Store, files, OptionsFor(path, addMp3), &progress);
 }
 
 void Tform1::Button1Click() {
@@ -71,7 +71,7 @@ void Tform1::Button1Click() {
 // replaces it unless Add MP3 is checked; the others add to it. What was left
 // out, by all of them, is told in one box.
 void Tform1::OpenPaths(const std::vector<std::string>& paths, OpenedFrom from) {
-    const OpenedPlan plan = PlanOpened(*Files, paths);
+    const OpenedPlan plan = PlanOpened(files, paths);
     std::string told;
     const auto tell = [&told](const std::string& message) {
         if (!message.empty()) told += (told.empty() ? "" : "\n\n") + message;
@@ -86,7 +86,7 @@ void Tform1::OpenPaths(const std::vector<std::string>& paths, OpenedFrom from) {
     bool add = CheckBox10->Checked();
     SearchOutcome searched;
     bool anyFolder = false;
-    SearchOutcome files;
+    SearchOutcome fileSteps;  // the MP3 files named one by one
     for (const OpenedStep& step : plan.steps) {
         if (step.kind == OpenedKind::Folder) {
             const SearchOutcome outcome = SearchFolder(step.path, add);
@@ -100,10 +100,10 @@ void Tform1::OpenPaths(const std::vector<std::string>& paths, OpenedFrom from) {
             }
         } else if (step.kind == OpenedKind::Mp3File) {
             FoundItem item;
-            if (!Files->Lookup(step.path, item)) continue;
+            if (!files.Lookup(step.path, item)) continue;
             Store.StartList(add);
-            TakeFoundMp3(Store, *Files, OptionsFor("", true), step.path.substr(0, step.path.rfind('\\') + 1), item,
-                         files);
+            TakeFoundMp3(Store, files, OptionsFor("", true), step.path.substr(0, step.path.rfind('\\') + 1), item,
+                         fileSteps);
             add = true;
         } else {
             std::string message;
@@ -111,7 +111,7 @@ void Tform1::OpenPaths(const std::vector<std::string>& paths, OpenedFrom from) {
             tell(message);
         }
     }
-    tell(LeftOutMessage(files));
+    tell(LeftOutMessage(fileSteps));
     if (anyFolder) Label4->SetText(DirsSearchedText(searched));
     ShowFoundEntries(told);
 }

@@ -14,52 +14,61 @@ const char* const ReplaceUnreadQuestion =
 }  // namespace
 
 void Tform1::RestoreSettings() {
-    const ProgramSettings settings = ReadSettings(*Ini, SettingsFilePath(*Files));
+    const ProgramSettings settings = ReadSettings(profile, SettingsFilePath(files));
     CheckBox11->SetChecked(settings.exactTimes);
     if (!settings.playlistFolder.empty()) playlistFileName_ = settings.playlistFolder;
     const std::optional<WindowOrigin> origin = PlacedOrigin(
-        settings.origin, Desktop->FormRect(), [this](const ScreenRect& rect) { return Desktop->OnAMonitor(rect); });
-    if (origin) Desktop->MoveForm(origin->left, origin->top);
+        settings.origin, shell.FormRect(), [this](const ScreenRect& rect) { return shell.OnAMonitor(rect); });
+    if (origin) shell.MoveForm(origin->left, origin->top);
+}
+
+StateOptions Tform1::ShownOptions() const {
+    return {CheckBox5->Checked(), CheckBox10->Checked(), CheckBox6->Checked(), CheckBox9->Checked(), Edit2->Text()};
+}
+
+void Tform1::ShowOptions(const StateOptions& options) {
+    CheckBox5->SetChecked(options.addSub);
+    CheckBox10->SetChecked(options.addMp3);
+    CheckBox6->SetChecked(options.upcaseDir);
+    CheckBox9->SetChecked(options.random);
+    Edit2->SetText(options.rateText);
 }
 
 void Tform1::LoadState() {
     std::optional<LoadedState> loaded;
     try {
-        loaded = LoadStateFile(Store, *Files, *Codes, Edit2->Text(), CheckBox11->Checked());
+        loaded = LoadStateFile(Store, files, codePage, ShownOptions(), CheckBox11->Checked());
     } catch (const RunError&) {
         stateFileUnread_ = true;  // Exit asks before replacing what the user could not see
         throw;
     }
     if (!loaded) return;
-    CheckBox* const boxes[] = {CheckBox5, CheckBox10, CheckBox6, CheckBox9};
-    for (size_t i = 0; i < loaded->checks.size(); ++i) boxes[i]->SetChecked(loaded->checks[i]);
-    if (loaded->rate) Edit2->SetText(std::to_string(*loaded->rate));
-    if (loaded->position) Store.CurrentIndex = *loaded->position;
+    ShowOptions(loaded->options);
+    if (loaded->position) Store.SetCurrentIndex(*loaded->position);
     // A bad number does not stop the start-up: each is shown here, and the rest
     // of the saved state comes back all the same.
-    for (const std::string& error : loaded->errors) Desktop->ShowError(error);
+    for (const std::string& error : loaded->errors) shell.ShowError(error);
     ApplyDisplayOptions(Store, CheckBox5->Checked(), CheckBox6->Checked());
     ShowEntries();
-    if (Store.EntryCount >= 1) {
-        ListBox1->SetItemIndex(Store.CurrentIndex);
-        Store.SelectCurrent(ListBox1->ItemIndex());
-        Label1->SetText(ListSummary(Store.EntryCount, loaded->totalSeconds));
+    if (Store.Count() >= 1) {
+        // A saved position past the list selects nothing.
+        Store.SelectCurrent(Store.HasRow(Store.Current()) ? Store.Current() : -1);
+        ListBox1->SetItemIndex(Store.Current());
+        Label1->SetText(ListSummary(Store.Count(), loaded->totalSeconds));
         Button4->SetEnabled(true);
     }
     ReportLeftOut(EntriesLeftOutMessage(loaded->leftOut));
 }
 
 void Tform1::SaveState() {
-    SaveStateFile(Store, *Files, *Codes,
-                  {CheckBox5->Checked(), CheckBox10->Checked(), CheckBox6->Checked(), CheckBox9->Checked(),
-                   Edit2->Text()});
-    const ScreenRect place = Desktop->FormRect();
+    SaveStateFile(Store, files, codePage, ShownOptions());
+    const ScreenRect place = shell.FormRect();
     // The settings are a convenience: a file that cannot be written keeps the previous ones, unreported.
-    WriteSettings(*Ini, SettingsFilePath(*Files),
+    WriteSettings(profile, SettingsFilePath(files),
                   {CheckBox11->Checked(), PlaylistFolder(playlistFileName_), WindowOrigin{place.left, place.top}});
 }
 
 void Tform1::Button5Click() {
-    if (!stateFileUnread_ || Desktop->AskYesNo(ReplaceUnreadQuestion)) SaveState();
-    Desktop->CloseForm();
+    if (!stateFileUnread_ || shell.AskYesNo(ReplaceUnreadQuestion)) SaveState();
+    shell.CloseForm();
 }

@@ -179,19 +179,17 @@ TEST_F(EditingTest, SortOrdersTheRowsAndThePathsAndMarksTravelWithThem) {
     TrackStore expected;
     const RowList before = ListRows();
     for (size_t i = 0; i < saved.size(); ++i) {
-        expected.Entries[i] = before[i];
-        expected.Paths[i] = saved[i].file;
-        expected.Played[i] = saved[i].played;
+        expected.Add(saved[i].file, before[i], 0);
+        if (saved[i].played) expected.Mark(static_cast<int>(i));
     }
-    expected.EntryCount = static_cast<int32_t>(saved.size());
     LiteralSortEntries(expected);
 
     ClickAndWaitForRebuild(cid::Button2);
     const RowList sorted = ListRows();
-    EXPECT_EQ(sorted, RowList(expected.Entries.begin(), expected.Entries.begin() + expected.EntryCount));
+    EXPECT_EQ(sorted, RowList(expected.Texts(), expected.Texts() + expected.Count()));
     EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), LiteralTextBelow));
     std::string state;
-    for (int i = 0; i < expected.EntryCount; ++i) state += StateLine(expected.Paths[i], expected.Played[i] == 1);
+    for (int i = 0; i < expected.Count(); ++i) state += StateLine(expected.Path(i), expected.Played(i));
     EXPECT_EQ(ExitAndReadState(), state + "BBBB12800002\r\n");
 }
 

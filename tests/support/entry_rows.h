@@ -20,23 +20,55 @@ inline std::ostream& operator<<(std::ostream& out, const EntryRow& row) {
     return out << "{'" << row.text << "', '" << row.path << "', " << int(row.played) << "}";
 }
 
-// Puts the entries into slots 0 upwards and shows them in the list box, as a
-// search leaves them.
-inline void PutEntries(MemForm& f, const std::vector<EntryRow>& rows) {
-    for (size_t i = 0; i < rows.size(); ++i) {
-        f.form.Store.Entries[i] = rows[i].text;
-        f.form.Store.Paths[i] = rows[i].path;
-        f.form.Store.Played[i] = rows[i].played;
+// Makes the entries the list, in slots 0 upwards; the slots past them
+// unmarked, the total and the current entry kept.
+inline void SetEntries(TrackStore& store, const std::vector<EntryRow>& rows) {
+    store.Clear();
+    store.ClearPlayedMarks();
+    for (const EntryRow& row : rows) {
+        store.Add(row.path, row.text, 0);
+        if (row.played) store.Mark(store.Count() - 1);
     }
-    f.form.Store.EntryCount = static_cast<int32_t>(rows.size());
-    f.ListBox1.Fill(f.form.Store.Rows(), f.form.Store.EntryCount);
+}
+
+// Fills the slots from 0 upwards, then makes the first count of them the list:
+// the others keep what they hold, as a shorter list leaves them.
+inline void SetSlots(TrackStore& store, const std::vector<EntryRow>& slots, int count) {
+    SetEntries(store, slots);
+    while (store.Count() > count) store.Remove(-1);
+}
+
+// Marks the slot as played, one past the list's end too; the list stays as it was
+// (the slots between its end and this one get empty entries).
+inline void MarkSlot(TrackStore& store, int slot) {
+    const int count = store.Count();
+    while (store.Count() <= slot) store.Add("", "", 0);
+    store.Mark(slot);
+    while (store.Count() > count) store.Remove(-1);
+}
+
+// The entries set and shown in the list box, as a search leaves them.
+inline void PutEntries(MemForm& f, const std::vector<EntryRow>& rows) {
+    SetEntries(f.form.Store, rows);
+    f.ListBox1.Fill(f.form.Store.ShowTexts(), f.form.Store.Count());
 }
 
 // Slots from..to-1 of the store.
 inline std::vector<EntryRow> SlotsOf(const TrackStore& store, int from, int to) {
     std::vector<EntryRow> rows;
-    for (int i = from; i < to; ++i) rows.push_back({store.Entries[i], store.Paths[i], store.Played[i]});
+    for (int i = from; i < to; ++i)
+        rows.push_back({store.Text(i), store.Path(i), static_cast<uint8_t>(store.Played(i) ? 1 : 0)});
     return rows;
 }
 
-inline std::vector<EntryRow> EntriesOf(const TrackStore& store) { return SlotsOf(store, 0, store.EntryCount); }
+inline std::vector<EntryRow> EntriesOf(const TrackStore& store) { return SlotsOf(store, 0, store.Count()); }
+
+inline std::vector<std::string> PathsOf(const TrackStore& store) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < store.Count(); ++i) paths.push_back(store.Path(i));
+    return paths;
+}
+
+inline std::vector<std::string> TextsOf(const TrackStore& store) {
+    return std::vector<std::string>(store.Texts(), store.Texts() + store.Count());
+}

@@ -1,7 +1,9 @@
 #pragma once
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 #include "tracklist/store.h"
 
@@ -14,13 +16,12 @@ inline bool LiteralTextBelow(const std::string& a, const std::string& b) {
 }
 
 inline void LiteralSortEntries(TrackStore& store) {
-    for (int i = 0; i < store.EntryCount; ++i) {
-        for (int j = 0; j < store.EntryCount; ++j) {
-            if (LiteralTextBelow(store.Entries[i], store.Entries[j])) {
-                std::swap(store.Entries[i], store.Entries[j]);
-                std::swap(store.Paths[i], store.Paths[j]);
-                std::swap(store.Played[i], store.Played[j]);
-            }
+    std::vector<int32_t> order(static_cast<size_t>(store.Count()));
+    std::iota(order.begin(), order.end(), 0);
+    for (int i = 0; i < store.Count(); ++i) {
+        for (int j = 0; j < store.Count(); ++j) {
+            if (LiteralTextBelow(store.Text(order[i]), store.Text(order[j]))) std::swap(order[i], order[j]);
         }
     }
+    store.Reorder(order);
 }

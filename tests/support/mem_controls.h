@@ -63,7 +63,7 @@ class MemListBox : public MemControlOf<ListBox>, public MemEventSource {
 public:
     int Count() const override { return static_cast<int>(rows_.size()); }
     std::string Item(int row) const override {
-        if (!Exists(row)) throw RunError(RunText("List index out of bounds (%d)", row));
+        if (!Exists(row)) throw ListIndexError(row);
         return rows_[row];
     }
     void SetItem(int row, const std::string& text) override {

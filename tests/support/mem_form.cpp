@@ -4,7 +4,8 @@
 
 #include "ui/layout.h"
 
-MemForm::MemForm() {
+MemForm::MemForm(FileSystem& fileSystem, CodePage* pageOfNames)
+    : form({bus, fileSystem, shell, clock, pageOfNames ? *pageOfNames : codePage, ini, pump}) {
     form.ListBox1 = &ListBox1;
     form.Edit1 = &Edit1;
     form.Edit2 = &Edit2;
@@ -27,12 +28,6 @@ MemForm::MemForm() {
                           &form.CheckBox5, &form.CheckBox6, &form.CheckBox7, &form.CheckBox8,
                           &form.CheckBox9, &form.CheckBox10, &form.CheckBox11};
     for (size_t i = 0; i < std::size(boxes); ++i) *slots[i] = boxes[i];
-    form.Files = &files;
-    form.Desktop = &shell;
-    form.Time = &clock;
-    form.Codes = &codePage;
-    form.Pump = &pump;
-    form.Ini = &ini;
     ListBox1.ReportTo(events, cid::ListBox1);
     TrackBar1.ReportTo(events, cid::TrackBar1);
 

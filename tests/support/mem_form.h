@@ -30,11 +30,13 @@ struct MemForm {
     MemPump pump;
     MemProfile ini;
     MemBus bus;
-    Tform1 form{bus};
+    Tform1 form;
     // The list box and the seek bar report a user's actions here, as the window's do.
     EventRouter events{form};
 
-    MemForm();
+    MemForm() : MemForm(files) {}
+    // One that works through other files, and a code page other than its own when given.
+    explicit MemForm(FileSystem& fileSystem, CodePage* pageOfNames = nullptr);
     // A window started again over copies of this one's files and settings.
     std::unique_ptr<MemForm> Restarted() const;
 };

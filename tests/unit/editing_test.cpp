@@ -11,14 +11,13 @@ struct EditingTest : ::testing::Test, MemForm {
     void SetUp() override {
         Label1.SetText("3 [00:00:06]");
         Label4.SetText("2");
-        form.Store.CurrentIndex = 1;
-        form.Store.CurrentPath = "c:\\m\\two.mp3";
-        form.Store.TotalSeconds = 6;
+        for (const EntryRow& row : kThree) form.Store.Add(row.path, row.text, 2);  // found by a search
+        form.Store.SelectCurrent(1);
     }
     void ExpectUntouchedBesideTheList() {
-        EXPECT_EQ(form.Store.CurrentIndex, 1);
-        EXPECT_EQ(form.Store.CurrentPath, "c:\\m\\two.mp3");
-        EXPECT_EQ(form.Store.TotalSeconds, 6u);
+        EXPECT_EQ(form.Store.Current(), 1);
+        EXPECT_EQ(form.Store.CurrentPath(), "c:\\m\\two.mp3");
+        EXPECT_EQ(form.Store.TotalSeconds(), 6u);
     }
 };
 
@@ -68,11 +67,11 @@ TEST_F(EditingTest, DeletingTheOnlyEntryThenDeletingAgain) {
     PutEntries(*this, {kThree[0]});
     ListBox1.SetItemIndex(0);
     form.Button9Click();
-    EXPECT_EQ(form.Store.EntryCount, 0);
+    EXPECT_EQ(form.Store.Count(), 0);
     EXPECT_EQ(ListBox1.Count(), 0);
     EXPECT_EQ(ListBox1.ItemIndex(), -1);
     form.Button9Click();
-    EXPECT_EQ(form.Store.EntryCount, 0);
+    EXPECT_EQ(form.Store.Count(), 0);
     EXPECT_EQ(SlotsOf(form.Store, 0, 1), (std::vector<EntryRow>{kThree[0]}));
     ExpectUntouchedBesideTheList();
 }
@@ -81,7 +80,7 @@ TEST_F(EditingTest, ClearEmptiesTheListAndLeavesEverythingElse) {
     PutEntries(*this, kThree);
     ListBox1.SetItemIndex(1);
     form.Button8Click();
-    EXPECT_EQ(form.Store.EntryCount, 0);
+    EXPECT_EQ(form.Store.Count(), 0);
     EXPECT_EQ(ListBox1.Count(), 0);
     EXPECT_EQ(Label1.Text(), "0");
     EXPECT_EQ(Label4.Text(), "0");
@@ -101,5 +100,5 @@ TEST_F(EditingTest, AnAppendingSearchAfterClearTakesOverTheMarks) {
     EXPECT_EQ(SlotsOf(form.Store, 0, 3), (std::vector<EntryRow>{{"x.mp3 [00:01]", "c:\\new\\x.mp3", 1},
                                                           {"y.mp3 [00:01]", "c:\\new\\y.mp3", 0},
                                                           kThree[2]}));
-    EXPECT_EQ(form.Store.EntryCount, 2);
+    EXPECT_EQ(form.Store.Count(), 2);
 }

@@ -53,7 +53,8 @@ struct BoundEvent {
     bool (*ran)(MemForm&);
 };
 
-// A list of two one-second entries, the first current, and a playing player of a 60 s song at 2.5 s.
+// A list of two one-second entries, the first current, and a playing player of a 60 s song at 2.5 s
+// that the window has not started.
 void ListAndPlayer(MemForm& m) {
     m.files.AddFile("c:\\m\\b.mp3", 16000);
     m.files.AddFile("c:\\m\\a.mp3", 16000);
@@ -63,8 +64,6 @@ void ListAndPlayer(MemForm& m) {
     player.playing = 1;
     player.positionMs = 2500;
     player.lengthSeconds = 60;
-    m.form.Playback.SongLength = 60;
-    m.form.Playback.LastMouseButton = 0;
 }
 
 bool PlayerGot(MemForm& m, uint32_t msg, uint32_t wParam, int32_t lParam) {
@@ -100,19 +99,19 @@ const BoundEvent kBoundEvents[] = {
      [](MemForm& m) { return m.ListBox1.Count() == 1; }},
     {cid::SpeedButton1, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40061, 0); }},
     {cid::SpeedButton2, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.Timer1.Enabled(); }},
-    {cid::SpeedButton3, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.form.Playback.Paused == 1; }},
-    {cid::SpeedButton4, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kUser, 60000, 106); }},
+    {cid::SpeedButton3, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.form.Playback.State() == PlayState::Paused; }},
+    {cid::SpeedButton4, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kUser, 0, 106); }},
     {cid::SpeedButton5, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40060, 0); }},
     {cid::Button6, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40058, 0); }},
     {cid::Button7, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40059, 0); }},
     {cid::TrackBar1, FormEvent::Change, [](MemForm& m) { ListAndPlayer(m); m.TrackBar1.SetMax(60); m.TrackBar1.SetPosition(7); },
      [](MemForm& m) { return PlayerGot(m, wa::kUser, 7000, 106); }},
     {cid::ListBox1, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.ListBox1.SetItemIndex(1); },
-     [](MemForm& m) { return m.form.Store.CurrentIndex == 1; }},
+     [](MemForm& m) { return m.form.Store.Current() == 1; }},
     {cid::ListBox1, FormEvent::DblClick, [](MemForm& m) { ListAndPlayer(m); m.ListBox1.SetItemIndex(1); },
      [](MemForm& m) { return m.Label9.Text() == "c:\\m\\a.mp3"; }},
-    {cid::ListBox1, FormEvent::MouseDown, [](MemForm& m) { ListAndPlayer(m); m.form.Playback.LastMouseButton = 2; }, [](MemForm& m) { return m.form.Playback.LastMouseButton == 0; }},
-    {cid::ListBox1, FormEvent::MouseUp, ListAndPlayer, [](MemForm& m) { return m.form.Playback.LastMouseButton == 2; }},
+    {cid::ListBox1, FormEvent::MouseDown, [](MemForm& m) { ListAndPlayer(m); m.form.ListBox1MouseUp(); }, [](MemForm& m) { return m.form.Playback.LastMouseButton() == 0; }},
+    {cid::ListBox1, FormEvent::MouseUp, [](MemForm& m) { ListAndPlayer(m); m.form.ListBox1MouseDown(0); }, [](MemForm& m) { return m.form.Playback.LastMouseButton() == 2; }},
     {cid::Timer1, FormEvent::Timer, ListAndPlayer, [](MemForm& m) { return m.Label8.Text() == "[00:02]"; }},
 };
 
@@ -134,9 +133,9 @@ TEST(EventRouter, PassesTheMouseButtonToTheListHandler) {
     MemForm m;
     EventRouter router(m.form);
     router.Fire(cid::ListBox1, FormEvent::MouseDown, 1);
-    EXPECT_EQ(m.form.Playback.LastMouseButton, 1);
+    EXPECT_EQ(m.form.Playback.LastMouseButton(), 1);
     router.Fire(cid::ListBox1, FormEvent::MouseUp);
-    EXPECT_EQ(m.form.Playback.LastMouseButton, 2);
+    EXPECT_EQ(m.form.Playback.LastMouseButton(), 2);
 }
 
 TEST(ControlIds, NamesAndNumbersMatch) {

@@ -95,7 +95,7 @@ TEST_F(ExactTimesTest, SearchShowsTheReadersTimesAndTheirTotal) {
         total += f.exact;
     }
     EXPECT_EQ(ListBox1.Rows(), rows);
-    EXPECT_EQ(form.Store.TotalSeconds, total);
+    EXPECT_EQ(form.Store.TotalSeconds(), total);
     EXPECT_EQ(Label1.Text(), "5 [00:00:24]");
     EXPECT_EQ(files.sourcesOpened, 5);
 }
@@ -108,7 +108,7 @@ TEST(ExactTimes, SearchReadsLittleOfEachFile) {
     m.CheckBox11.SetChecked(true);
     m.Edit1.SetText("c:\\long");
     m.form.Button1Click();
-    EXPECT_EQ(m.form.Store.TotalSeconds, RoundedSeconds(frames * 1152.0 / 44100));
+    EXPECT_EQ(m.form.Store.TotalSeconds(), RoundedSeconds(frames * 1152.0 / 44100));
     EXPECT_EQ(m.files.sourcesOpened, 1);
     EXPECT_LT(m.files.bytesRead, 8u * 1024);
 }
@@ -125,10 +125,9 @@ TEST_F(ExactTimesTest, OffTheSearchEstimatesFromSizesWithoutOpeningAFile) {
 }
 
 TEST(ExactTimes, AFileThatCannotBeOpenedKeepsItsEstimate) {
-    MemForm m;
     LockedFiles locked;
     AddMusic(locked);
-    m.form.Files = &locked;
+    MemForm m(locked);
     m.CheckBox11.SetChecked(true);
     m.Edit1.SetText("c:\\music");
     m.form.Button1Click();
@@ -138,9 +137,8 @@ TEST(ExactTimes, AFileThatCannotBeOpenedKeepsItsEstimate) {
 
     // The state load's estimate: whole seconds, the remainder dropped.
     m.form.Button5Click();
-    MemForm next;
+    MemForm next(locked);
     next.ini = m.ini;
-    next.form.Files = &locked;
     next.form.RestoreSettings();
     next.form.LoadState();
     rows.clear();

@@ -15,13 +15,17 @@ struct ExportTest : ::testing::Test, MemForm {
 }  // namespace
 
 TEST_F(ExportTest, WritesTheRowsAsShownEachWithCrLfInTheCodePageWhileEveryNameFitsIt) {
-    PutEntries(*this, {{"a.mp3 [00:01]", "c:\\a.mp3", 1}, {"", "c:\\b.mp3", 0}, {"\xc3\xa9.mp3 [00:03]", "c:\\e.mp3", 0}});
-    ListBox1.SetItem(0, "a.mp3 [00:01]  <-");
+    std::vector<EntryRow> rows = {
+        {"a.mp3 [00:01]", "c:\\a.mp3", 0}, {"", "c:\\b.mp3", 0}, {"\xc3\xa9.mp3 [00:03]", "c:\\e.mp3", 0}};
+    PutEntries(*this, rows);
+    form.Store.Mark(0);  // played: the row shows the marker, the entry's text stays
     SaveAs("c:\\out\\list.txt");
     EXPECT_EQ(shell.dialogFilters, (std::vector<std::string>{"TXT|*.txt|All|*.*"}));
     EXPECT_EQ(files.Content("c:\\out\\list.txt"), "a.mp3 [00:01]  <-\r\n\r\n\xe9.mp3 [00:03]\r\n");
     // One name outside the page: the whole file in UTF-8 after its mark.
-    ListBox1.SetItem(1, "\xe6\x97\xa5.mp3");
+    rows[1].text = "\xe6\x97\xa5.mp3";
+    PutEntries(*this, rows);
+    form.Store.Mark(0);
     SaveAs("c:\\out\\list.txt");
     EXPECT_EQ(files.Content("c:\\out\\list.txt"),
               "\xef\xbb\xbf" "a.mp3 [00:01]  <-\r\n\xe6\x97\xa5.mp3\r\n\xc3\xa9.mp3 [00:03]\r\n");

@@ -94,17 +94,17 @@ TEST_F(FormatTest, RebuildsTheListBoxDroppingRowOnlyMarkers) {
     form.Button3Click();
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"a.mp3 [00:01]", "b.mp3 [00:02]"}));
     EXPECT_EQ(ListBox1.ItemIndex(), -1);
-    EXPECT_EQ(form.Store.Played[0], 1);
+    EXPECT_EQ(form.Store.Played(0), 1);
 }
 
 TEST_F(FormatTest, LeavesSlotsPastTheEndAlone) {
     PutEntries(*this, {{"a b", "c:\\a", 0}, {"c d", "c:\\c", 0}});
-    form.Store.EntryCount = 1;
-    ListBox1.Fill(form.Store.Rows(), 1);
+    form.Store.Remove(1);
+    ListBox1.Fill(form.Store.ShowTexts(), 1);
     CheckOperations(*this, "1");
     form.Button3Click();
-    EXPECT_EQ(form.Store.Entries[0], "a_b");
-    EXPECT_EQ(form.Store.Entries[1], "c d");
+    EXPECT_EQ(form.Store.Text(0), "a_b");
+    EXPECT_EQ(form.Store.Text(1), "c d");
 }
 
 TEST_F(FormatTest, ABadCountChangesNothing) {
@@ -120,7 +120,7 @@ TEST_F(FormatTest, ABadCountChangesNothing) {
         } catch (const RunError& e) {
             EXPECT_EQ(std::string(e.what()), std::string("'") + count + "' is not a valid integer value");
         }
-        EXPECT_EQ(form.Store.Entries[0], "a b\\c_");
+        EXPECT_EQ(form.Store.Text(0), "a b\\c_");
         EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"a b\\c_  <-"}));
     }
 }

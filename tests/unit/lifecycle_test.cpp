@@ -22,18 +22,9 @@ struct LifecycleTest : ::testing::Test, MemForm {
 
 }  // namespace
 
-TEST_F(LifecycleTest, CreationResetsTheListStateAndSeedsTheGeneratorOnce) {
-    form.Store.TotalSeconds = 500;
-    form.Store.CurrentPath = "c:\\old.mp3";
-    form.Store.Played[0] = form.Store.Played[10000] = 1;
-    form.Playback.Paused = 1;
+TEST_F(LifecycleTest, CreationSeedsTheGeneratorOnce) {
     clock.timeOfDay = 4321;
     router.Fire(cid::Form, FormEvent::Create);
-    EXPECT_EQ(form.Store.TotalSeconds, 0u);
-    EXPECT_EQ(form.Store.CurrentPath, "");
-    EXPECT_EQ(form.Store.Played[0], 0);
-    EXPECT_EQ(form.Store.Played[10000], 0);
-    EXPECT_EQ(form.Playback.Paused, 0);
     EXPECT_EQ(clock.timeOfDayReads, 1);
     RandomGenerator seeded;
     seeded.Seed(4321);
@@ -52,11 +43,9 @@ TEST_F(LifecycleTest, CreationRestoresTheStateFile) {
 
 TEST_F(LifecycleTest, UnreadableStateFileIsShownAndTheRestOfCreationSkipped) {
     files.AddDirectory("c:\\tarvolin\\MP3.CFG");
-    form.Playback.Paused = 1;
     router.Fire(cid::Form, FormEvent::Create);
     EXPECT_EQ(shell.errors, (std::vector<std::string>{"File access denied"}));
     EXPECT_EQ(clock.timeOfDayReads, 0);
-    EXPECT_EQ(form.Playback.Paused, 1);
     EXPECT_EQ(GroupBox1.Text(), "\" WinAmp Player \"");
     EXPECT_FALSE(GroupBox1.Enabled());
 }

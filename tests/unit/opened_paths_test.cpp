@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/mem_form.h"
+#include "tests/support/entry_rows.h"
 #include "ui/opened_paths.h"
 
 namespace {
@@ -25,7 +25,7 @@ struct OpenedPathsTest : ::testing::Test, MemForm {
     }
 
     void Open(const Rows& paths, OpenedFrom from = OpenedFrom::Drop) { form.OpenPaths(paths, from); }
-    Rows Paths() const { return Rows(form.Store.Paths.begin(), form.Store.Paths.begin() + form.Store.EntryCount); }
+    Rows Paths() const { return PathsOf(form.Store); }
 };
 
 }  // namespace
@@ -150,8 +150,8 @@ TEST_F(OpenedPathsTest, DroppedFilesStopAtTheListsCapacityAndSaySo) {
     files.AddDirectory("c:\\many");
     for (int i = 0; i < MaxEntries - 1; ++i) files.AddFile("c:\\many\\" + std::to_string(i) + ".mp3", 16000);
     Open({"c:\\many", "d:\\other\\three.mp3", "d:\\other\\four.MP3"});
-    EXPECT_EQ(form.Store.EntryCount, MaxEntries);
-    EXPECT_EQ(form.Store.Paths[MaxEntries - 1], "d:\\other\\three.mp3");
+    EXPECT_EQ(form.Store.Count(), MaxEntries);
+    EXPECT_EQ(form.Store.Path(MaxEntries - 1), "d:\\other\\three.mp3");
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_EQ(shell.messages[0], "The list is full: 1 MP3 files were left out. The list shows what fitted.");
 }

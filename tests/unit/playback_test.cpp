@@ -1,50 +1,32 @@
 #include <gtest/gtest.h>
 
 #include "player/poll_pace.h"
-#include "tests/support/mem_form.h"
+#include "tests/support/entry_rows.h"
+#include "tests/support/player_log.h"
 
 namespace {
 
 const std::vector<std::string> kPaths = {"c:\\m\\a.mp3", "c:\\m\\b.mp3", "c:\\m\\c.mp3", "c:\\m\\d.mp3"};
+
+std::vector<EntryRow> FourEntries() {
+    std::vector<EntryRow> rows;
+    for (const std::string& path : kPaths) rows.push_back({path.substr(5) + " [00:10]", path, 0});
+    return rows;
+}
 
 // A form with a list of four entries, the first current, and a player on the bus.
 struct PlaybackTest : ::testing::Test, MemForm {
     ScriptedPlayer& player = bus.AddPlayer();
 
     PlaybackTest() {
-        for (int i = 0; i < 4; ++i) {
-            form.Store.Entries[i] = kPaths[i].substr(5) + " [00:10]";
-            form.Store.Paths[i] = kPaths[i];
-        }
-        form.Store.EntryCount = 4;
-        ListBox1.Fill(form.Store.Rows(), 4);
+        PutEntries(*this, FourEntries());
         ListBox1.SetItemIndex(0);
-        form.Store.CurrentIndex = 0;
-        form.Store.CurrentPath = kPaths[0];
+        form.Store.SelectCurrent(0);
         player.version = 0x2004;
         player.lengthSeconds = 200;
     }
 
-    // What the player received, one short text per message: the request
-    // number (":wParam" when not 0), "cmd" and the command, "name=" and a name.
-    std::vector<std::string> Received() {
-        std::vector<std::string> out;
-        std::string posted;
-        for (const auto& m : player.log) {
-            if (m.kind == BusMessage::Posted) {
-                if (m.wParam != 0) posted += static_cast<char>(m.wParam);
-                else if (!posted.empty()) out.push_back("posted=" + posted), posted.clear();
-            } else if (m.kind == BusMessage::CopyData) {
-                out.push_back("name=" + m.data.substr(0, m.data.size() - 1));
-            } else if (m.msg == wa::kCommand) {
-                out.push_back("cmd" + std::to_string(m.wParam));
-            } else {
-                out.push_back(std::to_string(m.lParam) + (m.wParam ? ":" + std::to_string(m.wParam) : ""));
-            }
-        }
-        player.log.clear();
-        return out;
-    }
+    std::vector<std::string> Received() { return TakeLog(player); }
     using Log = std::vector<std::string>;
 };
 
@@ -52,30 +34,30 @@ struct PlaybackTest : ::testing::Test, MemForm {
 
 TEST_F(PlaybackTest, LeftClickMakesCurrentWithoutPlaying) {
     ListBox1.Click(2);
-    EXPECT_EQ(form.Store.CurrentIndex, 2);
-    EXPECT_EQ(form.Store.CurrentPath, kPaths[2]);
+    EXPECT_EQ(form.Store.Current(), 2);
+    EXPECT_EQ(form.Store.CurrentPath(), kPaths[2]);
     EXPECT_EQ(ListBox1.Item(2), "c.mp3 [00:10]");
-    EXPECT_EQ(form.Store.Played[2], 0);
+    EXPECT_EQ(form.Store.Played(2), 0);
     EXPECT_EQ(Label9.Text(), "SoundName.Mp3");
     EXPECT_TRUE(Received().empty());
 }
 
 TEST_F(PlaybackTest, KeyboardChangesTheCurrentEntryOnlyBeforeAnyMousePress) {
     ListBox1.PressKey(MoveKey::End);
-    EXPECT_EQ(form.Store.CurrentIndex, 3);  // nothing pressed yet
-    EXPECT_EQ(form.Store.CurrentPath, kPaths[3]);
+    EXPECT_EQ(form.Store.Current(), 3);  // nothing pressed yet
+    EXPECT_EQ(form.Store.CurrentPath(), kPaths[3]);
     ListBox1.Click(1);
     ListBox1.PressKey(MoveKey::Down);
     EXPECT_EQ(ListBox1.ItemIndex(), 2);
-    EXPECT_EQ(form.Store.CurrentIndex, 1);
-    EXPECT_EQ(form.Store.CurrentPath, kPaths[1]);
+    EXPECT_EQ(form.Store.Current(), 1);
+    EXPECT_EQ(form.Store.CurrentPath(), kPaths[1]);
     form.SpeedButton2Click();
     EXPECT_EQ(Label9.Text(), kPaths[1]);  // Play starts the entry last clicked
     ListBox1.Press(0, 1);                 // selection changes while the right button is held count for nothing
     ListBox1.PressKey(MoveKey::Down);
     ListBox1.Release();
     EXPECT_EQ(ListBox1.ItemIndex(), 3);
-    EXPECT_EQ(form.Store.CurrentIndex, 1);
+    EXPECT_EQ(form.Store.Current(), 1);
 }
 
 TEST_F(PlaybackTest, DoubleClickMarksLoadsStartsAndWaitsForTheLength) {
@@ -83,8 +65,8 @@ TEST_F(PlaybackTest, DoubleClickMarksLoadsStartsAndWaitsForTheLength) {
     ListBox1.DoubleClick(1);
     EXPECT_EQ(Received(), (Log{"101", "0", "name=c:\\m\\b.mp3", "102", "105:1", "102", "105:1", "102", "105:1"}));
     EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]  <-");
-    EXPECT_EQ(form.Store.Entries[1], "b.mp3 [00:10]");
-    EXPECT_EQ(form.Store.Played[1], 1);
+    EXPECT_EQ(form.Store.Text(1), "b.mp3 [00:10]");
+    EXPECT_EQ(form.Store.Played(1), 1);
     EXPECT_EQ(Label12.Text(), "Pos: 1");
     EXPECT_EQ(Label9.Text(), kPaths[1]);
     EXPECT_EQ(Label6.Text(), "[03:20]");
@@ -112,56 +94,61 @@ TEST_F(PlaybackTest, PlayLoadsOnlyWhenThePlayerHoldsAnotherFile) {
 }
 
 TEST_F(PlaybackTest, PlayWithoutACurrentPathMarksAndClearsPausedOnly) {
-    form.Store.CurrentPath.clear();
-    form.Playback.Paused = 1;
+    form.Store.SelectCurrent(-1);
+    form.Store.SetCurrentIndex(0);
+    form.SpeedButton3Click();
+    ASSERT_EQ(form.Playback.State(), PlayState::Paused);
+    Received();
     form.SpeedButton2Click();
     EXPECT_TRUE(Received().empty());
     EXPECT_EQ(ListBox1.Item(0), "a.mp3 [00:10]  <-");
-    EXPECT_EQ(form.Playback.Paused, 0);
+    EXPECT_EQ(form.Playback.State(), PlayState::Idle);
     EXPECT_FALSE(Timer1.Enabled());
 }
 
 TEST_F(PlaybackTest, PlayFailuresChangeWhatTheyReachedOnly) {
-    form.Store.EntryCount = 0;
+    form.Store.Clear();
     ListBox1.Clear();
     form.SpeedButton2Click();  // empty list: nothing
     EXPECT_TRUE(Received().empty());
 
-    form.Store.EntryCount = 4;
-    ListBox1.Fill(form.Store.Rows(), 4);
-    form.Store.CurrentIndex = -1;
+    PutEntries(*this, FourEntries());
+    form.Store.SetCurrentIndex(-1);
     EXPECT_THROW(form.SpeedButton2Click(), RunError);  // no such row
     EXPECT_TRUE(Received().empty());
 
-    form.Store.CurrentIndex = 0;
-    Label9.SetText(kPaths[0]);
+    ListBox1.DoubleClick(0);  // the player holds the first entry's file, stopped, its entry unmarked
+    form.SpeedButton4Click();
+    ListBox1.Click(0, 1);
+    Received();
     player.lengthAlwaysUnknown = true;
     EXPECT_THROW(form.SpeedButton2Click(), RunError);  // the seek bar refuses a maximum of -1
-    EXPECT_EQ(form.Playback.SongLength, -1);
+    EXPECT_EQ(Received(), (Log{"102", "105:1"}));
+    EXPECT_EQ(form.Playback.SongLength(), -1);
     EXPECT_EQ(Label6.Text(), "[00:00]");
     EXPECT_FALSE(Timer1.Enabled());
-    EXPECT_EQ(form.Store.Played[0], 1);
+    EXPECT_EQ(form.Store.Played(0), 1);
 }
 
 TEST_F(PlaybackTest, RightClickUnmarksTheSelectedRowAndARestoredEntry) {
+    std::vector<EntryRow> rows = FourEntries();
+    rows[2] = {"c.mp3 [00:10]  <-", kPaths[2], 1};  // restored as played
+    PutEntries(*this, rows);
     ListBox1.DoubleClick(1);
     ListBox1.Click(3, 1);  // anywhere on the list: the selected row
     EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]");
-    EXPECT_EQ(form.Store.Played[1], 0);
+    EXPECT_EQ(form.Store.Played(1), 0);
     EXPECT_EQ(ListBox1.ItemIndex(), 1);
 
-    form.Store.Entries[2] = "c.mp3 [00:10]  <-";  // restored as played
-    form.Store.Played[2] = 1;
-    ListBox1.SetItem(2, form.Store.Entries[2]);
     ListBox1.SetItemIndex(2);
     ListBox1.Click(0, 1);
-    EXPECT_EQ(form.Store.Entries[2], "c.mp3 [00:10]");
+    EXPECT_EQ(form.Store.Text(2), "c.mp3 [00:10]");
     EXPECT_EQ(ListBox1.Item(2), "c.mp3 [00:10]");
-    EXPECT_EQ(form.Store.Played[2], 0);
+    EXPECT_EQ(form.Store.Played(2), 0);
 
     ListBox1.SetItemIndex(-1);
     ListBox1.Click(1, 1);  // no row selected: nothing
-    EXPECT_EQ(form.Playback.LastMouseButton, 2);
+    EXPECT_EQ(form.Playback.LastMouseButton(), 2);
     EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]");
     EXPECT_TRUE(shell.errors.empty());
 }
@@ -212,12 +199,12 @@ TEST_F(PlaybackTest, TickShowsTheClock) {
 TEST_F(PlaybackTest, SongEndAdvancesInListOrderAndWraps) {
     const std::tuple<int, int> cases[] = {{0, 1}, {3, 0}, {-1, 0}, {9, 0}};  // from, to
     for (const auto& [from, to] : cases) {
-        form.Store.CurrentIndex = from;
+        form.Store.SetCurrentIndex(from);
         form.Timer1Timer();
-        EXPECT_EQ(form.Store.CurrentIndex, to) << from;
-        EXPECT_EQ(form.Store.CurrentPath, kPaths[to]);
+        EXPECT_EQ(form.Store.Current(), to) << from;
+        EXPECT_EQ(form.Store.CurrentPath(), kPaths[to]);
         EXPECT_EQ(ListBox1.ItemIndex(), to);
-        EXPECT_EQ(ListBox1.Item(to), form.Store.Entries[to] + "  <-");
+        EXPECT_EQ(ListBox1.Item(to), form.Store.Text(to) + "  <-");
         EXPECT_EQ(Label12.Text(), "Pos: " + std::to_string(to));
         const Log received = Received();
         EXPECT_EQ(Log(received.begin() + 3, received.end()),
@@ -227,21 +214,22 @@ TEST_F(PlaybackTest, SongEndAdvancesInListOrderAndWraps) {
 
 TEST_F(PlaybackTest, RandomPlaysEachEntryOnceThenStartsOver) {
     CheckBox9.SetChecked(true);
-    form.Store.Played[10000] = 1;
-    form.Store.Played[2] = 1;  // already played by a double click
+    MarkSlot(form.Store, 10000);  // a slot past the list
+    form.Store.Mark(2);           // already played by a double click
+    ListBox1.Fill(form.Store.ShowTexts(), 4);
     std::vector<int> order;
     for (int tick = 0; tick < 3; ++tick) {
         form.Timer1Timer();
-        order.push_back(form.Store.CurrentIndex);
+        order.push_back(form.Store.Current());
     }
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, (std::vector<int>{0, 1, 3}));
     form.Timer1Timer();  // every entry played: all marks cleared, rows rebuilt, one picked
-    EXPECT_EQ(form.Store.Played[10000], 0);
+    EXPECT_EQ(form.Store.Played(10000), 0);
     int marked = 0;
     for (int i = 0; i < 4; ++i) {
-        marked += form.Store.Played[i];
-        EXPECT_EQ(ListBox1.Item(i), form.Store.Entries[i] + (i == form.Store.CurrentIndex ? "  <-" : ""));
+        marked += form.Store.Played(i);
+        EXPECT_EQ(ListBox1.Item(i), form.Store.Text(i) + (i == form.Store.Current() ? "  <-" : ""));
     }
     EXPECT_EQ(marked, 1);
 }
@@ -255,23 +243,23 @@ TEST_F(PlaybackTest, PauseAndResumeReturnToTheWholeSecondShown) {
     form.SpeedButton3Click();
     EXPECT_EQ(Received(), (Log{"106:200000"}));
     EXPECT_FALSE(Timer1.Enabled());
-    EXPECT_EQ(form.Playback.Paused, 1);
+    EXPECT_EQ(form.Playback.State(), PlayState::Paused);
     form.SpeedButton3Click();
     EXPECT_EQ(Received(), (Log{"102", "105:1", "106:42000"}));
     EXPECT_TRUE(Timer1.Enabled());
-    EXPECT_EQ(form.Playback.Paused, 0);
+    EXPECT_EQ(form.Playback.State(), PlayState::Running);
 }
 
 TEST_F(PlaybackTest, PauseFirstThingAndDoubleClickWhilePaused) {
     form.SpeedButton3Click();
     EXPECT_EQ(Received(), (Log{"106"}));  // nothing started: seeks to 0
-    ListBox1.DoubleClick(2);
-    EXPECT_EQ(form.Playback.Paused, 1);
+    ListBox1.DoubleClick(2);  // a song started ends the pause
+    EXPECT_EQ(form.Playback.State(), PlayState::Running);
     EXPECT_TRUE(Timer1.Enabled());
     Received();
-    form.SpeedButton3Click();  // resumes the new song at the old song's position
-    EXPECT_EQ(Received(), (Log{"102", "105:1", "106"}));
-    EXPECT_EQ(form.Playback.Paused, 0);
+    form.SpeedButton3Click();  // pauses the new song, not resumes the old one's position
+    EXPECT_EQ(Received(), (Log{"106:200000"}));
+    EXPECT_EQ(form.Playback.State(), PlayState::Paused);
 }
 
 TEST_F(PlaybackTest, StopSendsThePlayerToTheEndAndResetsTheClock) {
@@ -279,7 +267,7 @@ TEST_F(PlaybackTest, StopSendsThePlayerToTheEndAndResetsTheClock) {
     player.playing = 1;
     player.positionMs = 5000;
     form.Timer1Timer();
-    form.Playback.Paused = 1;
+    form.SpeedButton3Click();
     Received();
     form.SpeedButton4Click();
     EXPECT_EQ(Received(), (Log{"106:200000"}));
@@ -288,7 +276,7 @@ TEST_F(PlaybackTest, StopSendsThePlayerToTheEndAndResetsTheClock) {
     EXPECT_EQ(Label8.Text(), "[00:00]");
     EXPECT_EQ(TrackBar1.Position(), 0);
     EXPECT_FALSE(Timer1.Enabled());
-    EXPECT_EQ(form.Playback.Paused, 1);
+    EXPECT_EQ(form.Playback.State(), PlayState::Paused);
     EXPECT_EQ(Label9.Text(), kPaths[0]);
 }
 
@@ -335,29 +323,29 @@ TEST_F(PlaybackTest, NoPhantomPlaysWithoutAPlayer) {
     player.hung = false;
     player.Close();
     for (int tick = 0; tick < 5; ++tick) form.Timer1Timer();
-    EXPECT_EQ(form.Store.CurrentIndex, 0);
-    EXPECT_EQ(form.Store.Played[1], 0);
+    EXPECT_EQ(form.Store.Current(), 0);
+    EXPECT_EQ(form.Store.Played(1), 0);
     EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]");
 
     ScriptedPlayer& again = bus.AddPlayer();  // a player is there again and stopped: play on
     again.version = 0x2004;
     form.Timer1Timer();
-    EXPECT_EQ(form.Store.CurrentIndex, 1);
+    EXPECT_EQ(form.Store.Current(), 1);
 }
 
 TEST_F(PlaybackTest, AStartWithAPlayerGoneShowsLengthZero) {
     player.Close();
     ListBox1.DoubleClick(3);
-    EXPECT_EQ(form.Playback.SongLength, 0);
+    EXPECT_EQ(form.Playback.SongLength(), 0);
     EXPECT_EQ(Label6.Text(), "[00:00]");
     EXPECT_EQ(TrackBar1.Max(), 0);
-    EXPECT_EQ(form.Store.Played[3], 1);
+    EXPECT_EQ(form.Store.Played(3), 1);
 }
 
 TEST_F(PlaybackTest, TheWaitForALengthEnds) {
     player.lengthAlwaysUnknown = true;
     ListBox1.DoubleClick(1);
-    EXPECT_EQ(form.Playback.SongLength, 0);
+    EXPECT_EQ(form.Playback.SongLength(), 0);
     EXPECT_EQ(Label6.Text(), "[00:00]");
     EXPECT_TRUE(Timer1.Enabled());
 }
@@ -368,7 +356,7 @@ TEST_F(PlaybackTest, AClearedListStopsTheAdvance) {
     Received();
     form.Timer1Timer();
     EXPECT_EQ(Received(), (Log{"105", "104", "104"}));
-    EXPECT_EQ(form.Store.CurrentIndex, 0);
+    EXPECT_EQ(form.Store.Current(), 0);
     EXPECT_TRUE(Timer1.Enabled());
 }
 
@@ -389,9 +377,8 @@ TEST_F(PlaybackTest, LengthsASeekCannotCarryAreUnknownAndSeeksStayInRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         player.lengthSeconds = c.answer;
-        form.Playback.Paused = 0;
         ListBox1.DoubleClick(0);
-        EXPECT_EQ(form.Playback.SongLength, c.length);
+        EXPECT_EQ(form.Playback.SongLength(), c.length);
         EXPECT_EQ(Label6.Text(), c.shown);
         Received();
         form.SpeedButton3Click();
@@ -454,7 +441,7 @@ TEST_F(PlaybackTest, TheTickThatSeesTheEndStartsTheNextEntryAtTheFloor) {
     player.playing = 0;
     player.positionMs = -1;
     form.Timer1Timer();
-    EXPECT_EQ(form.Store.CurrentIndex, 1);
+    EXPECT_EQ(form.Store.Current(), 1);
     EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);
 }
 
@@ -491,14 +478,16 @@ TEST_F(PlaybackTest, SkipsWhilePlayingPollAtTheFloorUntilTheNextTick) {
 
 TEST_F(PlaybackTest, AFileAnOldPlayerCannotOpenIsPassedOverUnmarkedAndNamedInOneBox) {
     const std::string nihon = "c:\\m\\\xe6\x97\xa5.mp3";  // no form in the code page, no short name
-    form.Store.Paths[1] = nihon;
+    std::vector<EntryRow> rows = FourEntries();
+    rows[1].path = nihon;
+    PutEntries(*this, rows);
     // The song ends: b cannot reach this player, so c plays and b stays unmarked.
-    form.Store.CurrentIndex = 0;
+    form.Store.SelectCurrent(0);
     Timer1.SetEnabled(true);
     form.Timer1Timer();
-    EXPECT_EQ(form.Store.CurrentIndex, 2);
-    EXPECT_EQ(form.Store.Played[1], 0);
-    EXPECT_EQ(form.Store.Played[2], 1);
+    EXPECT_EQ(form.Store.Current(), 2);
+    EXPECT_EQ(form.Store.Played(1), 0);
+    EXPECT_EQ(form.Store.Played(2), 1);
     EXPECT_EQ(Label9.Text(), kPaths[2]);
     EXPECT_EQ(shell.errors, std::vector<std::string>{CannotOpenMessage({nihon})});
     EXPECT_TRUE(Timer1.Enabled());
@@ -507,13 +496,13 @@ TEST_F(PlaybackTest, AFileAnOldPlayerCannotOpenIsPassedOverUnmarkedAndNamedInOne
     ListBox1.Click(1);
     ListBox1.DoubleClick(1);
     EXPECT_EQ(Received(), Log{"0"});  // only its version was asked
-    EXPECT_EQ(form.Store.Played[1], 0);
+    EXPECT_EQ(form.Store.Played(1), 0);
     EXPECT_EQ(shell.errors.size(), 2u);
     // With a short name on the volume it goes by that name.
     files.shortPaths[nihon] = "c:\\m\\NIHON~1.MP3";
     ListBox1.DoubleClick(1);
     EXPECT_EQ(Received(), (Log{"0", "101", "0", "name=c:\\m\\NIHON~1.MP3", "102", "105:1"}));
-    EXPECT_EQ(form.Store.Played[1], 1);
+    EXPECT_EQ(form.Store.Played(1), 1);
 }
 
 TEST_F(PlaybackTest, TheFileThePlayerHoldsAndThePauseSecondAreKeptByTheModelNotReadFromControls) {

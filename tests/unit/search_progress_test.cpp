@@ -42,7 +42,7 @@ TEST_F(SearchProgressTest, ReportsTheCountsAfterEachDirectoryButTheLast) {
     EXPECT_EQ(progress.reports, (std::vector<std::pair<int32_t, int32_t>>{{1, 0}, {3, 1}, {5, 2}}));
     EXPECT_FALSE(outcome.stopped);
     EXPECT_EQ(outcome.DirHead, 3);
-    EXPECT_EQ(store.EntryCount, 7);
+    EXPECT_EQ(store.Count(), 7);
 }
 
 TEST_F(SearchProgressTest, AStopKeepsWhatWasFoundAndSearchesNoFurther) {
@@ -52,10 +52,10 @@ TEST_F(SearchProgressTest, AStopKeepsWhatWasFoundAndSearchesNoFurther) {
     EXPECT_TRUE(outcome.stopped);
     EXPECT_EQ(files.enumerationsStarted - before, 2);
     EXPECT_EQ(outcome.DirHead, 1);
-    ASSERT_EQ(store.EntryCount, 3);
-    EXPECT_EQ(store.Paths[0], "c:\\s\\s.mp3");
-    EXPECT_EQ(store.Paths[2], "c:\\s\\a\\2.mp3");
-    EXPECT_EQ(store.TotalSeconds, 3u);
+    ASSERT_EQ(store.Count(), 3);
+    EXPECT_EQ(store.Path(0), "c:\\s\\s.mp3");
+    EXPECT_EQ(store.Path(2), "c:\\s\\a\\2.mp3");
+    EXPECT_EQ(store.TotalSeconds(), 3u);
 }
 
 TEST_F(SearchProgressTest, ASearchOfOneDirectoryIsNeverAskedAndNeverStopped) {
@@ -64,7 +64,7 @@ TEST_F(SearchProgressTest, ASearchOfOneDirectoryIsNeverAskedAndNeverStopped) {
     const SearchOutcome outcome = SearchMp3Files(store, files, options, &progress);
     EXPECT_TRUE(progress.reports.empty());
     EXPECT_FALSE(outcome.stopped);
-    EXPECT_EQ(store.EntryCount, 2);
+    EXPECT_EQ(store.Count(), 2);
 }
 
 TEST(DirsSearchedTextTest, SaysWhenTheSearchWasStopped) {

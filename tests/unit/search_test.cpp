@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "tests/support/mem_form.h"
+#include "tests/support/entry_rows.h"
 #include "tracklist/search.h"
 
 namespace {
@@ -22,8 +22,8 @@ TEST_F(SearchTest, EmptyDirectoryGivesAnEmptyListAndNoCurrentEntry) {
     EXPECT_EQ(ListBox1.Count(), 0);
     EXPECT_EQ(Label1.Text(), "0 [00:00:00]");
     EXPECT_EQ(Label4.Text(), "0");
-    EXPECT_EQ(form.Store.CurrentIndex, -1);
-    EXPECT_EQ(form.Store.CurrentPath, "");
+    EXPECT_EQ(form.Store.Current(), -1);
+    EXPECT_EQ(form.Store.CurrentPath(), "");
     EXPECT_FALSE(Button3.Enabled());
     EXPECT_FALSE(Button4.Enabled());
 }
@@ -37,12 +37,12 @@ TEST_F(SearchTest, WalksBreadthFirstAndCountsSubdirectories) {
     Search("c:\\s");
     EXPECT_EQ(ListBox1.Rows(),
               (std::vector<std::string>{"s.mp3 [00:01]", "a.mp3 [00:01]", "b.mp3 [00:01]", "c.mp3 [00:01]"}));
-    EXPECT_EQ(form.Store.Paths[3], "c:\\s\\a\\c\\c.mp3");
+    EXPECT_EQ(form.Store.Path(3), "c:\\s\\a\\c\\c.mp3");
     EXPECT_EQ(Label4.Text(), "3");
     EXPECT_EQ(Label1.Text(), "4 [00:00:04]");
     EXPECT_EQ(ListBox1.ItemIndex(), 0);
-    EXPECT_EQ(form.Store.CurrentIndex, 0);
-    EXPECT_EQ(form.Store.CurrentPath, "c:\\s\\s.mp3");
+    EXPECT_EQ(form.Store.Current(), 0);
+    EXPECT_EQ(form.Store.CurrentPath(), "c:\\s\\s.mp3");
     EXPECT_TRUE(Button3.Enabled());
     EXPECT_TRUE(Button4.Enabled());
 }
@@ -73,9 +73,9 @@ TEST_F(SearchTest, AddSubAndUpcaseDirShapeTheEntryButNeverThePath) {
         CheckBox5.SetChecked(addSub);
         CheckBox6.SetChecked(upcase);
         Search("c:\\music");
-        EXPECT_EQ(form.Store.Entries[0], entry);
+        EXPECT_EQ(form.Store.Text(0), entry);
         EXPECT_EQ(ListBox1.Item(0), entry);
-        EXPECT_EQ(form.Store.Paths[0], "c:\\music\\song.mp3");
+        EXPECT_EQ(form.Store.Path(0), "c:\\music\\song.mp3");
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(SearchTest, RoundsEachFileAndAddsTheRoundedValues) {
     CheckBox5.SetChecked(false);
     Search("c:\\r");
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"half.mp3 [00:00]", "oneandhalf.mp3 [00:02]"}));
-    EXPECT_EQ(form.Store.TotalSeconds, 2u);
+    EXPECT_EQ(form.Store.TotalSeconds(), 2u);
     Edit2.SetText("64");  // 14000 bytes per second
     Search("c:\\r");
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"half.mp3 [00:01]", "oneandhalf.mp3 [00:02]"}));
@@ -108,24 +108,24 @@ TEST_F(SearchTest, NewListClearsMarksAndAppendKeepsThem) {
     files.AddFile("c:\\l\\sub\\d.mp3", 0);
     Search("c:\\l");
     EXPECT_EQ(Label1.Text(), "4 [00:00:30]");
-    form.Store.Played[1] = 1;
-    form.Store.Played[5] = 1;  // a mark left in a slot past the end
+    form.Store.Mark(1);
+    MarkSlot(form.Store, 5);  // a mark left in a slot past the end
     CheckBox10.SetChecked(true);
     Search("c:\\l\\sub");
-    EXPECT_EQ(form.Store.EntryCount, 5);
-    EXPECT_EQ(form.Store.Played[1], 1);
+    EXPECT_EQ(form.Store.Count(), 5);
+    EXPECT_EQ(form.Store.Played(1), 1);
     EXPECT_EQ(Label1.Text(), "5 [00:00:30]");
     EXPECT_EQ(Label4.Text(), "0");
     Search("c:\\l");
-    EXPECT_EQ(form.Store.EntryCount, 9);
-    EXPECT_EQ(form.Store.Played[5], 1);  // the appended entry took over the slot's mark
+    EXPECT_EQ(form.Store.Count(), 9);
+    EXPECT_EQ(form.Store.Played(5), 1);  // the appended entry took over the slot's mark
     EXPECT_EQ(Label1.Text(), "9 [00:01:00]");
-    EXPECT_EQ(form.Store.CurrentIndex, 0);
+    EXPECT_EQ(form.Store.Current(), 0);
     CheckBox10.SetChecked(false);
     Search("c:\\l");
-    EXPECT_EQ(form.Store.EntryCount, 4);
-    EXPECT_EQ(form.Store.Played[1], 0);
-    EXPECT_EQ(form.Store.Played[5], 0);
+    EXPECT_EQ(form.Store.Count(), 4);
+    EXPECT_EQ(form.Store.Played(1), 0);
+    EXPECT_EQ(form.Store.Played(5), 0);
 }
 
 TEST_F(SearchTest, EmptyPathFieldSearchesNothing) {
@@ -146,7 +146,7 @@ TEST_F(SearchTest, MissingDirectoryContributesNothing) {
 TEST_F(SearchTest, ExactlyFullListNeedsNoMessage) {
     for (int i = 0; i < MaxEntries; ++i) files.AddFile("c:\\big\\f" + std::to_string(i) + ".mp3", 0);
     Search("c:\\big");
-    EXPECT_EQ(form.Store.EntryCount, MaxEntries);
+    EXPECT_EQ(form.Store.Count(), MaxEntries);
     EXPECT_TRUE(shell.messages.empty());
 }
 
@@ -158,10 +158,10 @@ TEST_F(SearchTest, StopsAddingAtCapacityAndTellsTheUser) {
     Search("c:\\big");
     CheckBox10.SetChecked(true);
     Search("c:\\more");
-    EXPECT_EQ(form.Store.EntryCount, MaxEntries);
+    EXPECT_EQ(form.Store.Count(), MaxEntries);
     EXPECT_EQ(ListBox1.Count(), MaxEntries);
-    EXPECT_EQ(form.Store.Paths[MaxEntries - 1], "c:\\more\\g1.mp3");
-    EXPECT_EQ(form.Store.TotalSeconds, static_cast<uint64_t>(MaxEntries));
+    EXPECT_EQ(form.Store.Path(MaxEntries - 1), "c:\\more\\g1.mp3");
+    EXPECT_EQ(form.Store.TotalSeconds(), static_cast<uint64_t>(MaxEntries));
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_NE(shell.messages[0].find("2 MP3 files were left out"), std::string::npos);
 }
@@ -171,7 +171,7 @@ TEST_F(SearchTest, StopsQueuingDirectoriesAtCapacity) {
     files.AddFile("c:\\t\\d0\\first.mp3", 0);
     Search("c:\\t");
     EXPECT_EQ(Label4.Text(), std::to_string(MaxEntries - 1));
-    EXPECT_EQ(form.Store.EntryCount, 1);
+    EXPECT_EQ(form.Store.Count(), 1);
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_NE(shell.messages[0].find("5 directories were not searched"), std::string::npos);
 }
@@ -240,7 +240,7 @@ TEST_F(SearchTest, NamesInEveryScriptAreListedByTheirRealNamesAndOnlyNamesWithou
     Search("c:\\u");
     EXPECT_EQ(ListBox1.Rows(),
               (std::vector<std::string>{japanese + ".mp3 [00:02]", "caf\xc3\xa9.MP3 [00:01]", "x.mp3 [00:01]"}));
-    EXPECT_EQ(form.Store.Paths[2], "c:\\u\\" + japanese + "\\x.mp3");
+    EXPECT_EQ(form.Store.Path(2), "c:\\u\\" + japanese + "\\x.mp3");
     EXPECT_EQ(Label4.Text(), "1");
     EXPECT_EQ(shell.messages, std::vector<std::string>{"1 file was left out: its name is not valid Unicode. "
                                                        "1 directory was not searched: its name is not valid Unicode."});
@@ -303,7 +303,7 @@ TEST_F(LongSearchTest, EscStopsTheSearchAndWhatWasFoundStaysListed) {
     EXPECT_EQ(Label4.Text(), "7 (stopped)");
     ASSERT_EQ(ListBox1.Count(), 14);
     EXPECT_EQ(ListBox1.Item(13), "y.mp3 [00:01]");
-    EXPECT_EQ(form.Store.Paths[13], "c:\\w\\d106\\y.mp3");
+    EXPECT_EQ(form.Store.Path(13), "c:\\w\\d106\\y.mp3");
     EXPECT_EQ(ListBox1.ItemIndex(), 0);
     EXPECT_TRUE(Button3.Enabled());
     EXPECT_TRUE(shell.messages.empty());

@@ -30,14 +30,13 @@ std::string RandomText(std::mt19937& random) {
 TEST_F(SortTest, AscendingByBytesWithPathsAndMarks) {
     PutEntries(*this, {{"b", "c:\\b", 1}, {"A", "c:\\A", 0}, {"a", "c:\\a", 1}});
     ListBox1.SetItemIndex(2);
-    form.Store.CurrentIndex = 2;
-    form.Store.CurrentPath = "c:\\a";
+    form.Store.SelectCurrent(2);
     form.Button2Click();
     EXPECT_EQ(EntriesOf(form.Store), (std::vector<EntryRow>{{"A", "c:\\A", 0}, {"a", "c:\\a", 1}, {"b", "c:\\b", 1}}));
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"A", "a", "b"}));
     EXPECT_EQ(ListBox1.ItemIndex(), -1);
-    EXPECT_EQ(form.Store.CurrentIndex, 2);
-    EXPECT_EQ(form.Store.CurrentPath, "c:\\a");
+    EXPECT_EQ(form.Store.Current(), 2);
+    EXPECT_EQ(form.Store.CurrentPath(), "c:\\a");
 }
 
 TEST_F(SortTest, PrefixesFirstAndBytesAboveTheAsciiRangeLast) {
@@ -72,16 +71,14 @@ TEST_F(SortTest, MatchesTheLiteralLoopsOnRandomLists) {
             std::vector<std::string> pool(1 + random() % 6);
             for (auto& text : pool) text = RandomText(random);
             const int count = static_cast<int>(random() % 41);
+            std::vector<EntryRow> slots;
             for (int i = 0; i < kSlots; ++i) {
                 const bool used = i < count;
-                form.Store.Entries[i] = used ? pool[random() % pool.size()] : "";
-                form.Store.Paths[i] = (used ? "p" : "stale") + std::to_string(i);
-                form.Store.Played[i] = static_cast<uint8_t>(random() % 2);
-                expected.Entries[i] = form.Store.Entries[i];
-                expected.Paths[i] = form.Store.Paths[i];
-                expected.Played[i] = form.Store.Played[i];
+                slots.push_back({used ? pool[random() % pool.size()] : "", (used ? "p" : "stale") + std::to_string(i),
+                                 static_cast<uint8_t>(random() % 2)});
             }
-            form.Store.EntryCount = expected.EntryCount = count;
+            SetSlots(form.Store, slots, count);
+            SetSlots(expected, slots, count);
             SortEntries(form.Store, codePage);
             LiteralSortEntries(expected);
             ASSERT_EQ(SlotsOf(form.Store, 0, kSlots), SlotsOf(expected, 0, kSlots)) << "seed " << seed << " list " << list;

@@ -127,16 +127,13 @@ TEST(StateFileFuzz, LoaderTakesAnyBytesAndKeepsTheListConsistent) {
         m.files.AddFileWithContent(StateFile, bytes);
         ASSERT_NO_THROW(m.form.LoadState());
         const TrackStore& f = m.form.Store;
-        ASSERT_GE(f.EntryCount, 0);
-        ASSERT_LE(f.EntryCount, MaxEntries);
-        EXPECT_EQ(m.ListBox1.Rows(), std::vector<std::string>(f.Entries.begin(), f.Entries.begin() + f.EntryCount));
-        for (int i = 0; i < f.EntryCount; ++i) {
-            EXPECT_EQ(existing.count(f.Paths[i]), 1u) << f.Paths[i];
-            EXPECT_LE(f.Played[i], 1);
-        }
-        if (f.EntryCount > 0) {
-            EXPECT_EQ(m.ListBox1.ItemIndex(), f.CurrentIndex);
-            EXPECT_EQ(f.CurrentPath, f.CurrentIndex >= 0 ? f.Paths[f.CurrentIndex] : std::string());
+        ASSERT_GE(f.Count(), 0);
+        ASSERT_LE(f.Count(), MaxEntries);
+        EXPECT_EQ(m.ListBox1.Rows(), f.Rows());
+        for (int i = 0; i < f.Count(); ++i) EXPECT_EQ(existing.count(f.Path(i)), 1u) << f.Path(i);
+        if (f.Count() > 0) {
+            EXPECT_EQ(m.ListBox1.ItemIndex(), f.Current());
+            EXPECT_EQ(f.CurrentPath(), f.Current() >= 0 ? f.Path(f.Current()) : std::string());
         }
         EXPECT_LE(m.shell.errors.size(), 2u);
         // A zero byte in the offending text ends the message early, as it ends the text in the error box.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/mem_form.h"
+#include "tests/support/entry_rows.h"
 #include "tracklist/statefile.h"
 
 namespace {
@@ -24,7 +24,11 @@ struct StateFileTest : ::testing::Test, MemForm {
         next->form.LoadState();
         return next;
     }
-    std::vector<int> PlayedMarks() const { return {form.Store.Played.begin(), form.Store.Played.begin() + form.Store.EntryCount}; }
+    std::vector<int> PlayedMarks() const {
+        std::vector<int> marks;
+        for (int i = 0; i < form.Store.Count(); ++i) marks.push_back(form.Store.Played(i) ? 1 : 0);
+        return marks;
+    }
 };
 
 }  // namespace
@@ -35,8 +39,8 @@ TEST_F(StateFileTest, ThreeEntriesWithTheSecondPlayedComeBackAsTheyWere) {
     files.AddFile("c:\\music\\three.mp3", 16000 * 5);
     Edit1.SetText("c:\\music");
     form.Button1Click();
-    form.Store.Played[1] = 1;
-    form.Store.CurrentIndex = 1;
+    form.Store.Mark(1);
+    form.Store.SetCurrentIndex(1);
     form.Button5Click();
     EXPECT_EQ(Saved(), "c:\\music\\one.mp3B\r\nc:\\music\\two.mp3A\r\nc:\\music\\three.mp3B\r\nABAB12800001\r\n");
     EXPECT_EQ(shell.closeRequests, 1);
@@ -45,20 +49,20 @@ TEST_F(StateFileTest, ThreeEntriesWithTheSecondPlayedComeBackAsTheyWere) {
     const TrackStore& f = next->form.Store;
     const Rows rows = {"C:\\MUSIC\\one.mp3 [01:05]", "C:\\MUSIC\\two.mp3 [02:10]  <-", "C:\\MUSIC\\three.mp3 [00:05]"};
     EXPECT_EQ(next->ListBox1.Rows(), rows);
-    EXPECT_EQ(Rows(f.Entries.begin(), f.Entries.begin() + 3), rows);
-    EXPECT_EQ(Rows(f.Paths.begin(), f.Paths.begin() + 3),
+    EXPECT_EQ(TextsOf(f), rows);
+    EXPECT_EQ(PathsOf(f),
               (Rows{"c:\\music\\one.mp3", "c:\\music\\two.mp3", "c:\\music\\three.mp3"}));
-    EXPECT_EQ(f.EntryCount, 3);
-    EXPECT_EQ(f.Played[0], 0);
-    EXPECT_EQ(f.Played[1], 1);
-    EXPECT_EQ(f.Played[2], 0);
+    EXPECT_EQ(f.Count(), 3);
+    EXPECT_EQ(f.Played(0), false);
+    EXPECT_EQ(f.Played(1), true);
+    EXPECT_EQ(f.Played(2), false);
     EXPECT_EQ(next->ListBox1.ItemIndex(), 1);
-    EXPECT_EQ(f.CurrentIndex, 1);
-    EXPECT_EQ(f.CurrentPath, "c:\\music\\two.mp3");
+    EXPECT_EQ(f.Current(), 1);
+    EXPECT_EQ(f.CurrentPath(), "c:\\music\\two.mp3");
     EXPECT_EQ(next->Label1.Text(), "3 [00:03:20]");
     EXPECT_TRUE(next->Button4.Enabled());
     EXPECT_FALSE(next->Button3.Enabled());
-    EXPECT_EQ(f.TotalSeconds, 0u);
+    EXPECT_EQ(f.TotalSeconds(), 0u);
     EXPECT_TRUE(next->shell.errors.empty());
 
     next->form.Button5Click();
@@ -93,7 +97,7 @@ TEST_F(StateFileTest, OptionsLineSetsTheOptionsAndIsWrittenBack) {
         EXPECT_EQ(m.CheckBox6.Checked(), c.upcaseDir);
         EXPECT_EQ(m.CheckBox9.Checked(), c.random);
         EXPECT_EQ(m.Edit2.Text(), c.rate);
-        EXPECT_EQ(m.form.Store.CurrentIndex, c.position);
+        EXPECT_EQ(m.form.Store.Current(), c.position);
         // An empty list leaves the list box, the summary and "Save to TXT" alone.
         EXPECT_EQ(m.ListBox1.Count(), 0);
         EXPECT_EQ(m.Label1.Text(), "0");
@@ -125,10 +129,10 @@ TEST_F(StateFileTest, EmptyRateIsSavedAsZerosAndLoadsAsZero) {
 }
 
 TEST_F(StateFileTest, NegativePositionIsSavedAsZeroAndBecomesZero) {
-    form.Store.CurrentIndex = -1;
+    form.Store.SetCurrentIndex(-1);
     form.Button5Click();
     EXPECT_EQ(Saved(), "ABAB12800000\r\n");
-    EXPECT_EQ(form.Store.CurrentIndex, 0);
+    EXPECT_EQ(form.Store.Current(), 0);
 }
 
 TEST_F(StateFileTest, MissingFilesAreDroppedAndThePositionCountsAmongTheRest) {
@@ -146,10 +150,10 @@ TEST_F(StateFileTest, MissingFilesAreDroppedAndThePositionCountsAmongTheRest) {
         m.files.AddFileWithContent(StateFile, entries + "BBBB128" + c.position + "\r\n");
         m.form.LoadState();
         EXPECT_EQ(m.ListBox1.Rows(), (Rows{"a.mp3 [00:00]", "c.mp3 [00:00]", "d.mp3 [00:00]"}));
-        EXPECT_EQ(m.form.Store.EntryCount, 3);
+        EXPECT_EQ(m.form.Store.Count(), 3);
         EXPECT_EQ(m.ListBox1.ItemIndex(), c.index);
-        EXPECT_EQ(m.form.Store.CurrentIndex, c.index);
-        EXPECT_EQ(m.form.Store.CurrentPath, c.path);
+        EXPECT_EQ(m.form.Store.Current(), c.index);
+        EXPECT_EQ(m.form.Store.CurrentPath(), c.path);
         EXPECT_EQ(m.Label1.Text(), "3 [00:00:00]");
     }
 }
@@ -169,8 +173,8 @@ TEST_F(StateFileTest, AddSubAndUpcaseDirShapeTheRestoredTexts) {
         m.files.AddFileWithContent(StateFile, "c:\\Music\\Song.mp3A\r\n" + std::string(flags) + "12800000\r\n");
         m.form.LoadState();
         EXPECT_EQ(m.ListBox1.Rows(), Rows{entry});
-        EXPECT_EQ(m.form.Store.Entries[0], entry);
-        EXPECT_EQ(m.form.Store.Paths[0], "c:\\Music\\Song.mp3");
+        EXPECT_EQ(m.form.Store.Text(0), entry);
+        EXPECT_EQ(m.form.Store.Path(0), "c:\\Music\\Song.mp3");
     }
 }
 
@@ -249,8 +253,8 @@ TEST_F(StateFileTest, BadNumbersAreShownAndTheLoadGoesOn) {
         EXPECT_TRUE(m.CheckBox9.Checked());
         EXPECT_EQ(m.ListBox1.Rows(), Rows{"x.mp3 [00:00]  <-"});
         EXPECT_EQ(m.ListBox1.ItemIndex(), 0);
-        EXPECT_EQ(m.form.Store.CurrentIndex, 0);
-        EXPECT_EQ(m.form.Store.CurrentPath, "c:\\m\\x.mp3");
+        EXPECT_EQ(m.form.Store.Current(), 0);
+        EXPECT_EQ(m.form.Store.CurrentPath(), "c:\\m\\x.mp3");
         EXPECT_EQ(m.Label1.Text(), "1 [00:00:00]");
         EXPECT_TRUE(m.Button4.Enabled());
     }
@@ -288,10 +292,10 @@ TEST_F(StateFileTest, ShortOrMissingOptionsLineKeepsWhatItLacks) {
         EXPECT_EQ(m.CheckBox6.Checked(), c.upcaseDir);
         EXPECT_EQ(m.CheckBox9.Checked(), c.random);
         EXPECT_EQ(m.Edit2.Text(), "160");
-        EXPECT_EQ(m.form.Store.EntryCount, c.entries);
+        EXPECT_EQ(m.form.Store.Count(), c.entries);
         EXPECT_EQ(m.ListBox1.Count(), c.entries);
         EXPECT_EQ(m.ListBox1.ItemIndex(), c.entries > 0 ? 0 : -1);
-        EXPECT_EQ(m.form.Store.CurrentIndex, 0);
+        EXPECT_EQ(m.form.Store.Current(), 0);
     }
 }
 
@@ -309,14 +313,14 @@ TEST_F(StateFileTest, NoStateFileChangesNothing) {
 
 TEST_F(StateFileTest, UnreadableStateFileStopsTheLoadWithTheError) {
     files.AddDirectory(StateFile);
-    form.Store.EntryCount = 2;
+    SetEntries(form.Store, {{"a.mp3 [00:01]", "c:\\m\\a.mp3", 0}, {"b.mp3 [00:01]", "c:\\m\\b.mp3", 0}});
     try {
         form.LoadState();
         ADD_FAILURE() << "the load went on";
     } catch (const RunError& e) {
         EXPECT_STREQ(e.what(), "File access denied");
     }
-    EXPECT_EQ(form.Store.EntryCount, 0);
+    EXPECT_EQ(form.Store.Count(), 0);
     EXPECT_TRUE(CheckBox5.Checked());
     EXPECT_EQ(Edit2.Text(), "128");
 }
@@ -331,8 +335,7 @@ TEST(StateFileSave, FailedSaveKeepsTheOldFileAndTheWindowOpen) {
         MemForm m;
         m.files.AddFileWithContent(StateFile, "c:\\m\\old.mp3B\r\nABAB12800000\r\n");
         lock(m.files);
-        m.form.Store.EntryCount = 1;
-        m.form.Store.Paths[0] = "c:\\m\\new.mp3";
+        SetEntries(m.form.Store, {{"new.mp3 [00:01]", "c:\\m\\new.mp3", 0}});
         try {
             m.form.Button5Click();
             ADD_FAILURE() << "the save went through";
@@ -353,8 +356,8 @@ TEST_F(StateFileTest, PathsLongerThanTheOldLimitAreKept) {
     form.Button5Click();
     EXPECT_EQ(Saved().substr(0, file.size() + 3), file + "B\r\n");
     const auto next = Restart();
-    EXPECT_EQ(next->form.Store.EntryCount, 1);
-    EXPECT_EQ(next->form.Store.Paths[0], file);
+    EXPECT_EQ(next->form.Store.Count(), 1);
+    EXPECT_EQ(next->form.Store.Path(0), file);
 }
 
 TEST_F(StateFileTest, StateFileSitsBesideTheExecutable) {
@@ -376,9 +379,9 @@ TEST_F(StateFileTest, MoreLinesThanTheListHoldsFillItAndSayWhatWasLeftOut) {
     bytes += "c:\\m\\gone.mp3B\r\nBABA06400005\r\n";
     WriteStateFile(bytes);
     form.LoadState();
-    EXPECT_EQ(form.Store.EntryCount, MaxEntries);
+    EXPECT_EQ(form.Store.Count(), MaxEntries);
     EXPECT_EQ(ListBox1.Count(), MaxEntries);
-    EXPECT_EQ(form.Store.Paths[MaxEntries - 1], paths[MaxEntries - 1]);
+    EXPECT_EQ(form.Store.Path(MaxEntries - 1), paths[MaxEntries - 1]);
     EXPECT_EQ(ListBox1.Item(MaxEntries - 1), "f10000.mp3 [00:01]");
     EXPECT_EQ(Edit2.Text(), "64");
     EXPECT_TRUE(CheckBox10.Checked());

@@ -76,15 +76,14 @@ TEST(Win32FileSystem, SearchOverARealTreeWithOrWithoutTrailingBackslash) {
     dir.File("a\\deep.MP3", 32000);
     dir.File("a\\note.txt", 5);
     Win32FileSystem fs;
-    MemForm m;
-    m.form.Files = &fs;
+    MemForm m(fs);
     m.CheckBox5.SetChecked(false);
     for (const std::string& start : {dir.path, dir.path + "\\"}) {
         m.Edit1.SetText(start);
         m.form.Button1Click();
         EXPECT_EQ(m.ListBox1.Rows(), (std::vector<std::string>{"top.mp3 [00:01]", "deep.MP3 [00:02]"}));
         EXPECT_EQ(m.Label4.Text(), "1");
-        EXPECT_EQ(m.form.Store.Paths[1], dir.path + "\\a\\deep.MP3");
+        EXPECT_EQ(m.form.Store.Path(1), dir.path + "\\a\\deep.MP3");
     }
 }
 
@@ -120,13 +119,12 @@ TEST(Win32FileSystem, PathsPastTheOldLimitAreSearchedReadAndReplaced) {
     ASSERT_GT(dir.path.size() + 1 + longName.size(), 262u);
     ASSERT_GT(deepDir.size(), 318u);
     Win32FileSystem fs;
-    MemForm m;
-    m.form.Files = &fs;
+    MemForm m(fs);
     m.CheckBox5.SetChecked(false);
     m.Edit1.SetText(dir.path);
     m.form.Button1Click();
     EXPECT_EQ(m.ListBox1.Rows(), (std::vector<std::string>{longName + " [00:01]", "deep.mp3 [00:02]"}));
-    EXPECT_EQ(m.form.Store.Paths[1], deepDir + "\\deep.mp3");
+    EXPECT_EQ(m.form.Store.Path(1), deepDir + "\\deep.mp3");
     EXPECT_TRUE(m.shell.messages.empty());
 
     const std::string file = deepDir + "\\state.txt";
@@ -155,13 +153,12 @@ TEST(Win32FileSystem, NamesInEveryScriptAreListedSearchedAndEnteredByTheirRealNa
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{".", "..", japanUtf8, japanUtf8 + ".mp3", japanUtf8 + ".txt"}));
 
-    MemForm m;
-    m.form.Files = &fs;
+    MemForm m(fs);
     m.CheckBox5.SetChecked(false);
     m.Edit1.SetText(uni);
     m.form.Button1Click();
     EXPECT_EQ(m.ListBox1.Rows(), (std::vector<std::string>{japanUtf8 + ".mp3 [00:01]", "x.mp3 [00:01]"}));
-    EXPECT_EQ(m.form.Store.Paths[1], uni + "\\" + japanUtf8 + "\\x.mp3");
+    EXPECT_EQ(m.form.Store.Path(1), uni + "\\" + japanUtf8 + "\\x.mp3");
     EXPECT_EQ(m.shell.messages, std::vector<std::string>{});
 
     const std::string before = fs.CurrentDirectory();

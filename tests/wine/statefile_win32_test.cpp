@@ -46,9 +46,7 @@ struct StateFileWin32Test : ::testing::Test {
     TempDir dir;
     FilesBesideExe files{dir.path + "\\tarvolin.exe"};
     std::string stateFile = dir.path + "\\MP3.CFG";
-    MemForm m;
-
-    StateFileWin32Test() { m.form.Files = &files; }
+    MemForm m{files};
 };
 
 }  // namespace
@@ -61,23 +59,22 @@ TEST_F(StateFileWin32Test, SavesAndLoadsBesideTheExecutable) {
     const std::string music = dir.path + "\\music\\";
     m.Edit1.SetText(dir.path + "\\music");
     m.form.Button1Click();
-    m.form.Store.Played[1] = 1;
-    m.form.Store.CurrentIndex = 1;
+    m.form.Store.Mark(1);
+    m.form.Store.SetCurrentIndex(1);
     m.form.Button5Click();
     EXPECT_EQ(BytesOnDisk(stateFile),
               music + "a.mp3B\r\n" + music + "b.mp3A\r\n" + music + "c.mp3B\r\nABAB12800001\r\n");
     EXPECT_EQ(m.shell.closeRequests, 1);
     EXPECT_EQ(Names(dir.path), (std::vector<std::string>{".", "..", "MP3.CFG", "music"}));
 
-    MemForm next;
-    next.form.Files = &files;
+    MemForm next(files);
     next.form.LoadState();
     std::string upper = music;
     UpcaseDirectory(upper);
     EXPECT_EQ(next.ListBox1.Rows(), (std::vector<std::string>{upper + "a.mp3 [00:01]", upper + "b.mp3 [00:02]  <-",
                                                               upper + "c.mp3 [00:03]"}));
-    EXPECT_EQ(next.form.Store.CurrentIndex, 1);
-    EXPECT_EQ(next.form.Store.CurrentPath, music + "b.mp3");
+    EXPECT_EQ(next.form.Store.Current(), 1);
+    EXPECT_EQ(next.form.Store.CurrentPath(), music + "b.mp3");
     EXPECT_EQ(next.Label1.Text(), "3 [00:00:06]");
     EXPECT_TRUE(next.shell.errors.empty());
 }
@@ -91,7 +88,7 @@ TEST_F(StateFileWin32Test, ReadsTheBytesAsTheyAreOnDisk) {
     EXPECT_EQ(m.ListBox1.Rows(), std::vector<std::string>{"a.mp3 [00:01]  <-"});
     EXPECT_FALSE(m.CheckBox5.Checked());
     EXPECT_EQ(m.Edit2.Text(), "64");
-    EXPECT_EQ(m.form.Store.CurrentIndex, 0);
+    EXPECT_EQ(m.form.Store.Current(), 0);
 }
 
 TEST_F(StateFileWin32Test, FailedReplaceKeepsTheOldFile) {
@@ -155,11 +152,10 @@ TEST_F(StateFileWin32Test, PathsPastTheOldLimitComeBackAfterARestart) {
     m.form.Button5Click();
     EXPECT_EQ(BytesOnDisk(stateFile).substr(0, file.size() + 3), file + "B\r\n");
 
-    MemForm next;
-    next.form.Files = &files;
+    MemForm next(files);
     next.form.LoadState();
     EXPECT_EQ(next.ListBox1.Rows(), std::vector<std::string>{name + " [00:01]"});
-    EXPECT_EQ(next.form.Store.Paths[0], file);
+    EXPECT_EQ(next.form.Store.Path(0), file);
 }
 
 TEST_F(StateFileWin32Test, ReadOnlyStateFileIsRefusedAndKept) {

@@ -153,7 +153,7 @@ ChildControl* FormWindow::Find(int id) const {
     return controls_[index].get();
 }
 
-void FormWindow::Guarded(const std::function<void()>& step) { RunHandler(*form_.Desktop, step); }
+void FormWindow::Guarded(const std::function<void()>& step) { RunHandler(form_.shell, step); }
 
 LRESULT CALLBACK FormWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {

@@ -78,7 +78,7 @@ int Win32ListBox::Count() const { return static_cast<int>(SendMessageW(hwnd_, LB
 
 std::string Win32ListBox::Item(int row) const {
     const LRESULT length = SendMessageW(hwnd_, LB_GETTEXTLEN, row, 0);
-    if (row < 0 || length == LB_ERR) throw RunError(RunText("List index out of bounds (%d)", row));
+    if (row < 0 || length == LB_ERR) throw ListIndexError(row);
     std::wstring text(length + 1, L'\0');
     text.resize(SendMessageW(hwnd_, LB_GETTEXT, row, reinterpret_cast<LPARAM>(&text[0])));
     return Utf8(text);

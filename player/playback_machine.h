@@ -1,0 +1,104 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/filesystem.h"
+#include "platform/random.h"
+#include "player/playback.h"
+#include "player/wa_int.h"
+#include "tracklist/store.h"
+
+// What the window shows after a playback event. An empty field leaves its
+// control as it is.
+struct PlaybackView {
+    bool allRows = false;               // every row shown again (TrackStore::Rows)
+    std::vector<int> rows;              // rows whose text (TrackStore::Row) changed
+    std::optional<int> selectedRow;     // the list's selection
+    std::optional<std::string> song;    // the file the player holds
+    std::optional<std::string> position;  // "Pos: n"
+    std::optional<int32_t> seekMax;     // the seek bar's maximum, the song's length
+    std::optional<std::string> length;  // "[mm:ss]"
+    std::optional<int32_t> seekAt;      // the seek bar's position
+    std::optional<std::string> elapsed;    // "[mm:ss]"
+    std::optional<std::string> remaining;  // "<mm:ss>"
+    std::optional<uint32_t> pollEveryMs;   // the playback timer's interval
+    std::optional<bool> polling;           // the playback timer on or off
+    std::vector<std::string> cannotOpen;   // files the player cannot open, told in one box
+};
+
+enum class PlayState {
+    Idle,     // nothing started, stopped, or nothing in the list could be opened
+    Running,  // a song started: the timer polls the player and starts the next when it ends
+    Paused,   // held at its end by the pause button; the next press resumes where it was
+};
+
+// Playback: the transport buttons, choosing entries with the mouse on the
+// list, and the timer's poll of the player. Each event changes the store's
+// marks and current entry and the state, talks to the player, and returns what
+// the window shows.
+class PlaybackMachine {
+public:
+    PlaybackMachine(TrackStore& store, WAInt& player, FileSystem& files, const CodePage& codePage, Clock& clock,
+                    RandomGenerator& random)
+        : store_(store), player_(player), files_(files), codePage_(codePage), clock_(clock), random_(random) {}
+
+    PlayState State() const { return state_; }
+    int32_t SongLength() const { return songLength_; }
+    // The mouse button last pressed on the list: 0 left, 1 right, 2 middle or none held.
+    uint8_t LastMouseButton() const { return lastButton_; }
+
+    // The play button: starts the current entry, sending its file only when the player holds another.
+    PlaybackView Play();
+    // A double click on the list, the row it selected (-1 none): plays that entry.
+    PlaybackView DoubleClick(int row);
+    // The timer: shows where the song is and, when the player has stopped,
+    // starts the next entry (at random when asked).
+    PlaybackView Tick(bool random);
+    // The pause button: pauses, or resumes when paused.
+    PlaybackView Pause();
+    PlaybackView Stop();
+    PlaybackView SkipBack() { return SkipWhilePlaying(&WAInt::SkipBack); }
+    PlaybackView SkipForward() { return SkipWhilePlaying(&WAInt::SkipForward); }
+    // The user moved the seek bar to the second.
+    PlaybackView Seek(int32_t second);
+    // A mouse button (0 left, 1 right, 2 middle) pressed on the list with the
+    // row selected (-1 none): the right one unmarks that entry.
+    PlaybackView Press(int button, int row);
+    // Any button released on the list.
+    void Release() { lastButton_ = kNoButton; }
+    // The list's selection changed to the row: it becomes the current entry
+    // while the left button is held, and only then.
+    void Select(int row);
+
+private:
+    static constexpr uint8_t kNoButton = 2;
+
+    PlayerFile ReachOf(const std::string& path) { return FileForPlayer(player_, files_, codePage_, path); }
+    // Marks the entry as played; a row that does not exist is the list's error.
+    void MarkRow(int i, PlaybackView& view);
+    // Starts the current entry's file, which the player can open.
+    void StartEntry(const PlayerFile& file, PlaybackView& view);
+    void ShowLength(PlaybackView& view);
+    // The player's skip, sent only while it plays.
+    PlaybackView SkipWhilePlaying(int32_t (WAInt::*skip)());
+    // Starts the next entry the player can open; none, and the timer stops.
+    void Advance(bool random, PlaybackView& view);
+
+    TrackStore& store_;
+    WAInt& player_;
+    FileSystem& files_;
+    const CodePage& codePage_;
+    Clock& clock_;
+    RandomGenerator& random_;
+
+    PlayState state_ = PlayState::Idle;
+    int32_t songLength_ = 0;           // seconds, as the player answered it
+    int32_t pausedAtMs_ = 0;           // where resume seeks to
+    uint8_t lastButton_ = 0;           // the mouse button last pressed on the list
+    std::string loadedPath_;           // the entry's file the player was last given
+    int32_t shownSecond_ = 0;          // where the seek bar shows the song, 0 .. songLength_
+};
