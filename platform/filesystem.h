@@ -22,7 +22,7 @@ enum FileAttribute : uint32_t {
 // take: the wide calls' 32,767 characters less room for the prefix
 // ("\\?\UNC\") that lifts the old limit of 259. (A character takes at least
 // as many bytes in UTF-8 as units in UTF-16, so no path past it is taken.)
-constexpr size_t MaxPathLength = 32767 - 8;
+constexpr size_t kMaxPathLength = 32767 - 8;
 
 struct FoundItem {
     std::string Name;

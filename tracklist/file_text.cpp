@@ -2,15 +2,15 @@
 
 #include <cstring>
 
-bool StartsWithUtf8Mark(const std::string& bytes) { return bytes.compare(0, 3, Utf8Mark) == 0; }
+bool StartsWithUtf8Mark(const std::string& bytes) { return bytes.compare(0, 3, kUtf8Mark) == 0; }
 
 std::string FileBytesOf(const std::string& text, const CodePage& cp) {
     std::string ansi;
     if (cp.Utf8ToAnsi(text, ansi)) return ansi;
-    return Utf8Mark + text;
+    return kUtf8Mark + text;
 }
 
 std::string TextOfFile(const std::string& bytes, const CodePage& cp) {
-    if (StartsWithUtf8Mark(bytes)) return bytes.substr(std::strlen(Utf8Mark));
+    if (StartsWithUtf8Mark(bytes)) return bytes.substr(std::strlen(kUtf8Mark));
     return cp.AnsiToUtf8(bytes);
 }

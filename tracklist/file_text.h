@@ -7,7 +7,7 @@
 // play lists) are in the ANSI code page while every character fits it, so that
 // such files stay byte for byte what older versions wrote and read; a text
 // that does not fit is written in UTF-8 after a byte order mark.
-constexpr const char* Utf8Mark = "\xEF\xBB\xBF";
+constexpr const char* kUtf8Mark = "\xEF\xBB\xBF";
 
 // The file's bytes for UTF-8 text.
 std::string FileBytesOf(const std::string& text, const CodePage& cp);

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -16,7 +16,7 @@ std::string TrimmedBlanks(const std::string& bytes, size_t begin, size_t end) {
 
 std::vector<std::string> PlaylistLines(const std::string& bytes) {
     std::vector<std::string> lines;
-    size_t begin = bytes.compare(0, 3, ByteOrderMark) == 0 ? 3 : 0;
+    size_t begin = bytes.compare(0, 3, kByteOrderMark) == 0 ? 3 : 0;
     while (begin < bytes.size()) {
         size_t end = begin;
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;

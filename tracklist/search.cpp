@@ -21,7 +21,7 @@ bool AddFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& o, 
 
 namespace {
 
-constexpr const char* AllItems = "*.*";
+constexpr const char* kAllItems = "*.*";
 
 bool IsMp3File(const FoundItem& item) {
     if (item.Attributes & (faDirectory | faVolumeID)) return false;
@@ -37,7 +37,7 @@ void TakeMp3File(TrackStore& store, FileSystem& files, const SearchOptions& opti
         ++outcome.unicodeFiles;
     else if (controlDir || HoldsControlCharacter(item.Name))
         ++outcome.controlNames;
-    else if (dir.size() + item.Name.size() > MaxPathLength)
+    else if (dir.size() + item.Name.size() > kMaxPathLength)
         ++outcome.longFiles;
     else if (!AddFoundFile(store, files, options, dir, item))
         ++outcome.filesLeftOut;
@@ -50,7 +50,7 @@ void QueueDirectory(std::vector<std::string>& queue, const std::string& dir, con
     const std::string path = dir + item.Name;
     if (item.NoUtf8Form)
         ++outcome.unicodeDirs;
-    else if (path.size() + 1 + std::char_traits<char>::length(AllItems) > MaxPathLength)
+    else if (path.size() + 1 + std::char_traits<char>::length(kAllItems) > kMaxPathLength)
         ++outcome.longDirs;
     else if (queue.size() < static_cast<size_t>(MaxEntries))
         queue.push_back(path);
@@ -94,7 +94,7 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
         AddBackslash(DirQueue[DirHead]);
         const std::string dir = DirQueue[DirHead];
         const bool controlDir = HoldsControlCharacter(dir);
-        files.Enumerate(dir + AllItems, faAnyFile, [&](const FoundItem& item) {
+        files.Enumerate(dir + kAllItems, faAnyFile, [&](const FoundItem& item) {
             if ((item.Attributes & faDirectory) && !IsSelfOrParent(item))
                 QueueDirectory(DirQueue, dir, item, outcome);
             else if (IsMp3File(item))

@@ -23,8 +23,8 @@ struct SearchOutcome {
     int controlNames = 0;  // MP3 files whose paths hold control characters
     int unicodeFiles = 0;  // MP3 files whose names have no UTF-8 form (an unpaired surrogate)
     int unicodeDirs = 0;   // directories whose names have no UTF-8 form
-    int longFiles = 0;     // MP3 files whose paths are longer than MaxPathLength
-    int longDirs = 0;      // directories whose listing would be longer than MaxPathLength
+    int longFiles = 0;     // MP3 files whose paths are longer than kMaxPathLength
+    int longDirs = 0;      // directories whose listing would be longer than kMaxPathLength
     bool stopped = false;  // ended by its progress before every directory was searched
 };
 

@@ -6,12 +6,12 @@
 
 namespace {
 
-const char* const OptionsSection = "Options";
-const char* const WindowSection = "Window";
-const char* const ExactTimesKey = "ExactTimes";
-const char* const PlaylistFolderKey = "PlaylistFolder";
-const char* const LeftKey = "Left";
-const char* const TopKey = "Top";
+const char* const kOptionsSection = "Options";
+const char* const kWindowSection = "Window";
+const char* const kExactTimesKey = "ExactTimes";
+const char* const kPlaylistFolderKey = "PlaylistFolder";
+const char* const kLeftKey = "Left";
+const char* const kTopKey = "Top";
 
 bool Number(const std::string& text, int& value) {
     try {
@@ -28,21 +28,21 @@ std::string SettingsFilePath(FileSystem& files) { return ExeDirectory(files.ExeP
 
 ProgramSettings ReadSettings(Profile& profile, const std::string& file) {
     ProgramSettings settings;
-    settings.exactTimes = profile.Read(file, OptionsSection, ExactTimesKey) == "1";
-    settings.playlistFolder = profile.Read(file, OptionsSection, PlaylistFolderKey);
+    settings.exactTimes = profile.Read(file, kOptionsSection, kExactTimesKey) == "1";
+    settings.playlistFolder = profile.Read(file, kOptionsSection, kPlaylistFolderKey);
     WindowOrigin origin;
-    if (Number(profile.Read(file, WindowSection, LeftKey), origin.left) &&
-        Number(profile.Read(file, WindowSection, TopKey), origin.top))
+    if (Number(profile.Read(file, kWindowSection, kLeftKey), origin.left) &&
+        Number(profile.Read(file, kWindowSection, kTopKey), origin.top))
         settings.origin = origin;
     return settings;
 }
 
 bool WriteSettings(Profile& profile, const std::string& file, const ProgramSettings& settings) {
-    bool written = profile.Write(file, OptionsSection, ExactTimesKey, settings.exactTimes ? "1" : "0");
-    written = profile.Write(file, OptionsSection, PlaylistFolderKey, settings.playlistFolder) && written;
+    bool written = profile.Write(file, kOptionsSection, kExactTimesKey, settings.exactTimes ? "1" : "0");
+    written = profile.Write(file, kOptionsSection, kPlaylistFolderKey, settings.playlistFolder) && written;
     if (settings.origin) {
-        written = profile.Write(file, WindowSection, LeftKey, std::to_string(settings.origin->left)) && written;
-        written = profile.Write(file, WindowSection, TopKey, std::to_string(settings.origin->top)) && written;
+        written = profile.Write(file, kWindowSection, kLeftKey, std::to_string(settings.origin->left)) && written;
+        written = profile.Write(file, kWindowSection, kTopKey, std::to_string(settings.origin->top)) && written;
     }
     return written;
 }

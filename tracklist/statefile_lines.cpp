@@ -2,21 +2,21 @@
 
 namespace {
 
-constexpr char CarriageReturn = '\r';
-constexpr char LineFeed = '\n';
-constexpr char EndOfFile = 26;
+constexpr char kCarriageReturn = '\r';
+constexpr char kLineFeed = '\n';
+constexpr char kEndOfFile = 26;
 
 }  // namespace
 
-bool TextLineReader::AtEnd() const { return pos_ >= size_ || data_[pos_] == EndOfFile; }
+bool TextLineReader::AtEnd() const { return pos_ >= size_ || data_[pos_] == kEndOfFile; }
 
 std::pair<size_t, size_t> TextLineReader::Advance() {
     const size_t start = pos_;
-    while (pos_ < size_ && data_[pos_] != CarriageReturn && data_[pos_] != EndOfFile) ++pos_;
+    while (pos_ < size_ && data_[pos_] != kCarriageReturn && data_[pos_] != kEndOfFile) ++pos_;
     const size_t end = pos_;
-    if (pos_ < size_ && data_[pos_] == CarriageReturn) {
+    if (pos_ < size_ && data_[pos_] == kCarriageReturn) {
         ++pos_;
-        if (pos_ < size_ && data_[pos_] == LineFeed) ++pos_;
+        if (pos_ < size_ && data_[pos_] == kLineFeed) ++pos_;
     }
     return {start, end};
 }

@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr size_t FlagCount = 4;
-constexpr size_t RateWidth = 3;
-constexpr size_t PositionStart = FlagCount + RateWidth;
+constexpr size_t kFlagCount = 4;
+constexpr size_t kRateWidth = 3;
+constexpr size_t kPositionStart = kFlagCount + kRateWidth;
 
 }  // namespace
 
@@ -20,10 +20,10 @@ std::string OptionsLine(const podatki& options) {
 
 OptionsFields SplitOptionsLine(std::string_view line) {
     OptionsFields fields;
-    fields.flags = line.substr(0, FlagCount);
-    if (line.size() >= PositionStart) {
-        fields.rate = line.substr(FlagCount, RateWidth);
-        fields.position = line.substr(PositionStart);
+    fields.flags = line.substr(0, kFlagCount);
+    if (line.size() >= kPositionStart) {
+        fields.rate = line.substr(kFlagCount, kRateWidth);
+        fields.position = line.substr(kPositionStart);
     }
     return fields;
 }

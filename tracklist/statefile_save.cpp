@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* LineEnd = "\r\n";
+constexpr const char* kLineEnd = "\r\n";
 
 podatki OptionsOf(const StateOptions& window, int32_t position) {
     podatki options;
@@ -23,8 +23,8 @@ podatki OptionsOf(const StateOptions& window, int32_t position) {
 
 std::string StateFileBytes(const TrackStore& store, const StateOptions& window) {
     std::string bytes;
-    for (int i = 0; i < store.Count(); ++i) bytes += store.Path(i) + (store.Played(i) ? 'A' : 'B') + LineEnd;
-    return bytes + OptionsLine(OptionsOf(window, store.Current())) + LineEnd;
+    for (int i = 0; i < store.Count(); ++i) bytes += store.Path(i) + (store.Played(i) ? 'A' : 'B') + kLineEnd;
+    return bytes + OptionsLine(OptionsOf(window, store.Current())) + kLineEnd;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 // Where the player is started from when none answers at start-up.
-const char* const PlayerProgramFile = "c:\\Program Files\\WinAm\\winamp.exe";
+const char* const kPlayerProgramFile = "c:\\Program Files\\WinAm\\winamp.exe";
 }  // namespace
 
 void Tform1::FormCreate() {
@@ -12,7 +12,7 @@ void Tform1::FormCreate() {
     RestoreSettings();
     // The window is created with the system menu and the minimize button only.
     LoadState();
-    if (!Winamp.DetectWinamp()) shell.StartHidden(PlayerProgramFile);
+    if (!Winamp.DetectWinamp()) shell.StartHidden(kPlayerProgramFile);
     if (Winamp.DetectWinamp()) {
         GroupBox1->SetEnabled(true);
         GroupBox1->SetText("WinAmp Player  ver. " + Winamp.WinampVersion.Text);

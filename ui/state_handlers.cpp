@@ -9,7 +9,7 @@
 #include "ui/form.h"
 
 namespace {
-const char* const ReplaceUnreadQuestion =
+const char* const kReplaceUnreadQuestion =
     "MP3.CFG could not be read when the program started. Replace it with the current list?";
 }  // namespace
 
@@ -69,6 +69,6 @@ void Tform1::SaveState() {
 }
 
 void Tform1::Button5Click() {
-    if (!stateFileUnread_ || shell.AskYesNo(ReplaceUnreadQuestion)) SaveState();
+    if (!stateFileUnread_ || shell.AskYesNo(kReplaceUnreadQuestion)) SaveState();
     shell.CloseForm();
 }

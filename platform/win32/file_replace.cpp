@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr unsigned MaxTempTries = 1000;
+constexpr unsigned kMaxTempTries = 1000;
 
 // Vista and later; looked up so that the program still starts on older systems.
 using GetFinalPathFn = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
@@ -32,7 +32,7 @@ std::wstring OpenFilePath(GetFinalPathFn call, HANDLE file) {
 DWORD CreateTempBeside(const std::wstring& target, std::wstring& name, HANDLE& file) {
     const std::wstring dir = target.substr(0, target.rfind(L'\\') + 1);
     const std::wstring stem = dir + L"tvl" + std::to_wstring(GetCurrentProcessId()) + L"_";
-    for (unsigned i = 0; i < MaxTempTries; ++i) {
+    for (unsigned i = 0; i < kMaxTempTries; ++i) {
         name = stem + std::to_wstring(i) + L".tmp";
         file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) return ERROR_SUCCESS;

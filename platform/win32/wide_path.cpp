@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr const wchar_t* DrivePrefix = L"\\\\?\\";
-constexpr const wchar_t* UncPrefix = L"\\\\?\\UNC\\";
+constexpr const wchar_t* kDrivePrefix = L"\\\\?\\";
+constexpr const wchar_t* kUncPrefix = L"\\\\?\\UNC\\";
 
 // The full path as the system would make it of a path given without a prefix.
 std::wstring FullPath(const std::wstring& path) {
@@ -32,8 +32,8 @@ std::wstring WidePath(const std::string& path) {
     const std::string passed = path.substr(0, path.find('\0'));
     if (passed.empty()) return std::wstring();
     const std::wstring full = FullPath(Wide(passed));
-    if (IsDrivePath(full)) return DrivePrefix + full;
-    if (IsUncPath(full)) return UncPrefix + full.substr(2);
+    if (IsDrivePath(full)) return kDrivePrefix + full;
+    if (IsUncPath(full)) return kUncPrefix + full.substr(2);
     return full;
 }
 
@@ -53,7 +53,7 @@ bool AnsiName(const std::wstring& wide, std::string& ansi) {
 }
 
 std::wstring WithoutLongPrefix(const std::wstring& path) {
-    if (path.rfind(UncPrefix, 0) == 0) return L"\\\\" + path.substr(8);
-    if (path.rfind(DrivePrefix, 0) == 0) return path.substr(4);
+    if (path.rfind(kUncPrefix, 0) == 0) return L"\\\\" + path.substr(8);
+    if (path.rfind(kDrivePrefix, 0) == 0) return path.substr(4);
     return path;
 }

@@ -247,8 +247,8 @@ TEST_F(SearchTest, NamesInEveryScriptAreListedByTheirRealNamesAndOnlyNamesWithou
 }
 
 TEST_F(SearchTest, PathsLongerThanTheSystemTakesAreLeftOutAndCounted) {
-    const std::string dir = "c:\\" + std::string(MaxPathLength - 300, 'd') + "\\";
-    const size_t room = MaxPathLength - dir.size();  // for a name in dir
+    const std::string dir = "c:\\" + std::string(kMaxPathLength - 300, 'd') + "\\";
+    const size_t room = kMaxPathLength - dir.size();  // for a name in dir
     const size_t listingRoom = room - 4;             // for a directory's name, with "\*.*" after it
     files.AddFile(dir + std::string(room - 4, 'f') + ".mp3", 0);
     files.AddFile(dir + std::string(room - 3, 'g') + ".mp3", 0);

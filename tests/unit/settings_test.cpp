@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string Ini = "c:\\tarvolin\\Tarvolin.ini";
+const std::string kIni = "c:\\tarvolin\\Tarvolin.ini";
 
 struct SettingsTest : ::testing::Test, MemForm {};
 
@@ -23,10 +23,10 @@ TEST_F(SettingsTest, ExitKeepsTheOptionTheFolderAndThePlaceForTheNextStart) {
     form.Button10Click();
     shell.MoveForm(300, 200);
     form.Button5Click();
-    EXPECT_EQ(ini.Read(Ini, "Options", "ExactTimes"), "1");
-    EXPECT_EQ(ini.Read(Ini, "Options", "PlaylistFolder"), "d:\\lists\\");
-    EXPECT_EQ(ini.Read(Ini, "Window", "Left"), "300");
-    EXPECT_EQ(ini.Read(Ini, "Window", "Top"), "200");
+    EXPECT_EQ(ini.Read(kIni, "Options", "ExactTimes"), "1");
+    EXPECT_EQ(ini.Read(kIni, "Options", "PlaylistFolder"), "d:\\lists\\");
+    EXPECT_EQ(ini.Read(kIni, "Window", "Left"), "300");
+    EXPECT_EQ(ini.Read(kIni, "Window", "Top"), "200");
 
     const auto next = Restarted();
     EXPECT_TRUE(next->CheckBox11.Checked());
@@ -48,9 +48,9 @@ TEST_F(SettingsTest, WithoutTheFileOrWithBadValuesTheDefaultsHold) {
     };
     for (const auto& c : cases) {
         MemForm m;
-        if (c.exact) m.ini.Write(Ini, "Options", "ExactTimes", c.exact);
-        if (c.left) m.ini.Write(Ini, "Window", "Left", c.left);
-        if (c.top) m.ini.Write(Ini, "Window", "Top", c.top);
+        if (c.exact) m.ini.Write(kIni, "Options", "ExactTimes", c.exact);
+        if (c.left) m.ini.Write(kIni, "Window", "Left", c.left);
+        if (c.top) m.ini.Write(kIni, "Window", "Top", c.top);
         const ScreenRect designed = m.shell.form;
         m.form.RestoreSettings();
         EXPECT_FALSE(m.CheckBox11.Checked());
@@ -78,8 +78,8 @@ TEST(SettingsFile, ValuesComeBackAsWritten) {
     };
     for (const ProgramSettings& written : cases) {
         MemProfile profile;
-        ASSERT_TRUE(WriteSettings(profile, Ini, written));
-        const ProgramSettings read = ReadSettings(profile, Ini);
+        ASSERT_TRUE(WriteSettings(profile, kIni, written));
+        const ProgramSettings read = ReadSettings(profile, kIni);
         EXPECT_EQ(read.exactTimes, written.exactTimes);
         EXPECT_EQ(read.playlistFolder, written.playlistFolder);
         ASSERT_EQ(read.origin.has_value(), written.origin.has_value());
@@ -117,8 +117,8 @@ TEST(SettingsFile, APlaceOffEveryMonitorFallsBackToTheDesignedOne) {
 }
 
 TEST_F(SettingsTest, AWindowLeftOffEveryMonitorOpensAtItsDesignedPlace) {
-    ini.Write(Ini, "Window", "Left", "5000");
-    ini.Write(Ini, "Window", "Top", "40");
+    ini.Write(kIni, "Window", "Left", "5000");
+    ini.Write(kIni, "Window", "Top", "40");
     form.RestoreSettings();
     EXPECT_EQ(shell.form.left, 111);
     EXPECT_EQ(shell.form.top, 56);

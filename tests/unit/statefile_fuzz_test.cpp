@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::string StateFile = "c:\\tarvolin\\MP3.CFG";
+const std::string kStateFile = "c:\\tarvolin\\MP3.CFG";
 
 std::string RandomStateBytes(std::mt19937& random) {
     static const char* const pieces[] = {
@@ -123,8 +123,8 @@ TEST(StateFileFuzz, LoaderTakesAnyBytesAndKeepsTheListConsistent) {
         const std::string bytes = RandomStateBytes(random);
         SCOPED_TRACE(testing::PrintToString(bytes));
         m.shell.errors.clear();
-        m.files.Remove(StateFile);
-        m.files.AddFileWithContent(StateFile, bytes);
+        m.files.Remove(kStateFile);
+        m.files.AddFileWithContent(kStateFile, bytes);
         ASSERT_NO_THROW(m.form.LoadState());
         const TrackStore& f = m.form.Store;
         ASSERT_GE(f.Count(), 0);

@@ -12,11 +12,11 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-const std::string StateFile = "c:\\tarvolin\\MP3.CFG";
+const std::string kStateFile = "c:\\tarvolin\\MP3.CFG";
 
 struct StateFileTest : ::testing::Test, MemForm {
-    void WriteStateFile(const std::string& bytes) { files.AddFileWithContent(StateFile, bytes); }
-    std::string Saved() const { return files.Content(StateFile); }
+    void WriteStateFile(const std::string& bytes) { files.AddFileWithContent(kStateFile, bytes); }
+    std::string Saved() const { return files.Content(kStateFile); }
     // A window started over a copy of this one's files.
     std::unique_ptr<MemForm> Restart() const {
         auto next = std::make_unique<MemForm>();
@@ -66,7 +66,7 @@ TEST_F(StateFileTest, ThreeEntriesWithTheSecondPlayedComeBackAsTheyWere) {
     EXPECT_TRUE(next->shell.errors.empty());
 
     next->form.Button5Click();
-    EXPECT_EQ(next->files.Content(StateFile), Saved());
+    EXPECT_EQ(next->files.Content(kStateFile), Saved());
 }
 
 TEST_F(StateFileTest, OptionsLineSetsTheOptionsAndIsWrittenBack) {
@@ -90,7 +90,7 @@ TEST_F(StateFileTest, OptionsLineSetsTheOptionsAndIsWrittenBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         MemForm m;
-        m.files.AddFileWithContent(StateFile, std::string(c.line) + "\r\n");
+        m.files.AddFileWithContent(kStateFile, std::string(c.line) + "\r\n");
         m.form.LoadState();
         EXPECT_EQ(m.CheckBox5.Checked(), c.addSub);
         EXPECT_EQ(m.CheckBox10.Checked(), c.addMp3);
@@ -104,7 +104,7 @@ TEST_F(StateFileTest, OptionsLineSetsTheOptionsAndIsWrittenBack) {
         EXPECT_FALSE(m.Button4.Enabled());
         EXPECT_TRUE(m.shell.errors.empty());
         m.form.Button5Click();
-        EXPECT_EQ(m.files.Content(StateFile), std::string(c.written) + "\r\n");
+        EXPECT_EQ(m.files.Content(kStateFile), std::string(c.written) + "\r\n");
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(StateFileTest, MissingFilesAreDroppedAndThePositionCountsAmongTheRest) {
         MemForm m;
         m.files = files;
         const std::string entries = "c:\\m\\a.mp3B\r\nc:\\m\\b.mp3A\r\nc:\\m\\c.mp3B\r\nc:\\m\\d.mp3B\r\n";
-        m.files.AddFileWithContent(StateFile, entries + "BBBB128" + c.position + "\r\n");
+        m.files.AddFileWithContent(kStateFile, entries + "BBBB128" + c.position + "\r\n");
         m.form.LoadState();
         EXPECT_EQ(m.ListBox1.Rows(), (Rows{"a.mp3 [00:00]", "c.mp3 [00:00]", "d.mp3 [00:00]"}));
         EXPECT_EQ(m.form.Store.Count(), 3);
@@ -170,7 +170,7 @@ TEST_F(StateFileTest, AddSubAndUpcaseDirShapeTheRestoredTexts) {
         SCOPED_TRACE(flags);
         MemForm m;
         m.files = files;
-        m.files.AddFileWithContent(StateFile, "c:\\Music\\Song.mp3A\r\n" + std::string(flags) + "12800000\r\n");
+        m.files.AddFileWithContent(kStateFile, "c:\\Music\\Song.mp3A\r\n" + std::string(flags) + "12800000\r\n");
         m.form.LoadState();
         EXPECT_EQ(m.ListBox1.Rows(), Rows{entry});
         EXPECT_EQ(m.form.Store.Text(0), entry);
@@ -190,7 +190,7 @@ TEST_F(StateFileTest, LoadEstimatesDropTheFraction) {
         SCOPED_TRACE(size);
         MemForm m;
         m.files.AddFile("c:\\m\\x.mp3", size);
-        m.files.AddFileWithContent(StateFile, "c:\\m\\x.mp3B\r\nBBBB12800000\r\n");
+        m.files.AddFileWithContent(kStateFile, "c:\\m\\x.mp3B\r\nBBBB12800000\r\n");
         m.form.LoadState();
         EXPECT_EQ(m.ListBox1.Rows(), Rows{entry});
     }
@@ -244,7 +244,7 @@ TEST_F(StateFileTest, BadNumbersAreShownAndTheLoadGoesOn) {
         SCOPED_TRACE(c.line);
         MemForm m;
         m.files = files;
-        m.files.AddFileWithContent(StateFile, "c:\\m\\x.mp3A\r\n" + c.line + "\r\n");
+        m.files.AddFileWithContent(kStateFile, "c:\\m\\x.mp3A\r\n" + c.line + "\r\n");
         ASSERT_NO_THROW(m.form.LoadState());
         EXPECT_EQ(m.shell.errors, c.errors);
         EXPECT_EQ(m.Edit2.Text(), c.rate);
@@ -281,7 +281,7 @@ TEST_F(StateFileTest, ShortOrMissingOptionsLineKeepsWhatItLacks) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
         MemForm m;
         m.files = files;
-        m.files.AddFileWithContent(StateFile, c.bytes);
+        m.files.AddFileWithContent(kStateFile, c.bytes);
         m.CheckBox10.SetChecked(true);
         m.CheckBox9.SetChecked(true);
         m.Edit2.SetText("160");
@@ -312,7 +312,7 @@ TEST_F(StateFileTest, NoStateFileChangesNothing) {
 }
 
 TEST_F(StateFileTest, UnreadableStateFileStopsTheLoadWithTheError) {
-    files.AddDirectory(StateFile);
+    files.AddDirectory(kStateFile);
     SetEntries(form.Store, {{"a.mp3 [00:01]", "c:\\m\\a.mp3", 0}, {"b.mp3 [00:01]", "c:\\m\\b.mp3", 0}});
     try {
         form.LoadState();
@@ -329,11 +329,11 @@ TEST(StateFileSave, FailedSaveKeepsTheOldFileAndTheWindowOpen) {
     // A directory that takes no writes, and a read-only MP3.CFG, which Windows refuses to replace.
     const std::function<void(MemFileSystem&)> lockings[] = {
         [](MemFileSystem& files) { files.SetReadOnlyDirectory("c:\\tarvolin"); },
-        [](MemFileSystem& files) { files.AddFile(StateFile, files.Content(StateFile).size(), faReadOnly); },
+        [](MemFileSystem& files) { files.AddFile(kStateFile, files.Content(kStateFile).size(), faReadOnly); },
     };
     for (const auto& lock : lockings) {
         MemForm m;
-        m.files.AddFileWithContent(StateFile, "c:\\m\\old.mp3B\r\nABAB12800000\r\n");
+        m.files.AddFileWithContent(kStateFile, "c:\\m\\old.mp3B\r\nABAB12800000\r\n");
         lock(m.files);
         SetEntries(m.form.Store, {{"new.mp3 [00:01]", "c:\\m\\new.mp3", 0}});
         try {
@@ -342,7 +342,7 @@ TEST(StateFileSave, FailedSaveKeepsTheOldFileAndTheWindowOpen) {
         } catch (const RunError& e) {
             EXPECT_STREQ(e.what(), "File access denied");
         }
-        EXPECT_EQ(m.files.Content(StateFile), "c:\\m\\old.mp3B\r\nABAB12800000\r\n");
+        EXPECT_EQ(m.files.Content(kStateFile), "c:\\m\\old.mp3B\r\nABAB12800000\r\n");
         EXPECT_EQ(m.shell.closeRequests, 0);
     }
 }
@@ -364,7 +364,7 @@ TEST_F(StateFileTest, StateFileSitsBesideTheExecutable) {
     files.exePath = "d:\\tools\\player\\tarvolin.exe";
     form.Button5Click();
     EXPECT_EQ(files.Content("d:\\tools\\player\\MP3.CFG"), "ABAB12800000\r\n");
-    EXPECT_FALSE(files.Exists(StateFile));
+    EXPECT_FALSE(files.Exists(kStateFile));
 }
 
 TEST_F(StateFileTest, MoreLinesThanTheListHoldsFillItAndSayWhatWasLeftOut) {
@@ -443,11 +443,11 @@ TEST_F(StateFileTest, LinesThatCannotNameOneFileAreDroppedLikeMissingFiles) {
         ASSERT_TRUE(files.Enumerate(line.substr(0, line.size() - 1), faAnyFile, [](const FoundItem&) {}));
         MemForm m;
         m.files = files;
-        m.files.AddFileWithContent(StateFile, line + "\r\nc:\\m\\x.mp3A\r\nBBBB12800000\r\n");
+        m.files.AddFileWithContent(kStateFile, line + "\r\nc:\\m\\x.mp3A\r\nBBBB12800000\r\n");
         m.form.LoadState();
         EXPECT_EQ(m.ListBox1.Rows(), Rows{"x.mp3 [00:00]  <-"});
         EXPECT_TRUE(m.shell.errors.empty());
         m.form.Button5Click();
-        EXPECT_EQ(m.files.Content(StateFile), "c:\\m\\x.mp3A\r\nBBBB12800000\r\n");
+        EXPECT_EQ(m.files.Content(kStateFile), "c:\\m\\x.mp3A\r\nBBBB12800000\r\n");
     }
 }
