@@ -88,7 +88,8 @@ void FormWindow::CreateControls(HINSTANCE instance) {
             HWND parent = layoutRow.parent == cid::Form ? hwnd_ : Find(layoutRow.parent)->Handle();
             HWND hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, Wide(layoutRow.text).c_str(), style, place.left,
                                         place.top, place.right, place.bottom, parent,
-                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(layoutRow.id)), instance, nullptr);
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(layoutRow.id)), instance,
+                                        control.get());
             SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(layoutRow)), FALSE);
             if (layoutRow.kind == Kind::Panel) SetPanelBevels(hwnd, layoutRow.flags);
             if (layoutRow.kind == Kind::GroupBox) ForwardChildNotifications(hwnd);

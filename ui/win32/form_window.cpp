@@ -9,6 +9,7 @@
 #include "ui/win32/directory_tree.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/speed_button.h"
+#include "ui/win32/window_object.h"
 
 namespace {
 
@@ -156,12 +157,7 @@ ChildControl* FormWindow::Find(int id) const {
 void FormWindow::Guarded(const std::function<void()>& step) { RunHandler(*form_.Desktop, step); }
 
 LRESULT CALLBACK FormWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* window = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        window->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
-    }
-    auto* window = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* window = WindowObject(hwnd, message, lParam, &FormWindow::hwnd_);
     if (!window) return DefWindowProcW(hwnd, message, wParam, lParam);
     return window->Handle(message, wParam, lParam);
 }
@@ -211,7 +207,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_DESTROY: PostQuitMessage(0); return 0;
         case WM_NCDESTROY:
-            SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+            DetachWindowObject(hwnd_);
             hwnd_ = nullptr;
             return 0;
         default: return DefWindowProcW(hwnd_, message, wParam, lParam);
