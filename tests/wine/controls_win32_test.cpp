@@ -20,7 +20,7 @@ struct TrackBarTest : ::testing::Test {
     Recorder recorder;
     Win32TrackBar bar{102, recorder};
     ControlHost host;
-    HWND hwnd = host.Add(TRACKBAR_CLASSA, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | TBS_ENABLESELRANGE, bar);
+    HWND hwnd = host.Add(TRACKBAR_CLASSW, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | TBS_ENABLESELRANGE, bar);
     Events Take() {
         ControlHost::Pump();
         Events out;

@@ -8,6 +8,7 @@
 #include "ui/win32/containers.h"
 #include "ui/win32/directory_tree.h"
 #include "ui/win32/dpi.h"
+#include "ui/win32/list_box.h"
 #include "ui/win32/speed_button.h"
 #include "ui/win32/window_object.h"
 
@@ -64,6 +65,7 @@ HWND FormWindow::Create(HINSTANCE instance) {
     RegisterFormClass(instance, Proc);
     RegisterPanelClass(instance);
     RegisterSpeedButtonClass(instance);
+    RegisterListBoxClass(instance);
     RECT frame = {0, 0, kForm.clientWidth, kForm.clientHeight};
     AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
     hwnd_ = CreateWindowExW(0, kFormClass, Wide(kForm.caption).c_str(), kFormStyle, kForm.left, kForm.top, frame.right - frame.left,
