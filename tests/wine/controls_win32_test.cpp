@@ -35,8 +35,7 @@ TEST_F(TrackBarTest, UserMovesWithTheMouseAreReportedWithTheNewPosition) {
     bar.SetPosition(3);
     RECT box = uidriver::ScreenRect(hwnd);
     uidriver::ClickAt({box.right - 12, box.top + 12});
-    const Events moved = Take();
-    ASSERT_FALSE(moved.empty());
-    EXPECT_EQ(moved, Events(moved.size(), "change"));
-    EXPECT_GT(bar.Position(), 3);
+    // A click in the channel right of the thumb moves it one page, a fifth of the range 0 to 10.
+    EXPECT_EQ(Take(), Events{"change"});
+    EXPECT_EQ(bar.Position(), 5);
 }
