@@ -28,11 +28,13 @@ int main(int argc, char** argv) {
 
     HWND host = CreateWindowA("STATIC", "refill", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 660, 400, nullptr, nullptr,
                               GetModuleHandleA(nullptr), nullptr);
-    HWND hwnd = CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "",
-                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
-                                272, 0, 353, 329, host, nullptr, GetModuleHandleA(nullptr), nullptr);
     NoEvents events;
     Win32ListBox list(1, events);
+    ChildControl& control = list;  // the window takes its control as a ChildControl, as in the main window
+    RegisterListBoxClass(GetModuleHandleA(nullptr));
+    HWND hwnd = CreateWindowExW(WS_EX_CLIENTEDGE, kListBoxClass, L"",
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+                                272, 0, 353, 329, host, nullptr, GetModuleHandleA(nullptr), &control);
     list.Attach(hwnd, ControlRow{});
     HWND plain = bench::PlainListBoxLike(hwnd, 700, 0);
     Pump();

@@ -93,5 +93,9 @@ void Win32Shell::StartHidden(const std::string& programFile) {
 uint32_t Win32Clock::MillisecondsOfDay() {
     SYSTEMTIME now;
     GetSystemTime(&now);
-    return ((now.wHour * 60u + now.wMinute) * 60u + now.wSecond) * 1000u + now.wMilliseconds;
+    return MillisecondsSinceMidnight(now);
+}
+
+uint32_t MillisecondsSinceMidnight(const SYSTEMTIME& time) {
+    return ((time.wHour * 60u + time.wMinute) * 60u + time.wSecond) * 1000u + time.wMilliseconds;
 }

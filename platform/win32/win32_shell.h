@@ -36,6 +36,9 @@ public:
     uint32_t MillisecondsOfDay() override;
 };
 
+// The milliseconds from the midnight before a time to the time; its date does not count.
+uint32_t MillisecondsSinceMidnight(const SYSTEMTIME& time);
+
 // How long StartHidden waits for the new program to be ready for input.
 constexpr DWORD kStartWaitMs = 10000;
 // The caption of the program's message boxes.

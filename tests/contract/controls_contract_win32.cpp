@@ -15,8 +15,8 @@ struct Win32ControlsHarness {
     ControlHost host;
 
     Win32ControlsHarness() {
-        host.Add("LISTBOX", WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, list);
-        host.Add(TRACKBAR_CLASSA, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | TBS_ENABLESELRANGE, bar);
+        host.Add(kListBoxClass, WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, list);
+        host.Add(TRACKBAR_CLASSW, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | TBS_ENABLESELRANGE, bar);
     }
     ListBox& List() { return list; }
     TrackBar& Bar() { return bar; }

@@ -13,7 +13,7 @@ namespace {
 class Win32BarHarness {
 public:
     explicit Win32BarHarness(EventSink& sink) : bar_(cid::TrackBar1, sink) {
-        hwnd_ = host_.Add(TRACKBAR_CLASSA, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | TBS_ENABLESELRANGE, bar_);
+        hwnd_ = host_.Add(TRACKBAR_CLASSW, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | TBS_ENABLESELRANGE, bar_);
     }
     TrackBar& Bar() { return bar_; }
     void PressKey(MoveKey key) {

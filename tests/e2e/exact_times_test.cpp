@@ -72,7 +72,17 @@ TEST_F(ExactTimesE2ETest, TheOptionAndTheWindowsPlaceSurviveARestart) {
     SetWindowPos(form, nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ASSERT_TRUE(WaitUntil(5000, [&] { return ScreenRect(form).left == 200 && ScreenRect(form).top == 150; }));
     Exit();
-    EXPECT_TRUE(FileExists(iniFile));
+    const char* const settings[][3] = {
+        {"Options", "ExactTimes", "1"},
+        {"Options", "PlaylistFolder", ""},
+        {"Window", "Left", "200"},
+        {"Window", "Top", "150"},
+    };
+    for (const auto& [section, key, value] : settings) {
+        char read[MAX_PATH] = {};
+        GetPrivateProfileStringA(section, key, "(none)", read, sizeof read, iniFile.c_str());
+        EXPECT_EQ(std::string(read), value) << section << "." << key;
+    }
     // The state file keeps its format: the entries, then the options line.
     const std::string saved = ReadWholeFile(stateFile);
     EXPECT_EQ(saved.substr(saved.size() - 14), "BBAB12800000\r\n");

@@ -56,7 +56,7 @@ TEST_F(PlayerTest, ExitWritesTheStateFileAndClosesThePlayer) {
     Click(C(cid::Button5));
     EXPECT_TRUE(app->WaitForExit());
     EXPECT_TRUE(standin.WaitForExit());
-    EXPECT_TRUE(FileExists(stateFile));
+    EXPECT_EQ(ReadWholeFile(stateFile), "ABAB12800000\r\n");
 }
 
 TEST_F(PlayerTest, CloseBoxClosesThePlayerAndWritesNothing) {

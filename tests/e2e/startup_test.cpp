@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,48 +33,73 @@ TEST_F(E2ETest, PathFieldHoldsTheWorkingDirectoryInLowerCase) {
     EXPECT_EQ(TextOf(cid::DriveComboBox1).substr(0, 2), Lower(workDir.substr(0, 2)));
 }
 
-TEST_F(E2ETest, UnreadableStateFileIsShownThenTheWindowOpensWithStartUpSkipped) {
-    CreateDirectoryA(stateFile.c_str(), nullptr);
+namespace {
+
+// A state file start-up cannot take whole: the box it shows while the window is
+// still hidden, and the window that opens once the box is answered.
+struct BadStateFile {
+    const char* name;
+    const char* bytes;  // MP3.CFG, '%' standing for the test's directory; nullptr: a folder in its place
+    const char* box;
+    const char* groupBox;  // the player's group box, disabled in each case: no player is installed
+    std::vector<std::string> rowEnds;  // how each row of the list restored ends
+};
+
+void PrintTo(const BadStateFile& file, std::ostream* out) { *out << file.name; }
+
+const BadStateFile kBadStateFiles[] = {
+    {"AFolderInItsPlaceIsUnreadableAndTheRestOfStartUpIsSkipped", nullptr, "File access denied",
+     "\" WinAmp Player \"", {}},
+    {"ABadRateIsShownAndTheListStillComesBack", "%\\music\\one.mp3B\r\nABABx2800000\r\n",
+     "'x' is not a valid integer value", "Can't play WinAmp is not presented!", {"one.mp3 [00:01]"}},
+    {"ALongBadPositionIsQuotedByItsFirstFortyCharactersOnly",
+     "ABAB12812345678901234567890123456789012345678901234567890xyz\r\n",
+     "'1234567890123456789012345678901234567890...' is not a valid integer value",
+     "Can't play WinAmp is not presented!", {}},
+};
+
+class BadStateFileTest : public E2ETest, public ::testing::WithParamInterface<BadStateFile> {
+protected:
+    void WriteStateFile(const BadStateFile& file) {
+        if (!file.bytes) {
+            CreateDirectoryA(stateFile.c_str(), nullptr);
+            return;
+        }
+        std::string bytes = file.bytes;
+        for (size_t at = 0; (at = bytes.find('%', at)) != std::string::npos; at += dir.path.size())
+            bytes.replace(at, 1, dir.path);
+        dir.Write("app\\MP3.CFG", bytes);
+    }
+};
+
+}  // namespace
+
+TEST_P(BadStateFileTest, IsShownWhileTheWindowIsHiddenThenTheWindowOpens) {
+    const BadStateFile& file = GetParam();
+    dir.Dir("music");
+    dir.File("music\\one.mp3", 16000);
+    WriteStateFile(file);
     Launch();
     HWND hidden = nullptr;
     ASSERT_TRUE(WaitUntil(20000, [&] { return (hidden = app->FindWindowOfProcess()) && FindBox(hidden); }));
     HWND box = FindBox(hidden);
-    EXPECT_EQ(BoxText(box), "File access denied");
+    EXPECT_EQ(BoxText(box), file.box);
     EXPECT_FALSE(Visible(hidden));
     PressBoxButton(box);
     form = app->WaitForWindow();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(TextOf(cid::GroupBox1), "\" WinAmp Player \"");
+    EXPECT_EQ(TextOf(cid::GroupBox1), file.groupBox);
     EXPECT_FALSE(Enabled(C(cid::GroupBox1)));
-}
-
-TEST_F(E2ETest, BadRateInTheStateFileIsShownAndTheListStillComesBack) {
-    dir.Dir("music");
-    dir.File("music\\one.mp3", 16000);
-    dir.Write("app\\MP3.CFG", dir.path + "\\music\\one.mp3B\r\nABABx2800000\r\n");
-    Launch();
-    HWND hidden = nullptr;
-    ASSERT_TRUE(WaitUntil(20000, [&] { return (hidden = app->FindWindowOfProcess()) && FindBox(hidden); }));
-    EXPECT_EQ(BoxText(FindBox(hidden)), "'x' is not a valid integer value");
-    PressBoxButton(FindBox(hidden));
-    form = app->WaitForWindow();
-    ASSERT_NE(form, nullptr);
     const std::vector<std::string> rows = Rows(C(cid::ListBox1));
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].substr(rows[0].size() - 15), "one.mp3 [00:01]");
+    ASSERT_EQ(rows.size(), file.rowEnds.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string& end = file.rowEnds[i];
+        EXPECT_EQ(rows[i].substr(rows[i].size() - std::min(end.size(), rows[i].size())), end) << rows[i];
+    }
 }
 
-TEST_F(E2ETest, ALongBadPositionIsQuotedByItsFirstFortyCharactersOnly) {
-    const std::string position = "12345678901234567890123456789012345678901234567890xyz";
-    dir.Write("app\\MP3.CFG", "ABAB128" + position + "\r\n");
-    Launch();
-    HWND hidden = nullptr;
-    ASSERT_TRUE(WaitUntil(20000, [&] { return (hidden = app->FindWindowOfProcess()) && FindBox(hidden); }));
-    EXPECT_EQ(BoxText(FindBox(hidden)), "'" + position.substr(0, 40) + "...' is not a valid integer value");
-    PressBoxButton(FindBox(hidden));
-    form = app->WaitForWindow();
-    ASSERT_NE(form, nullptr);
-}
+INSTANTIATE_TEST_SUITE_P(StartUp, BadStateFileTest, ::testing::ValuesIn(kBadStateFiles),
+                         [](const ::testing::TestParamInfo<BadStateFile>& info) { return std::string(info.param.name); });
 
 TEST_F(E2ETest, CloseBoxEndsTheProgramWithoutWritingTheStateFile) {
     Start();

@@ -83,7 +83,7 @@ const BoundEvent kBoundEvents[] = {
     {cid::Button3, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.CheckBox2.SetChecked(true); },
      [](MemForm& m) { return m.ListBox1.Item(0).find('\\') == std::string::npos; }},
     {cid::Button4, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.shell.saveAnswer = true; m.shell.saveFileName = "c:\\l.txt"; },
-     [](MemForm& m) { return m.files.Content("c:\\l.txt").size() > 0; }},
+     [](MemForm& m) { return m.files.Content("c:\\l.txt") == "C:\\M\\b.mp3 [00:01]\r\nC:\\M\\a.mp3 [00:01]\r\n"; }},
     {cid::Button5, FormEvent::Click, [](MemForm&) {}, [](MemForm& m) { return m.shell.closeRequests == 1; }},
     {cid::Button8, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.ListBox1.Count() == 0; }},
     {cid::Button9, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.ListBox1.Count() == 1; }},

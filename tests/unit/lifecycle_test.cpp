@@ -69,8 +69,7 @@ TEST_F(LifecycleTest, AbsentPlayerIsStartedHiddenFromItsFixedPathAndSaidToBeMiss
 TEST_F(LifecycleTest, ClosingTheWindowTellsThePlayerToClose) {
     ScriptedPlayer& player = bus.AddPlayer();
     router.Fire(cid::Form, FormEvent::Close);
-    ASSERT_FALSE(player.log.empty());
-    EXPECT_EQ(player.log.back().msg, wa::kDestroy);
+    EXPECT_EQ(player.log, (std::vector<BusMessage>{{BusMessage::Sent, wa::kDestroy, 0, 0, ""}}));
     EXPECT_FALSE(files.Exists("c:\\tarvolin\\MP3.CFG"));
 }
 

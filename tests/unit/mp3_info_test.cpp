@@ -81,7 +81,7 @@ TEST(Mp3InfoEncodes, EveryEncodeLastsAsLongAsItsToneAndAsFfprobeSays) {
         if (!HasProgram(program)) GTEST_FAIL() << program << " is not installed: bash scripts/setup.sh installs it";
     constexpr double kToneSeconds = 10;
     const TempDir dir;
-    ASSERT_FALSE(dir.Path().empty());
+    ASSERT_TRUE(std::filesystem::is_directory(dir.Path()));
     const auto at = [&](const char* name) { return dir.Path() / name; };
     ASSERT_TRUE(RunQuietly("sox -n -r 44100 -c 2 " + Quoted(at("stereo.wav")) + " synth 10 sine 440"));
     ASSERT_TRUE(RunQuietly("sox -n -r 44100 -c 1 " + Quoted(at("mono.wav")) + " synth 10 sine 440"));
@@ -151,7 +151,7 @@ TEST(Mp3InfoEncodes, HeaderlessVbrIsTimedAtItsFirstFramesRate) {
     for (const char* program : {"sox", "lame", "ffprobe"})
         if (!HasProgram(program)) GTEST_FAIL() << program << " is not installed: bash scripts/setup.sh installs it";
     const TempDir dir;
-    ASSERT_FALSE(dir.Path().empty());
+    ASSERT_TRUE(std::filesystem::is_directory(dir.Path()));
     const auto wav = dir.Path() / "tone.wav", mp3 = dir.Path() / "vbr.mp3";
     ASSERT_TRUE(RunQuietly("sox -n -r 44100 -c 2 " + Quoted(wav) + " synth 10 sine 440"));
     ASSERT_TRUE(RunQuietly("lame --quiet -V5 -t " + Quoted(wav) + " " + Quoted(mp3)));

@@ -194,8 +194,7 @@ TEST_F(WAIntTest, AWindowThatWentAwayIsLookedUpAgain) {
 TEST_F(WAIntTest, CloseWinampSendsThePlayerWmDestroy) {
     ScriptedPlayer& player = bus.AddPlayer();
     winamp.CloseWinamp();
-    ASSERT_FALSE(player.log.empty());
-    EXPECT_EQ(player.log.back().msg, wa::kDestroy);
+    EXPECT_EQ(player.log, (std::vector<BusMessage>{{BusMessage::Sent, wa::kDestroy, 0, 0, ""}}));
 }
 
 TEST_F(WAIntTest, OnlyAWindowOfThePlayersClassIsFound) {

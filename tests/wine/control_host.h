@@ -6,9 +6,12 @@
 
 #include "ui/events.h"
 #include "ui/win32/child_control.h"
+#include "ui/win32/list_box.h"
 
 // A test's stand-in for the main window: one top-level window holding one
 // control, passing its notifications to it, and a recorder of what it reports.
+// The window classes of our own controls that the tests host are registered
+// with it.
 
 struct Recorder : EventSink {
     std::vector<std::string> events;
@@ -33,6 +36,7 @@ public:
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         wc.lpszClassName = "ControlHost";
         RegisterClassA(&wc);
+        RegisterListBoxClass(wc.hInstance);
         hwnd = CreateWindowA("ControlHost", "host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
                              wc.hInstance, nullptr);
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -40,10 +44,11 @@ public:
     }
     ~ControlHost() { DestroyWindow(hwnd); }
 
-    HWND Add(const char* windowClass, DWORD style, ChildControl& control) {
-        HWND child = CreateWindowExA(WS_EX_CLIENTEDGE, windowClass, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 10,
+    // Creates the control's window with the control, as the main window does.
+    HWND Add(const wchar_t* windowClass, DWORD style, ChildControl& control) {
+        HWND child = CreateWindowExW(WS_EX_CLIENTEDGE, windowClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 10,
                                      10, 300, 200, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.Id())),
-                                     GetModuleHandleA(nullptr), nullptr);
+                                     GetModuleHandleA(nullptr), &control);
         control.Attach(child, ControlRow{});
         control_ = &control;
         return child;

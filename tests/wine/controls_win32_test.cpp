@@ -20,7 +20,7 @@ struct TrackBarTest : ::testing::Test {
     Recorder recorder;
     Win32TrackBar bar{102, recorder};
     ControlHost host;
-    HWND hwnd = host.Add(TRACKBAR_CLASSA, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | TBS_ENABLESELRANGE, bar);
+    HWND hwnd = host.Add(TRACKBAR_CLASSW, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | TBS_ENABLESELRANGE, bar);
     Events Take() {
         ControlHost::Pump();
         Events out;
@@ -35,8 +35,7 @@ TEST_F(TrackBarTest, UserMovesWithTheMouseAreReportedWithTheNewPosition) {
     bar.SetPosition(3);
     RECT box = uidriver::ScreenRect(hwnd);
     uidriver::ClickAt({box.right - 12, box.top + 12});
-    const Events moved = Take();
-    ASSERT_FALSE(moved.empty());
-    EXPECT_EQ(moved, Events(moved.size(), "change"));
-    EXPECT_GT(bar.Position(), 3);
+    // A click in the channel right of the thumb moves it one page, a fifth of the range 0 to 10.
+    EXPECT_EQ(Take(), Events{"change"});
+    EXPECT_EQ(bar.Position(), 5);
 }

@@ -90,7 +90,10 @@ TEST(Win32FileSystem, SearchOverARealTreeWithOrWithoutTrailingBackslash) {
 TEST(Win32FileSystem, DriveRootIsSearchedAsLetterColonBackslash) {
     Win32FileSystem fs;
     std::vector<FoundItem> items = List(fs, "c:\\*.*");
-    ASSERT_FALSE(items.empty());
+    const auto windows = std::find_if(items.begin(), items.end(),
+                                      [](const FoundItem& item) { return lstrcmpiA(item.Name.c_str(), "windows") == 0; });
+    ASSERT_NE(windows, items.end()) << "the root's windows directory is not listed";
+    EXPECT_TRUE(windows->Attributes & faDirectory);
     for (const auto& item : items) EXPECT_NE(item.Name, ".");
 }
 

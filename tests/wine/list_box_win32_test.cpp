@@ -1,5 +1,6 @@
-// The Win32 list box puts its own window procedure on the list box window: it
-// keeps it there across a fill, and takes it away when it goes before the window.
+// The Win32 list box's window procedure stands in front of the system list
+// box's: it is back there after a fill, and passes everything on once the
+// control has gone before its window.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -21,7 +22,7 @@ struct ListBoxWindowTest : ::testing::Test {
     Recorder recorder;
     std::unique_ptr<Win32ListBox> list = std::make_unique<Win32ListBox>(101, recorder);
     ControlHost host;
-    HWND hwnd = host.Add("LISTBOX", WS_VSCROLL | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, *list);
+    HWND hwnd = host.Add(kListBoxClass, WS_VSCROLL | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, *list);
     Events Take() {
         ControlHost::Pump();
         Events out;

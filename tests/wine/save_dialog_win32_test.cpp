@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kTypeList = 0x470;
 constexpr int kNameField = 0x47C;
+// The dialog's own question before a file is replaced, in the words of Wine's dialog.
+const char* const kReplaceQuestion = "File already exists.\nDo you want to replace it?";
 
 // What the answering thread does with the dialog, and what it saw there.
 struct DialogScript {
@@ -154,7 +156,7 @@ TEST_F(SaveDialogTest, AsksBeforeReplacingAFileAndReturnsItWhenConfirmed) {
     script.typed = dir.path + "\\old.txt";
     script.replaceAnswer = IDYES;
     EXPECT_TRUE(Ask(script, name));
-    EXPECT_FALSE(script.question.empty());
+    EXPECT_EQ(script.question, kReplaceQuestion);
     EXPECT_EQ(Lower(name), Lower(dir.path + "\\old.txt"));
 }
 
@@ -165,6 +167,6 @@ TEST_F(SaveDialogTest, DecliningTheReplaceKeepsTheDialogOpen) {
     script.typed = dir.path + "\\old.txt";
     script.replaceAnswer = IDNO;
     EXPECT_FALSE(Ask(script, name)) << "closed only by the Cancel after the question";
-    EXPECT_FALSE(script.question.empty());
+    EXPECT_EQ(script.question, kReplaceQuestion);
     EXPECT_EQ(name, "");
 }

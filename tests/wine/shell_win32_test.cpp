@@ -10,15 +10,49 @@
 #include "tests/wine/standin_process.h"
 #include "tools/uidriver/uidriver.h"
 
-TEST(Win32Clock, TimeOfDayIsTheSystemTimeInMillisecondsSinceMidnight) {
+TEST(Win32Clock, MillisecondsSinceMidnightCountEachFieldOfTheTimeAndNotItsDate) {
+    struct Case {
+        WORD year, month, day, hour, minute, second, milliseconds;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {2026, 1, 1, 0, 0, 0, 0, 0},
+        {2026, 1, 1, 0, 0, 0, 999, 999},
+        {2026, 1, 1, 0, 0, 59, 0, 59000},
+        {2026, 1, 1, 0, 59, 0, 0, 3540000},
+        {2026, 1, 1, 23, 0, 0, 0, 82800000},
+        {2026, 1, 1, 12, 34, 56, 789, 45296789},
+        {1999, 12, 31, 12, 34, 56, 789, 45296789},
+        {2026, 1, 1, 23, 59, 59, 999, 86399999},
+    };
+    for (const Case& c : cases) {
+        SYSTEMTIME time = {};
+        time.wYear = c.year;
+        time.wMonth = c.month;
+        time.wDay = c.day;
+        time.wHour = c.hour;
+        time.wMinute = c.minute;
+        time.wSecond = c.second;
+        time.wMilliseconds = c.milliseconds;
+        EXPECT_EQ(MillisecondsSinceMidnight(time), c.expected)
+            << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":" << c.second << "."
+            << c.milliseconds;
+    }
+}
+
+TEST(Win32Clock, TimeOfDayIsTheSystemTimeOfUtc) {
     Win32Clock clock;
     SYSTEMTIME before;
+    SYSTEMTIME after;
     GetSystemTime(&before);
     const uint32_t ms = clock.MillisecondsOfDay();
-    const uint32_t floor = ((before.wHour * 60u + before.wMinute) * 60u + before.wSecond) * 1000u + before.wMilliseconds;
+    GetSystemTime(&after);
+    const uint32_t from = MillisecondsSinceMidnight(before);
+    const uint32_t to = MillisecondsSinceMidnight(after);
     EXPECT_LT(ms, 24u * 3600u * 1000u);
-    if (ms >= floor) {  // else midnight passed in between
-        EXPECT_LT(ms - floor, 5000u);
+    if (from <= to) {  // else midnight passed in between
+        EXPECT_GE(ms, from);
+        EXPECT_LE(ms, to);
     }
 }
 

@@ -8,7 +8,10 @@
 
 // One control of the window as the Win32 shell holds it: its child window
 // (none for the timer and the save dialog), its ID, and what it does with the
-// notifications the window passes on to it.
+// notifications the window passes on to it. The child window is created with
+// its control, as a ChildControl*, for lpParam: the window procedures of our
+// own control classes take it at WM_NCCREATE (ui/win32/window_object.h), the
+// system's classes ignore it.
 class ChildControl {
 public:
     ChildControl(int id, EventSink& events) : id_(id), events_(events) {}

@@ -29,7 +29,7 @@ struct WindowKind {
 WindowKind WindowOf(Kind kind) {
     switch (kind) {
         case Kind::ListBox:
-            return {L"LISTBOX", WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+            return {kListBoxClass, WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
                     WS_EX_CLIENTEDGE};
         case Kind::Panel: return {kPanelClass, 0, WS_EX_CONTROLPARENT};
         case Kind::GroupBox: return {L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT};
@@ -88,7 +88,8 @@ void FormWindow::CreateControls(HINSTANCE instance) {
             HWND parent = layoutRow.parent == cid::Form ? hwnd_ : Find(layoutRow.parent)->Handle();
             HWND hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, Wide(layoutRow.text).c_str(), style, place.left,
                                         place.top, place.right, place.bottom, parent,
-                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(layoutRow.id)), instance, nullptr);
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(layoutRow.id)), instance,
+                                        control.get());
             SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(layoutRow)), FALSE);
             if (layoutRow.kind == Kind::Panel) SetPanelBevels(hwnd, layoutRow.flags);
             if (layoutRow.kind == Kind::GroupBox) ForwardChildNotifications(hwnd);

@@ -8,7 +8,9 @@
 #include "ui/win32/containers.h"
 #include "ui/win32/directory_tree.h"
 #include "ui/win32/dpi.h"
+#include "ui/win32/list_box.h"
 #include "ui/win32/speed_button.h"
+#include "ui/win32/window_object.h"
 
 namespace {
 
@@ -63,6 +65,7 @@ HWND FormWindow::Create(HINSTANCE instance) {
     RegisterFormClass(instance, Proc);
     RegisterPanelClass(instance);
     RegisterSpeedButtonClass(instance);
+    RegisterListBoxClass(instance);
     RECT frame = {0, 0, kForm.clientWidth, kForm.clientHeight};
     AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
     hwnd_ = CreateWindowExW(0, kFormClass, Wide(kForm.caption).c_str(), kFormStyle, kForm.left, kForm.top, frame.right - frame.left,
@@ -156,12 +159,7 @@ ChildControl* FormWindow::Find(int id) const {
 void FormWindow::Guarded(const std::function<void()>& step) { RunHandler(form_.shell, step); }
 
 LRESULT CALLBACK FormWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* window = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        window->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
-    }
-    auto* window = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* window = WindowObject(hwnd, message, lParam, &FormWindow::hwnd_);
     if (!window) return DefWindowProcW(hwnd, message, wParam, lParam);
     return window->Handle(message, wParam, lParam);
 }
@@ -211,7 +209,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_DESTROY: PostQuitMessage(0); return 0;
         case WM_NCDESTROY:
-            SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+            DetachWindowObject(hwnd_);
             hwnd_ = nullptr;
             return 0;
         default: return DefWindowProcW(hwnd_, message, wParam, lParam);

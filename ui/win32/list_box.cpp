@@ -3,26 +3,41 @@
 #include "platform/run_error.h"
 #include "platform/win32/wide_text.h"
 #include "ui/win32/subclass.h"
+#include "ui/win32/window_object.h"
+
+const wchar_t* const kListBoxClass = L"TListBox";
 
 namespace {
 constexpr int kItemHeight = 13;
+// The system list box's procedure, which ours passes on to.
+WNDPROC listBoxProc = nullptr;
 }  // namespace
 
-Win32ListBox::~Win32ListBox() {
-    // A window that outlives this object is left a plain list box.
-    if (hwnd_) UnsubclassWindow(hwnd_, listBoxProc_);
+// The system's class under a name of ours, with our procedure: a list box's
+// control is on the window from WM_NCCREATE on.
+void RegisterListBoxClass(HINSTANCE instance) {
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof wc;
+    GetClassInfoExW(nullptr, L"LISTBOX", &wc);
+    listBoxProc = wc.lpfnWndProc;
+    wc.lpfnWndProc = Win32ListBox::Proc;
+    wc.hInstance = instance;
+    wc.lpszClassName = kListBoxClass;
+    RegisterClassExW(&wc);
 }
 
-void Win32ListBox::Attach(HWND hwnd, const ControlRow& layoutRow) {
-    ChildControl::Attach(hwnd, layoutRow);
-    listBoxProc_ = SubclassWindow(hwnd, Proc, reinterpret_cast<LONG_PTR>(this));
+Win32ListBox::~Win32ListBox() {
+    // A window that outlives this object goes on as a plain list box.
+    if (hwnd_) DetachWindowObject(hwnd_);
 }
 
 // The rows' designed height, scaled: the list box keeps its own otherwise.
 void Win32ListBox::OnDpi(int dpi) { SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, Scaled(kItemHeight, dpi)); }
 
 LRESULT CALLBACK Win32ListBox::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return reinterpret_cast<Win32ListBox*>(SubclassData(hwnd))->Handle(message, wParam, lParam);
+    auto* list = static_cast<Win32ListBox*>(WindowObject(hwnd, message, lParam, &Win32ListBox::hwnd_));
+    if (!list) return CallWindowProcW(listBoxProc, hwnd, message, wParam, lParam);
+    return list->Handle(message, wParam, lParam);
 }
 
 LRESULT Win32ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -48,7 +63,7 @@ LRESULT Win32ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Win32ListBox::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcW(listBoxProc_, hwnd_, message, wParam, lParam);
+    return CallWindowProcW(listBoxProc, hwnd_, message, wParam, lParam);
 }
 
 LRESULT Win32ListBox::OnPress(UINT message, WPARAM wParam, LPARAM lParam, int button) {
@@ -102,7 +117,7 @@ void Win32ListBox::Fill(const std::string* rows, int count) {
     // The rows go straight to the list box's own procedure, sparing each a call
     // through ours. Ours handles only mouse messages, and those wait in the queue
     // until the fill is over.
-    SetWindowProc(hwnd_, listBoxProc_);
+    SetWindowProc(hwnd_, listBoxProc);
     // One repaint at the end instead of one per row.
     SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
     Clear();

@@ -2,16 +2,19 @@
 #include "ui/controls.h"
 #include "ui/win32/child_control.h"
 
-// ListBox1. Reports, in this order: the mouse-down with its button; for a
-// left click, on release, the click; the mouse-up. A double click is reported
-// after the first click's release and before the second press's mouse-down.
-// A selection change made with the keyboard is reported as a click. Changes
-// made from code report nothing.
+// ListBox1, a window of kListBoxClass: the system's list box with a window
+// procedure of ours in front of its own. Reports, in this order: the
+// mouse-down with its button; for a left click, on release, the click; the
+// mouse-up. A double click is reported after the first click's release and
+// before the second press's mouse-down. A selection change made with the
+// keyboard is reported as a click. Changes made from code report nothing.
+extern const wchar_t* const kListBoxClass;
+void RegisterListBoxClass(HINSTANCE instance);
+
 class Win32ListBox : public WindowControlOf<ListBox> {
 public:
     using WindowControlOf<ListBox>::WindowControlOf;
     ~Win32ListBox() override;
-    void Attach(HWND hwnd, const ControlRow& layoutRow) override;
     void OnDpi(int dpi) override;
     void OnCommand(int code) override;
 
@@ -24,14 +27,15 @@ public:
     int ItemIndex() const override;
     void SetItemIndex(int row) override;
 
-private:
+    // The window procedure of kListBoxClass, whose windows are created with their control.
     static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+
+private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT PassOn(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnPress(UINT message, WPARAM wParam, LPARAM lParam, int button);
     LRESULT OnRelease(UINT message, WPARAM wParam, LPARAM lParam);
 
-    WNDPROC listBoxProc_ = nullptr;  // the list box's own procedure, which ours replaces
     bool buttonHeld_ = false;
     bool leftPress_ = false;
 };

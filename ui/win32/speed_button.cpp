@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "ui/win32/pictures.h"
+#include "ui/win32/window_object.h"
 
 const wchar_t* const kSpeedButtonClass = L"TSpeedButton";
 
@@ -19,7 +20,6 @@ void RegisterSpeedButtonClass(HINSTANCE instance) {
 void Win32SpeedButton::Attach(HWND hwnd, const ControlRow& layoutRow) {
     ChildControl::Attach(hwnd, layoutRow);
     picture_ = layoutRow.picture;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 void Win32SpeedButton::OnDpi(int dpi) {
@@ -28,7 +28,7 @@ void Win32SpeedButton::OnDpi(int dpi) {
 }
 
 LRESULT CALLBACK Win32SpeedButton::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* button = reinterpret_cast<Win32SpeedButton*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* button = static_cast<Win32SpeedButton*>(WindowObject(hwnd, message, lParam, &Win32SpeedButton::hwnd_));
     if (!button) return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
         case WM_PAINT: button->Paint(); return 0;

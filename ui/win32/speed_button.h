@@ -12,7 +12,7 @@ public:
     using WindowControlOf<Control>::WindowControlOf;
     void Attach(HWND hwnd, const ControlRow& layoutRow) override;
     void OnDpi(int dpi) override;
-    // The window procedure of kSpeedButtonClass.
+    // The window procedure of kSpeedButtonClass, whose windows are created with their control.
     static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
 
 private:

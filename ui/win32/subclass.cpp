@@ -10,8 +10,3 @@ LONG_PTR SubclassData(HWND hwnd) { return GetWindowLongPtrW(hwnd, GWLP_USERDATA)
 void SetWindowProc(HWND hwnd, WNDPROC proc) {
     SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
 }
-
-void UnsubclassWindow(HWND hwnd, WNDPROC previous) {
-    SetWindowProc(hwnd, previous);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-}

@@ -15,9 +15,6 @@ WNDPROC SubclassWindow(HWND hwnd, WNDPROC proc, LONG_PTR data);
 // The data SubclassWindow kept on the window.
 LONG_PTR SubclassData(HWND hwnd);
 
-// Puts a procedure on the window and leaves its data: to hand the window to the
-// procedure SubclassWindow replaced for a while, then to ours again.
+// Puts a procedure on the window and leaves its data: to hand the window for a
+// while to the procedure ours stands in front of, then to ours again.
 void SetWindowProc(HWND hwnd, WNDPROC proc);
-
-// Gives the window back the procedure SubclassWindow replaced, and drops the data.
-void UnsubclassWindow(HWND hwnd, WNDPROC previous);
