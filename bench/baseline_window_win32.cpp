@@ -60,7 +60,7 @@ void AddListBox(HWND form, HINSTANCE instance, const std::vector<std::string>& r
                              bench::PlatformWide(kForm.namesFontName).c_str());
     HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
                                 WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
-                                272, 0, 353, 329, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(cid::ListBox1)),
+                                272, 0, 353, 329, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id::ListBox1)),
                                 instance, nullptr);
     SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     bench::BareRefill(list, rows);

@@ -43,7 +43,7 @@ struct BenchWindow {
         ShowWindow(hwnd, SW_SHOWNORMAL);
         UpdateWindow(hwnd);
         Pump();
-        list = uidriver::Control(hwnd, cid::ListBox1);
+        list = uidriver::Control(hwnd, control_id::ListBox1);
         plain = PlainListBoxLike(list, 780, 60);
         Pump();
     }

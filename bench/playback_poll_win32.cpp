@@ -158,9 +158,9 @@ std::vector<long> StartGaps(const StandinProcess& player) {
 void MeasureEnds(HWND form, const StandinProcess& player, int seconds) {
     const size_t before = StartGaps(player).size();
     player.Control("length 1");
-    uidriver::Click(uidriver::Control(form, cid::SpeedButton2));  // Play
+    uidriver::Click(uidriver::Control(form, control_id::SpeedButton2));  // Play
     Sleep(seconds * 1000);
-    uidriver::Click(uidriver::Control(form, cid::SpeedButton4));  // Stop
+    uidriver::Click(uidriver::Control(form, control_id::SpeedButton4));  // Stop
     uidriver::Settle(form);
     std::vector<long> gaps = StartGaps(player);
     gaps.erase(gaps.begin(), gaps.begin() + static_cast<long>(before));
@@ -201,9 +201,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     uidriver::Settle(form);
-    uidriver::SetText(uidriver::Control(form, cid::Edit1), dir.path + "\\music");
-    uidriver::Click(uidriver::Control(form, cid::Button1));
-    HWND list = uidriver::Control(form, cid::ListBox1);
+    uidriver::SetText(uidriver::Control(form, control_id::Edit1), dir.path + "\\music");
+    uidriver::Click(uidriver::Control(form, control_id::Button1));
+    HWND list = uidriver::Control(form, control_id::ListBox1);
     if (!uidriver::WaitUntil(30000, [&] { return uidriver::Rows(list).size() == 1; })) {
         std::printf("the search found nothing\n");
         return 1;
@@ -220,13 +220,13 @@ int main(int argc, char** argv) {
                 AllowedCpus(watched.standin).c_str(), serverPid ? AllowedCpus(serverPid).c_str() : "not watched");
     for (int r = 0; r < rounds; ++r) {
         Print("idle", Measure(watched, seconds));
-        uidriver::Click(uidriver::Control(form, cid::SpeedButton2));  // Play
+        uidriver::Click(uidriver::Control(form, control_id::SpeedButton2));  // Play
         uidriver::Settle(form);
         Print("playing", Measure(watched, seconds));
         standin.Control("answer 104 3");  // "paused": each tick only queries, the clock stands
         Print("queries", Measure(watched, seconds));
         standin.Control("answer 104 auto");
-        uidriver::Click(uidriver::Control(form, cid::SpeedButton4));  // Stop
+        uidriver::Click(uidriver::Control(form, control_id::SpeedButton4));  // Stop
         uidriver::Settle(form);
         const std::string ended = Ended(app.Pid());
         if (!ended.empty()) {

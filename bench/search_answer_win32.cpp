@@ -61,11 +61,11 @@ Probes Idle(HWND form, int sends) {
 
 // Sends until the list has rows (or, when the list will be full, until its box is up); the seconds from the click.
 double Search(HWND form, const std::string& folder, bool full, Probes& p) {
-    HWND list = uidriver::Control(form, cid::ListBox1);
+    HWND list = uidriver::Control(form, control_id::ListBox1);
     SendMessageA(list, LB_RESETCONTENT, 0, 0);  // the last round's rows; the search clears its own list too
-    uidriver::SetText(uidriver::Control(form, cid::Edit1), folder);
+    uidriver::SetText(uidriver::Control(form, control_id::Edit1), folder);
     const double start = Now();
-    uidriver::Click(uidriver::Control(form, cid::Button1));
+    uidriver::Click(uidriver::Control(form, control_id::Button1));
     while (!uidriver::FindBox(form) && (full || SendMessageA(list, LB_GETCOUNT, 0, 0) <= 0)) p.Add(AnswerTime(form));
     const double took = Now() - start;
     if (HWND box = uidriver::FindBox(form)) uidriver::PressBoxButton(box);

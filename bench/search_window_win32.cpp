@@ -62,11 +62,11 @@ double Floor(const std::string& root, HWND plain, bool exact, int& rows) {
 
 // The program's search, from the click to every row in ListBox1 painted; -1 when that took over a minute.
 double Search(HWND form) {
-    HWND list = uidriver::Control(form, cid::ListBox1);
+    HWND list = uidriver::Control(form, control_id::ListBox1);
     SendMessageA(list, LB_RESETCONTENT, 0, 0);  // so that the last round's rows are not taken for this one's
     uidriver::Settle(form);
     const double start = Now();
-    PostMessageA(uidriver::Control(form, cid::Button1), BM_CLICK, 0, 0);
+    PostMessageA(uidriver::Control(form, control_id::Button1), BM_CLICK, 0, 0);
     while (SendMessageA(list, LB_GETCOUNT, 0, 0) != kFiles || GetUpdateRect(list, nullptr, FALSE)) {
         if (Now() - start > 60) return -1;
         Sleep(1);
@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
     uidriver::App app(program, dir.path + "\\app");
     HWND form = app.WaitForWindow();
     if (!form) return 1;
-    uidriver::SetText(uidriver::Control(form, cid::Edit1), dir.path + "\\tree");
-    if (exact) SendMessageA(uidriver::Control(form, cid::CheckBox11), BM_CLICK, 0, 0);
-    if (uidriver::Checked(uidriver::Control(form, cid::CheckBox11)) != exact) return 1;
+    uidriver::SetText(uidriver::Control(form, control_id::Edit1), dir.path + "\\tree");
+    if (exact) SendMessageA(uidriver::Control(form, control_id::CheckBox11), BM_CLICK, 0, 0);
+    if (uidriver::Checked(uidriver::Control(form, control_id::CheckBox11)) != exact) return 1;
 
     std::vector<double> floors, searches;
     int rows = 0;
@@ -113,8 +113,8 @@ int main(int argc, char** argv) {
     const double f = Median(floors), s = Median(searches);
     std::printf("median %6.1f %7.1f %6.2f\n", f * 1000, s * 1000, s / f);
     std::printf("rows: floor %d, ListBox1 %d; the list's summary %s\n", rows,
-                static_cast<int>(SendMessageA(uidriver::Control(form, cid::ListBox1), LB_GETCOUNT, 0, 0)),
-                uidriver::Text(uidriver::Control(form, cid::Label1)).c_str());
+                static_cast<int>(SendMessageA(uidriver::Control(form, control_id::ListBox1), LB_GETCOUNT, 0, 0)),
+                uidriver::Text(uidriver::Control(form, control_id::Label1)).c_str());
     PostMessageA(form, WM_CLOSE, 0, 0);
     app.WaitForExit();
     return rows == kFiles ? 0 : 1;

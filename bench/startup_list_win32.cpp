@@ -47,7 +47,7 @@ double TimeToPaintedList(const std::string& exe, const std::string& workDir, con
     const double seen = bench::SecondsUntil(start, 60000, [&] {
         HWND form = app.FindWindowOfProcess();
         if (!form || !IsWindowVisible(form)) return false;
-        HWND list = uidriver::Control(form, cid::ListBox1);
+        HWND list = uidriver::Control(form, control_id::ListBox1);
         return SendMessageA(list, LB_GETCOUNT, 0, 0) == rows && !GetUpdateRect(list, nullptr, FALSE);
     });
     if (HWND form = app.FindWindowOfProcess()) PostMessageA(form, WM_CLOSE, 0, 0);

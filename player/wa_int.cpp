@@ -40,7 +40,7 @@ twa VersionFromAnswer(uint16_t answer) {
 
 }  // namespace
 
-void WAInt::FindWinamp() { WinampWindow = messages_.FindTopWindow(wa::WindowClass); }
+void WAInt::FindWinamp() { WinampWindow = messages_.FindTopWindow(wa::kWindowClass); }
 
 // A look-up is a round trip to the window server, as is each send: the window
 // is kept while it answers. A send it does not answer looks the window up

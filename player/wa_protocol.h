@@ -5,7 +5,7 @@
 // interface, the in-memory bus and the stand-in player.
 namespace wa {
 
-constexpr const char* WindowClass = "Winamp v1.x";
+constexpr const char* kWindowClass = "Winamp v1.x";
 
 // Window messages, as the Windows interface numbers them.
 constexpr uint32_t kUser = 1024;     // WM_USER: every request, selected by lParam

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace cid {
+namespace control_id {
 namespace {
 
 #define TARVOLIN_NAME(name) #name,
@@ -25,4 +25,4 @@ int ByName(const char* name) {
     return 0;
 }
 
-}  // namespace cid
+}  // namespace control_id

@@ -12,17 +12,17 @@
     X(Label10) X(Panel4) X(Label11) X(Button6) X(Button7) X(CheckBox9) X(CheckBox10) X(Button8)          \
     X(Button9) X(Button10) X(Button11) X(Label12) X(CheckBox11)
 
-namespace cid {
+namespace control_id {
 
 #define TARVOLIN_ID(name) name,
 enum ControlId : int { Form = 100, TARVOLIN_CONTROLS(TARVOLIN_ID) End };
 #undef TARVOLIN_ID
 
-constexpr int Count = End - Form - 1;
+constexpr int kCount = End - Form - 1;
 
 // The designed name of a control, "form1" for the window; nullptr for no such ID.
 const char* Name(int id);
 // The ID of a designed name; 0 when there is none.
 int ByName(const char* name);
 
-}  // namespace cid
+}  // namespace control_id

@@ -6,7 +6,7 @@ const FormDesign kForm = {"\"Tarvolin\"", 111, 56, 632, 453, "MS Sans Serif", "M
 
 namespace {
 
-using namespace cid;
+using namespace control_id;
 constexpr Picture No = Picture::None;
 
 const std::vector<ControlRow> kLayout = {

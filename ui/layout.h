@@ -24,7 +24,7 @@ enum LayoutFlag : unsigned {
 struct ControlRow {
     int id;      // ui/control_ids.h
     Kind kind;
-    int parent;  // cid::Form for the window itself
+    int parent;  // control_id::Form for the window itself
     int left, top, width, height;
     const char* text;
     int tab;     // order within the parent; -1 for controls outside the tab order

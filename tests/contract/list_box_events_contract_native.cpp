@@ -7,7 +7,7 @@ namespace {
 struct MemListHarness {
     MemListBox list;
 
-    explicit MemListHarness(EventSink& sink) { list.ReportTo(sink, cid::ListBox1); }
+    explicit MemListHarness(EventSink& sink) { list.ReportTo(sink, control_id::ListBox1); }
     ListBox& List() { return list; }
     void Press(int row, int button) { list.Press(row, button); }
     void Release(int) { list.Release(); }

@@ -11,7 +11,7 @@ namespace {
 // Real mouse and keyboard input on the window's list box in a window of its own.
 class Win32ListHarness {
 public:
-    explicit Win32ListHarness(EventSink& sink) : list_(cid::ListBox1, sink) {
+    explicit Win32ListHarness(EventSink& sink) : list_(control_id::ListBox1, sink) {
         hwnd_ = host_.Add(kListBoxClass, WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, list_);
     }
     ListBox& List() { return list_; }

@@ -28,7 +28,7 @@ TYPED_TEST_SUITE_P(MessagesContract);
 
 TYPED_TEST_P(MessagesContract, WithoutAPlayerNothingIsFoundOrAnswered) {
     Messages& bus = this->harness.Bus();
-    EXPECT_EQ(bus.FindTopWindow(wa::WindowClass), 0u);
+    EXPECT_EQ(bus.FindTopWindow(wa::kWindowClass), 0u);
     EXPECT_EQ(bus.SendBounded(0, wa::kUser, 0, wa::kGetVersion), 0);
     EXPECT_FALSE(bus.LastSendAnswered());
     EXPECT_EQ(bus.SendCopyData(0, wa::kCopyDataPlayFile, std::string("c:\\a.mp3") + '\0'), 0);
@@ -38,7 +38,7 @@ TYPED_TEST_P(MessagesContract, WithoutAPlayerNothingIsFoundOrAnswered) {
 TYPED_TEST_P(MessagesContract, APlayerIsFoundByItsClassAndAnswersWithAll32Bits) {
     this->harness.StartPlayer(73732);
     Messages& bus = this->harness.Bus();
-    const WindowHandle window = bus.FindTopWindow(wa::WindowClass);
+    const WindowHandle window = bus.FindTopWindow(wa::kWindowClass);
     ASSERT_NE(window, 0u);
     EXPECT_EQ(bus.FindTopWindow("Winamp v2.x"), 0u);
     EXPECT_EQ(bus.SendBounded(window, wa::kUser, 0, wa::kGetVersion), 73732);
@@ -48,7 +48,7 @@ TYPED_TEST_P(MessagesContract, APlayerIsFoundByItsClassAndAnswersWithAll32Bits) 
 TYPED_TEST_P(MessagesContract, PostedBytesAndCopiedBlocksArriveUnchanged) {
     this->harness.StartPlayer(8196);
     Messages& bus = this->harness.Bus();
-    const WindowHandle window = bus.FindTopWindow(wa::WindowClass);
+    const WindowHandle window = bus.FindTopWindow(wa::kWindowClass);
     ASSERT_NE(window, 0u);
     this->PostName(window, "c:\\caf\xE9\xFF.mp3");
     ASSERT_EQ(this->harness.WaitForNames(1).size(), 1u);
@@ -60,11 +60,11 @@ TYPED_TEST_P(MessagesContract, PostedBytesAndCopiedBlocksArriveUnchanged) {
 TYPED_TEST_P(MessagesContract, APlayerSentWmDestroyIsGone) {
     this->harness.StartPlayer(8196);
     Messages& bus = this->harness.Bus();
-    const WindowHandle window = bus.FindTopWindow(wa::WindowClass);
+    const WindowHandle window = bus.FindTopWindow(wa::kWindowClass);
     ASSERT_NE(window, 0u);
     bus.SendBounded(window, wa::kDestroy, 0, 0);
     this->harness.WaitUntilGone();
-    EXPECT_EQ(bus.FindTopWindow(wa::WindowClass), 0u);
+    EXPECT_EQ(bus.FindTopWindow(wa::kWindowClass), 0u);
     EXPECT_EQ(bus.SendBounded(window, wa::kUser, 0, wa::kGetVersion), 0);
     EXPECT_FALSE(bus.LastSendAnswered());
     EXPECT_FALSE(bus.PostTo(window, wa::kUser, 'c', wa::kPlayFile));

@@ -7,7 +7,7 @@ namespace {
 struct MemBarHarness {
     MemTrackBar bar;
 
-    explicit MemBarHarness(EventSink& sink) { bar.ReportTo(sink, cid::TrackBar1); }
+    explicit MemBarHarness(EventSink& sink) { bar.ReportTo(sink, control_id::TrackBar1); }
     TrackBar& Bar() { return bar; }
     void PressKey(MoveKey key) { bar.PressKey(key); }
     void Settle() {}

@@ -12,7 +12,7 @@ namespace {
 // Real keys on the window's seek bar in a window of its own.
 class Win32BarHarness {
 public:
-    explicit Win32BarHarness(EventSink& sink) : bar_(cid::TrackBar1, sink) {
+    explicit Win32BarHarness(EventSink& sink) : bar_(control_id::TrackBar1, sink) {
         hwnd_ = host_.Add(TRACKBAR_CLASSW, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | TBS_ENABLESELRANGE, bar_);
     }
     TrackBar& Bar() { return bar_; }

@@ -23,18 +23,18 @@ TEST_F(CrossPairingTest, PlayerOfTheOtherWidthIsFoundPlaysANameAbove127AndAnswer
     StandinProcess standin(StandinProcess::Program{otherStandin}, "--length 600");
     ASSERT_NE(standin.Window(), nullptr) << "the stand-in " << otherStandin << " did not start";
     Start();
-    EXPECT_EQ(TextOf(cid::GroupBox1), "WinAmp Player  ver. 2.04");
+    EXPECT_EQ(TextOf(control_id::GroupBox1), "WinAmp Player  ver. 2.04");
 
     SearchFor(dir.path + "\\music");
-    HWND list = C(cid::ListBox1);
+    HWND list = C(control_id::ListBox1);
     ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(list).size() == 1; }));
     Settle(form);
     DoubleClickAt(RowPoint(list, 0));
     ASSERT_TRUE(standin.WaitForLog("play " + path));
     EXPECT_EQ(standin.Count("name copydata " + path), 1);
     EXPECT_EQ(standin.ReceivedNames(), std::vector<std::string>{path});
-    ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Label6) == "[10:00]"; })) << TextOf(cid::Label6);
-    ASSERT_TRUE(WaitUntil(10000, [&] { return TrackPosition(C(cid::TrackBar1)) >= 1; }));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(control_id::Label6) == "[10:00]"; })) << TextOf(control_id::Label6);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return TrackPosition(C(control_id::TrackBar1)) >= 1; }));
     // The window shows the name in UTF-8; the player got it in the code page.
-    EXPECT_EQ(TextOf(cid::Label9), dir.path + "\\music\\caf\xc3\xa9 \xc3\xbc\xe2\x82\xac.mp3");
+    EXPECT_EQ(TextOf(control_id::Label9), dir.path + "\\music\\caf\xc3\xa9 \xc3\xbc\xe2\x82\xac.mp3");
 }

@@ -102,7 +102,7 @@ struct DesktopTest : E2ETest {
         app.reset();
     }
 
-    bool RowsAre(const Names& tails) { return Tails(uidriver::Rows(C(cid::ListBox1))) == tails; }
+    bool RowsAre(const Names& tails) { return Tails(uidriver::Rows(C(control_id::ListBox1))) == tails; }
 };
 
 }  // namespace
@@ -113,14 +113,14 @@ TEST_F(DesktopTest, AFolderTwoMp3FilesAndAPlayListDroppedTogetherFillTheListInTh
     const Names expected = {"one.mp3 [00:01]", "two.mp3 [00:02]", "three.mp3 [00:03]", "four.mp3 [00:04]",
                              "four.mp3 [00:04]"};
     ASSERT_TRUE(WaitUntil(10000, [&] { return RowsAre(expected); }));
-    EXPECT_EQ(TextOf(cid::Label1), "5 [00:00:14]");
+    EXPECT_EQ(TextOf(control_id::Label1), "5 [00:00:14]");
     EXPECT_EQ(FindBox(form), nullptr);
 
     // A second drop replaces the list; with Add MP3 checked it adds to it.
     Drop({loose + "\\three.mp3"});
     ASSERT_TRUE(WaitUntil(10000, [&] { return RowsAre({"three.mp3 [00:03]"}); }));
-    Click(C(cid::CheckBox10));
-    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Checked(C(cid::CheckBox10)); }));
+    Click(C(control_id::CheckBox10));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Checked(C(control_id::CheckBox10)); }));
     Drop({music + "\\sub"});
     EXPECT_TRUE(WaitUntil(10000, [&] { return RowsAre({"three.mp3 [00:03]", "two.mp3 [00:02]"}); }));
 }
@@ -171,7 +171,7 @@ TEST_F(DesktopTest, APathThatDoesNotExistGivesOneBoxAndTheWindow) {
     PressBoxButton(box);
     ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(box); }));
     EXPECT_TRUE(Visible(form));
-    EXPECT_TRUE(uidriver::Rows(C(cid::ListBox1)).empty());
+    EXPECT_TRUE(uidriver::Rows(C(control_id::ListBox1)).empty());
 }
 
 TEST_F(DesktopTest, AtEachDpiEveryControlSitsAtItsPlaceScaledWithItsTextWhole) {
@@ -191,15 +191,15 @@ TEST_F(DesktopTest, AtEachDpiEveryControlSitsAtItsPlaceScaledWithItsTextWhole) {
         TEXTMETRICW metrics;
         GetTextMetricsW(dc, &metrics);
         // The list's rows keep their designed height, scaled, and the font of the DPI fits in them.
-        const LRESULT rowHeight = SendMessageW(C(cid::ListBox1), LB_GETITEMHEIGHT, 0, 0);
+        const LRESULT rowHeight = SendMessageW(C(control_id::ListBox1), LB_GETITEMHEIGHT, 0, 0);
         EXPECT_EQ(rowHeight, Scaled(13, dpi)) << dpi;
         EXPECT_LE(metrics.tmHeight, rowHeight) << dpi;
         // The tree view makes an odd height even, down.
-        EXPECT_EQ(SendMessageW(C(cid::DirectoryOutline1), TVM_GETITEMHEIGHT, 0, 0), Scaled(13, dpi) & ~1) << dpi;
+        EXPECT_EQ(SendMessageW(C(control_id::DirectoryOutline1), TVM_GETITEMHEIGHT, 0, 0), Scaled(13, dpi) & ~1) << dpi;
 
         for (const ControlRow& row : Layout()) {
             if (row.kind == Kind::SaveDialog || row.kind == Kind::Timer) continue;
-            const std::string name = std::string(cid::Name(row.id)) + " at " + std::to_string(dpi);
+            const std::string name = std::string(control_id::Name(row.id)) + " at " + std::to_string(dpi);
             const RECT box = InParent(C(row.id));
             EXPECT_EQ(box.left, Scaled(row.left, dpi)) << name;
             EXPECT_EQ(box.top, Scaled(row.top, dpi)) << name;

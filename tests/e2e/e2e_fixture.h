@@ -64,8 +64,8 @@ protected:
 
     // Types the folder into the path field and presses "Search for MP3's".
     void SearchFor(const std::string& folder) {
-        uidriver::SetText(C(cid::Edit1), folder);
-        uidriver::Click(C(cid::Button1));
+        uidriver::SetText(C(control_id::Edit1), folder);
+        uidriver::Click(C(control_id::Button1));
     }
 
     HWND C(int id) const { return uidriver::Control(form, id); }

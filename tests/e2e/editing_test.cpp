@@ -22,12 +22,12 @@ struct SavedEntry {
 
 class EditingTest : public E2ETest {
 protected:
-    HWND List() const { return C(cid::ListBox1); }
+    HWND List() const { return C(control_id::ListBox1); }
     RowList ListRows() const { return Rows(List()); }
 
     // A search of the folder music\ with "Add Sub" as given; waits for its rows.
     void Search(size_t rows, bool addSub = false) {
-        SetChecked(cid::CheckBox5, addSub);
+        SetChecked(control_id::CheckBox5, addSub);
         SearchFor(dir.path + "\\music");
         ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().size() == rows && Selection(List()) == 0; }));
         Settle(form);
@@ -35,7 +35,7 @@ protected:
 
     void SetChecked(int id, bool on) {
         if (Checked(C(id)) != on) Click(C(id));
-        ASSERT_TRUE(WaitUntil(5000, [&] { return Checked(C(id)) == on; })) << cid::Name(id);
+        ASSERT_TRUE(WaitUntil(5000, [&] { return Checked(C(id)) == on; })) << control_id::Name(id);
     }
 
     // Writes a state file of the entries without directories in the rows, the
@@ -56,7 +56,7 @@ protected:
     void ClickAndWaitForRebuild(int button) {
         ASSERT_NE(Selection(List()), -1);
         Click(C(button));
-        ASSERT_TRUE(WaitUntil(10000, [&] { return Selection(List()) == -1; })) << cid::Name(button);
+        ASSERT_TRUE(WaitUntil(10000, [&] { return Selection(List()) == -1; })) << control_id::Name(button);
         Settle(form);
     }
 
@@ -68,7 +68,7 @@ protected:
 
     // Leaves with Exit and returns the state file it wrote.
     std::string ExitAndReadState() {
-        Click(C(cid::Button5));
+        Click(C(control_id::Button5));
         EXPECT_TRUE(app->WaitForExit());
         return ReadWholeFile(stateFile);
     }
@@ -79,8 +79,8 @@ protected:
 };
 
 // The six format boxes in the order of their operations.
-const int kFormatBoxes[] = {cid::CheckBox1, cid::CheckBox2, cid::CheckBox3,
-                            cid::CheckBox4, cid::CheckBox7, cid::CheckBox8};
+const int kFormatBoxes[] = {control_id::CheckBox1, control_id::CheckBox2, control_id::CheckBox3,
+                            control_id::CheckBox4, control_id::CheckBox7, control_id::CheckBox8};
 
 struct FormatCase {
     std::vector<int> checked;
@@ -91,14 +91,14 @@ struct FormatCase {
 // The rows of a search of "b_side.mp3" (32000 bytes) and "my song.mp3" (16000 bytes).
 const FormatCase kFormatCases[] = {
     {{}, "3", {"b_side.mp3 [00:02]", "my song.mp3 [00:01]"}},
-    {{cid::CheckBox1}, "3", {"b_side.mp3_[00:02]", "my_song.mp3_[00:01]"}},
-    {{cid::CheckBox1, cid::CheckBox3}, "3", {"b side.mp3 [00:02]", "my song.mp3 [00:01]"}},
-    {{cid::CheckBox4}, "3", {"b_side [00:02]", "my song [00:01]"}},
-    {{cid::CheckBox7}, "2", {"side.mp3 [00:02]", " song.mp3 [00:01]"}},
-    {{cid::CheckBox7}, "0", {"b_side.mp3 [00:02]", "my song.mp3 [00:01]"}},
-    {{cid::CheckBox8}, "3", {"b_side.mp3 [00]", "my song.mp3 [00]"}},
-    {{cid::CheckBox1, cid::CheckBox4, cid::CheckBox7, cid::CheckBox8}, "2", {"side_[00:]", "_song_[00:]"}},
-    {{cid::CheckBox7}, "999", {"", ""}},
+    {{control_id::CheckBox1}, "3", {"b_side.mp3_[00:02]", "my_song.mp3_[00:01]"}},
+    {{control_id::CheckBox1, control_id::CheckBox3}, "3", {"b side.mp3 [00:02]", "my song.mp3 [00:01]"}},
+    {{control_id::CheckBox4}, "3", {"b_side [00:02]", "my song [00:01]"}},
+    {{control_id::CheckBox7}, "2", {"side.mp3 [00:02]", " song.mp3 [00:01]"}},
+    {{control_id::CheckBox7}, "0", {"b_side.mp3 [00:02]", "my song.mp3 [00:01]"}},
+    {{control_id::CheckBox8}, "3", {"b_side.mp3 [00]", "my song.mp3 [00]"}},
+    {{control_id::CheckBox1, control_id::CheckBox4, control_id::CheckBox7, control_id::CheckBox8}, "2", {"side_[00:]", "_song_[00:]"}},
+    {{control_id::CheckBox7}, "999", {"", ""}},
 };
 
 }  // namespace
@@ -113,8 +113,8 @@ TEST_F(EditingTest, FormatAppliesTheCheckedOperationsToTheRowsAndLeavesThePaths)
         Search(2);
         for (int box : kFormatBoxes)
             SetChecked(box, std::find(c.checked.begin(), c.checked.end(), box) != c.checked.end());
-        SetText(C(cid::Edit3), c.count);
-        ClickAndWaitForRebuild(cid::Button3);
+        SetText(C(control_id::Edit3), c.count);
+        ClickAndWaitForRebuild(control_id::Button3);
         EXPECT_EQ(ListRows(), c.rows);
         EXPECT_EQ(FindBox(form), nullptr);
     }
@@ -130,9 +130,9 @@ TEST_F(EditingTest, FormatTurnsBackslashesIntoSpacesAfterSpacesIntoUnderscores) 
     std::string prefix = ListRows()[0].substr(0, ListRows()[0].rfind('\\') + 1);
     std::replace(prefix.begin(), prefix.end(), ' ', '_');
     std::replace(prefix.begin(), prefix.end(), '\\', ' ');
-    SetChecked(cid::CheckBox1, true);
-    SetChecked(cid::CheckBox2, true);
-    ClickAndWaitForRebuild(cid::Button3);
+    SetChecked(control_id::CheckBox1, true);
+    SetChecked(control_id::CheckBox2, true);
+    ClickAndWaitForRebuild(control_id::Button3);
     EXPECT_EQ(ListRows(), RowList{prefix + "my_song.mp3_[00:01]"});
 }
 
@@ -145,14 +145,14 @@ TEST_F(EditingTest, BadCountIsShownAndChangesNothing) {
     const struct {
         int cutBox;
         const char* count;
-    } cases[] = {{cid::CheckBox7, "x"}, {cid::CheckBox8, ""}, {cid::CheckBox8, "1x"}};
+    } cases[] = {{control_id::CheckBox7, "x"}, {control_id::CheckBox8, ""}, {control_id::CheckBox8, "1x"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("count '") + c.count + "'");
-        SetChecked(cid::CheckBox1, true);
-        SetChecked(cid::CheckBox7, c.cutBox == cid::CheckBox7);
-        SetChecked(cid::CheckBox8, c.cutBox == cid::CheckBox8);
-        SetText(C(cid::Edit3), c.count);
-        Click(C(cid::Button3));
+        SetChecked(control_id::CheckBox1, true);
+        SetChecked(control_id::CheckBox7, c.cutBox == control_id::CheckBox7);
+        SetChecked(control_id::CheckBox8, c.cutBox == control_id::CheckBox8);
+        SetText(C(control_id::Edit3), c.count);
+        Click(C(control_id::Button3));
         HWND box = WaitForBox(form);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(BoxText(box), std::string("'") + c.count + "' is not a valid integer value");
@@ -163,7 +163,7 @@ TEST_F(EditingTest, BadCountIsShownAndChangesNothing) {
     }
     // A format with nothing checked shows the texts as stored: still the old ones.
     for (int box : kFormatBoxes) SetChecked(box, false);
-    ClickAndWaitForRebuild(cid::Button3);
+    ClickAndWaitForRebuild(control_id::Button3);
     EXPECT_EQ(ListRows(), before);
 }
 
@@ -184,7 +184,7 @@ TEST_F(EditingTest, SortOrdersTheRowsAndThePathsAndMarksTravelWithThem) {
     }
     LiteralSortEntries(expected);
 
-    ClickAndWaitForRebuild(cid::Button2);
+    ClickAndWaitForRebuild(control_id::Button2);
     const RowList sorted = ListRows();
     EXPECT_EQ(sorted, RowList(expected.Texts(), expected.Texts() + expected.Count()));
     EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), LiteralTextBelow));
@@ -197,12 +197,12 @@ TEST_F(EditingTest, DelRemovesTheSelectedEntryAndSelectsTheNext) {
     StartWith({{"a.mp3", 16000, true}, {"b.mp3", 32000, false}, {"c.mp3", 48000, true}}, "00000");
     const RowList before = ListRows();
     SelectRow(1);
-    Click(C(cid::Button9));
+    Click(C(control_id::Button9));
     ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().size() == 2; }));
     Settle(form);
     EXPECT_EQ(ListRows(), (RowList{before[0], before[2]}));
     EXPECT_EQ(Selection(List()), 1);
-    EXPECT_EQ(TextOf(cid::Label1), "3 [00:00:06]") << "the summary stays";
+    EXPECT_EQ(TextOf(control_id::Label1), "3 [00:00:06]") << "the summary stays";
     EXPECT_EQ(ExitAndReadState(), StateLine("a.mp3", true) + StateLine("c.mp3", true) + "BBBB12800001\r\n");
 }
 
@@ -211,13 +211,13 @@ TEST_F(EditingTest, DelWithTheLastRowSelectedOrNoneRemovesTheLastUntilTheListIsE
     const RowList before = ListRows();
     ASSERT_EQ(Selection(List()), 2);
     for (int left = 2; left >= 0; --left) {
-        Click(C(cid::Button9));
+        Click(C(control_id::Button9));
         ASSERT_TRUE(WaitUntil(10000, [&] { return static_cast<int>(ListRows().size()) == left; }));
         Settle(form);
         EXPECT_EQ(ListRows(), RowList(before.begin(), before.begin() + left));
         EXPECT_EQ(Selection(List()), -1);
     }
-    Click(C(cid::Button9));
+    Click(C(control_id::Button9));
     Settle(form);
     EXPECT_TRUE(ListRows().empty());
     EXPECT_EQ(FindBox(form), nullptr);
@@ -230,20 +230,20 @@ TEST_F(EditingTest, ClearEmptiesTheListAndItsSummariesAndKeepsTheMarksForAnAppen
     dir.File("music\\y.mp3", 16000);
     dir.File("music\\sub\\z.mp3", 16000);
     StartWith({{"a.mp3", 16000, true}, {"b.mp3", 16000, false}, {"c.mp3", 16000, true}}, "00000");
-    SetChecked(cid::CheckBox10, true);
+    SetChecked(control_id::CheckBox10, true);
     const auto appendingSearch = [&](size_t rows) {
         SearchFor(dir.path + "\\music");
         ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().size() == rows; }));
         Settle(form);
     };
     appendingSearch(6);
-    ASSERT_EQ(TextOf(cid::Label4), "1");
-    Click(C(cid::Button8));
+    ASSERT_EQ(TextOf(control_id::Label4), "1");
+    Click(C(control_id::Button8));
     ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().empty(); }));
     Settle(form);
-    EXPECT_EQ(TextOf(cid::Label1), "0");
-    EXPECT_EQ(TextOf(cid::Label4), "0");
-    Click(C(cid::Button9));
+    EXPECT_EQ(TextOf(control_id::Label1), "0");
+    EXPECT_EQ(TextOf(control_id::Label4), "0");
+    Click(C(control_id::Button9));
     Settle(form);
     EXPECT_EQ(FindBox(form), nullptr) << "DEL on the empty list";
     appendingSearch(3);
@@ -257,7 +257,7 @@ TEST_F(EditingTest, SaveToAFileThatCannotBeCreatedShowsTheErrorAndTheNextDialogO
     Start();
     Search(1);
     const std::string file = dir.path + "\\no such dir\\list.txt";
-    Click(C(cid::Button4));
+    Click(C(control_id::Button4));
     HWND dialog = WaitForBox(form);
     ASSERT_NE(dialog, nullptr);
     AnswerSaveDialog(dialog, file);
@@ -267,7 +267,7 @@ TEST_F(EditingTest, SaveToAFileThatCannotBeCreatedShowsTheErrorAndTheNextDialogO
     PressBoxButton(box);
     ASSERT_TRUE(WaitUntil(5000, [&] { return FindBox(form) == nullptr; }));
     EXPECT_FALSE(FileExists(file));
-    Click(C(cid::Button4));
+    Click(C(control_id::Button4));
     dialog = WaitForBox(form);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Text(GetDlgItem(dialog, 0x47C)), "list.txt");  // the file name field

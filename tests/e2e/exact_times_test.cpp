@@ -29,24 +29,24 @@ struct ExactTimesE2ETest : E2ETest {
 
     void SetChecked(int id, bool on) {
         if (Checked(C(id)) != on) Click(C(id));
-        ASSERT_TRUE(WaitUntil(5000, [&] { return Checked(C(id)) == on; })) << cid::Name(id);
+        ASSERT_TRUE(WaitUntil(5000, [&] { return Checked(C(id)) == on; })) << control_id::Name(id);
     }
 
     // Searches the music folder, the rows without their directory; the rows, sorted.
     Lines SearchMusic(bool exact) {
-        SetChecked(cid::CheckBox5, false);
-        SetChecked(cid::CheckBox11, exact);
-        SendMessageW(C(cid::ListBox1), LB_RESETCONTENT, 0, 0);
+        SetChecked(control_id::CheckBox5, false);
+        SetChecked(control_id::CheckBox11, exact);
+        SendMessageW(C(control_id::ListBox1), LB_RESETCONTENT, 0, 0);
         SearchFor(dir.path + "\\music");
-        EXPECT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).size() == 3; }));
+        EXPECT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).size() == 3; }));
         Settle(form);
-        Lines rows = uidriver::Rows(C(cid::ListBox1));
+        Lines rows = uidriver::Rows(C(control_id::ListBox1));
         std::sort(rows.begin(), rows.end());
         return rows;
     }
 
     void Exit() {
-        Click(C(cid::Button5));
+        Click(C(control_id::Button5));
         ASSERT_TRUE(app->WaitForExit());
         form = nullptr;
     }
@@ -57,12 +57,12 @@ struct ExactTimesE2ETest : E2ETest {
 TEST_F(ExactTimesE2ETest, SearchShowsTheFilesOwnLengthsWithTheOptionAndTheEstimatesWithout) {
     MakeMusic();
     Start();
-    EXPECT_FALSE(Checked(C(cid::CheckBox11)));
-    EXPECT_EQ(TextOf(cid::CheckBox11), "Exact times");
+    EXPECT_FALSE(Checked(C(control_id::CheckBox11)));
+    EXPECT_EQ(TextOf(control_id::CheckBox11), "Exact times");
     EXPECT_EQ(SearchMusic(true), (Lines{"a.mp3 [00:02]", "b.mp3 [00:10]", "c.mp3 [01:00]"}));
-    EXPECT_EQ(TextOf(cid::Label1), "3 [00:01:12]");
+    EXPECT_EQ(TextOf(control_id::Label1), "3 [00:01:12]");
     EXPECT_EQ(SearchMusic(false), (Lines{"a.mp3 [00:01]", "b.mp3 [00:05]", "c.mp3 [00:30]"}));
-    EXPECT_EQ(TextOf(cid::Label1), "3 [00:00:36]");
+    EXPECT_EQ(TextOf(control_id::Label1), "3 [00:00:36]");
 }
 
 TEST_F(ExactTimesE2ETest, TheOptionAndTheWindowsPlaceSurviveARestart) {
@@ -88,19 +88,19 @@ TEST_F(ExactTimesE2ETest, TheOptionAndTheWindowsPlaceSurviveARestart) {
     EXPECT_EQ(saved.substr(saved.size() - 14), "BBAB12800000\r\n");
 
     Start();
-    EXPECT_TRUE(Checked(C(cid::CheckBox11)));
+    EXPECT_TRUE(Checked(C(control_id::CheckBox11)));
     EXPECT_EQ(ScreenRect(form).left, 200);
     EXPECT_EQ(ScreenRect(form).top, 150);
-    Lines rows = uidriver::Rows(C(cid::ListBox1));
+    Lines rows = uidriver::Rows(C(control_id::ListBox1));
     std::sort(rows.begin(), rows.end());
     EXPECT_EQ(rows, (Lines{"a.mp3 [00:02]", "b.mp3 [00:10]", "c.mp3 [01:00]"}));
-    EXPECT_EQ(TextOf(cid::Label1), "3 [00:01:12]");
+    EXPECT_EQ(TextOf(control_id::Label1), "3 [00:01:12]");
 }
 
 TEST_F(ExactTimesE2ETest, APlaceOffEveryScreenOpensTheWindowWhereItWasDesigned) {
     dir.Write("app\\Tarvolin.ini", "[Window]\r\nLeft=-5000\r\nTop=-5000\r\n[Options]\r\nExactTimes=1\r\n");
     Start();
-    EXPECT_TRUE(Checked(C(cid::CheckBox11)));
+    EXPECT_TRUE(Checked(C(control_id::CheckBox11)));
     EXPECT_EQ(ScreenRect(form).left, 111);
     EXPECT_EQ(ScreenRect(form).top, 56);
 }

@@ -12,8 +12,8 @@ struct ListTest : E2ETest {
     // Searches the music folder, then presses "Save to &TXT" and waits for its dialog.
     void OpenSaveDialog(HWND& dialog) {
         SearchFor(dir.path + "\\music");
-        ASSERT_TRUE(WaitUntil(10000, [&] { return Enabled(C(cid::Button4)); }));
-        Click(C(cid::Button4));
+        ASSERT_TRUE(WaitUntil(10000, [&] { return Enabled(C(control_id::Button4)); }));
+        Click(C(control_id::Button4));
         dialog = WaitForBox(form);
         ASSERT_NE(dialog, nullptr);
     }
@@ -29,17 +29,17 @@ TEST_F(E2ETest, SearchTypedIntoThePathFieldFillsTheListAndTheSummaries) {
     dir.File("music\\rock\\notes.txt", 10);
     Start();
     SearchFor(dir.path + "\\music");
-    ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(C(cid::ListBox1)).size() == 2; }));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(C(control_id::ListBox1)).size() == 2; }));
     Settle(form);
     std::string upper = dir.path;
     for (char& c : upper) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-    EXPECT_EQ(Rows(C(cid::ListBox1)), (std::vector<std::string>{upper + "\\MUSIC\\a.mp3 [00:01]",
+    EXPECT_EQ(Rows(C(control_id::ListBox1)), (std::vector<std::string>{upper + "\\MUSIC\\a.mp3 [00:01]",
                                                                  upper + "\\MUSIC\\ROCK\\b.MP3 [00:02]"}));
-    EXPECT_EQ(TextOf(cid::Label1), "2 [00:00:03]");
-    EXPECT_EQ(TextOf(cid::Label4), "1");
-    EXPECT_EQ(Selection(C(cid::ListBox1)), 0);
-    EXPECT_TRUE(Enabled(C(cid::Button3)));
-    EXPECT_TRUE(Enabled(C(cid::Button4)));
+    EXPECT_EQ(TextOf(control_id::Label1), "2 [00:00:03]");
+    EXPECT_EQ(TextOf(control_id::Label4), "1");
+    EXPECT_EQ(Selection(C(control_id::ListBox1)), 0);
+    EXPECT_TRUE(Enabled(C(control_id::Button3)));
+    EXPECT_TRUE(Enabled(C(control_id::Button4)));
 }
 
 TEST_F(E2ETest, AltWithTheUnderlinedLetterPressesTheButton) {
@@ -47,14 +47,14 @@ TEST_F(E2ETest, AltWithTheUnderlinedLetterPressesTheButton) {
     dir.File("music\\a.mp3", 16000);
     Start();
     SetForegroundWindow(form);
-    SetText(C(cid::Edit1), dir.path + "\\music");
+    SetText(C(control_id::Edit1), dir.path + "\\music");
     PressKey('S', true);
-    EXPECT_TRUE(WaitUntil(10000, [&] { return Rows(C(cid::ListBox1)).size() == 1; }));
+    EXPECT_TRUE(WaitUntil(10000, [&] { return Rows(C(control_id::ListBox1)).size() == 1; }));
 }
 
 TEST_F(E2ETest, DisabledButtonsIgnoreClicks) {
     Start();
-    Click(C(cid::Button4));
+    Click(C(control_id::Button4));
     Settle(form);
     EXPECT_EQ(FindBox(form), nullptr);
 }
@@ -74,7 +74,7 @@ TEST_F(ListTest, SaveToTxtAsksForTheFileWithTheTextFilterAndWritesTheRows) {
     AnswerSaveDialog(dialog, file);
     ASSERT_TRUE(WaitUntil(10000, [&] { return FileExists(file) && !FindBox(form); }));
     Settle(form);
-    const std::vector<std::string> rows = Rows(C(cid::ListBox1));
+    const std::vector<std::string> rows = Rows(C(control_id::ListBox1));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(ReadWholeFile(file), rows[0] + "\r\n" + rows[1] + "\r\n");
 }

@@ -37,7 +37,7 @@ protected:
         ASSERT_NE(standin->Window(), nullptr);
         Start();
         SearchFor(dir.path + "\\music");
-        list = C(cid::ListBox1);
+        list = C(control_id::ListBox1);
         ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(list).size() == paths.size(); }));
         Settle(form);
     }
@@ -52,7 +52,7 @@ protected:
 
     // Waits until the seek bar has reached a whole second.
     void WaitForSecond(int second) {
-        ASSERT_TRUE(WaitUntil(20000, [&] { return TrackPosition(C(cid::TrackBar1)) >= second; }));
+        ASSERT_TRUE(WaitUntil(20000, [&] { return TrackPosition(C(control_id::TrackBar1)) >= second; }));
     }
 
     // The files the player started, in order, from its lines "play NAME (N s)".
@@ -84,9 +84,9 @@ TEST_F(PlaybackE2ETest, TheEndOfASongStartsTheNextEntry) {
     PlayRow(0);
     ASSERT_TRUE(standin->Control("end"));
     ASSERT_TRUE(standin->WaitForLog("play " + paths[1]));
-    ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Label12) == "Pos: 1"; }));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(control_id::Label12) == "Pos: 1"; }));
     EXPECT_EQ(standin->ReceivedNames(), (std::vector<std::string>{paths[0], paths[1]}));
-    EXPECT_EQ(TextOf(cid::Label9), paths[1]);
+    EXPECT_EQ(TextOf(control_id::Label9), paths[1]);
     EXPECT_EQ(Selection(list), 1);
     EXPECT_TRUE(Marked(0));
     EXPECT_TRUE(Marked(1));
@@ -113,11 +113,11 @@ TEST_F(PlaybackE2ETest, TheTickThatFindsASongRunOutStartsTheNextEntry) {
 
 TEST_F(PlaybackE2ETest, RandomModePlaysEveryEntryOnceBeforeAnyAgain) {
     StartWithList("--speed 20", 4);  // songs of 50 ms
-    Click(C(cid::CheckBox9));
-    ASSERT_TRUE(WaitUntil(10000, [&] { return Checked(C(cid::CheckBox9)); }));
+    Click(C(control_id::CheckBox9));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return Checked(C(control_id::CheckBox9)); }));
     PlayRow(0);
     ASSERT_TRUE(standin->WaitForLog("play ", 6));
-    Click(C(cid::SpeedButton4));
+    Click(C(control_id::SpeedButton4));
     std::vector<std::string> firstRound = Plays();
     firstRound.resize(4);
     EXPECT_EQ(firstRound[0], paths[0]);
@@ -129,14 +129,14 @@ TEST_F(PlaybackE2ETest, PauseSendsThePlayerToTheEndAndResumeReturnsToTheSecondSh
     StartWithList(std::string(kLongSongs) + " --speed 10", 2);
     PlayRow(0);
     WaitForSecond(3);
-    Click(C(cid::SpeedButton3));
+    Click(C(control_id::SpeedButton3));
     ASSERT_TRUE(standin->WaitForLog(kJumpToTheEnd));
     ASSERT_TRUE(standin->WaitForLog("end of song"));
     Settle(form);
-    const int shown = TrackPosition(C(cid::TrackBar1));
+    const int shown = TrackPosition(C(control_id::TrackBar1));
     EXPECT_GE(shown, 3);
 
-    Click(C(cid::SpeedButton3));
+    Click(C(control_id::SpeedButton3));
     const std::string jumpBack = "sent WM_USER " + std::to_string(shown * 1000) + " 106";
     ASSERT_TRUE(standin->WaitForLog(jumpBack));
     const int paused = LogIndex(kJumpToTheEnd);
@@ -145,23 +145,23 @@ TEST_F(PlaybackE2ETest, PauseSendsThePlayerToTheEndAndResumeReturnsToTheSecondSh
     EXPECT_GT(LogIndex(jumpBack, started), started);
     WaitForSecond(shown + 2);  // plays on from there
     EXPECT_EQ(Plays().size(), 2u);
-    EXPECT_EQ(TextOf(cid::Label12), "Pos: 0");
+    EXPECT_EQ(TextOf(control_id::Label12), "Pos: 0");
 }
 
 TEST_F(PlaybackE2ETest, StopResetsTheClockAndSendsThePlayerToTheEndNotToTheStart) {
     StartWithList(std::string(kLongSongs) + " --speed 10", 2);
     PlayRow(0);
     WaitForSecond(2);
-    Click(C(cid::SpeedButton4));
+    Click(C(control_id::SpeedButton4));
     ASSERT_TRUE(standin->WaitForLog(kJumpToTheEnd));
-    ASSERT_TRUE(WaitUntil(10000, [&] { return TrackPosition(C(cid::TrackBar1)) == 0; }));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return TrackPosition(C(control_id::TrackBar1)) == 0; }));
     Settle(form);
-    EXPECT_EQ(TextOf(cid::Label6), "[00:00]");
-    EXPECT_EQ(TextOf(cid::Label7), "<00:00>");
-    EXPECT_EQ(TextOf(cid::Label8), "[00:00]");
+    EXPECT_EQ(TextOf(control_id::Label6), "[00:00]");
+    EXPECT_EQ(TextOf(control_id::Label7), "<00:00>");
+    EXPECT_EQ(TextOf(control_id::Label8), "[00:00]");
     EXPECT_EQ(standin->Count("sent WM_USER 0 106"), 0);
     EXPECT_EQ(Plays(), std::vector<std::string>{paths[0]});  // the timer is off: nothing follows
-    EXPECT_EQ(TextOf(cid::Label9), paths[0]);
+    EXPECT_EQ(TextOf(control_id::Label9), paths[0]);
 }
 
 TEST_F(PlaybackE2ETest, APlayerClosedInTheMiddleOfASongStartsNothingUntilOneIsBack) {
@@ -170,14 +170,14 @@ TEST_F(PlaybackE2ETest, APlayerClosedInTheMiddleOfASongStartsNothingUntilOneIsBa
     ASSERT_TRUE(standin->Control("quit"));
     ASSERT_TRUE(standin->WaitForExit());
     Settle(form);  // many ticks without a player
-    EXPECT_EQ(TextOf(cid::Label12), "Pos: 0");
+    EXPECT_EQ(TextOf(control_id::Label12), "Pos: 0");
     EXPECT_FALSE(Marked(1));
     EXPECT_FALSE(Marked(2));
     EXPECT_EQ(Selection(list), 0);
 
     StandinProcess again(kLongSongs);  // there again, stopped: the next tick plays on
     ASSERT_TRUE(again.WaitForLog("play " + paths[1]));
-    ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Label12) == "Pos: 1"; }));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(control_id::Label12) == "Pos: 1"; }));
     EXPECT_EQ(again.ReceivedNames(), std::vector<std::string>{paths[1]});
     EXPECT_TRUE(Marked(1));
     EXPECT_FALSE(Marked(2));

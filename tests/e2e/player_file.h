@@ -37,14 +37,14 @@ public:
 
     static int PlayerWindows() {
         int n = 0;
-        for (HWND w = FindWindowExA(nullptr, nullptr, wa::WindowClass, nullptr); w;
-             w = FindWindowExA(nullptr, w, wa::WindowClass, nullptr))
+        for (HWND w = FindWindowExA(nullptr, nullptr, wa::kWindowClass, nullptr); w;
+             w = FindWindowExA(nullptr, w, wa::kWindowClass, nullptr))
             ++n;
         return n;
     }
 
     static void EndPlayers() {
-        for (HWND w; (w = FindWindowA(wa::WindowClass, nullptr)) != nullptr;) {
+        for (HWND w; (w = FindWindowA(wa::kWindowClass, nullptr)) != nullptr;) {
             DWORD pid = 0;
             GetWindowThreadProcessId(w, &pid);
             HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);

@@ -20,8 +20,8 @@ TEST_F(PlayerTest, RunningPlayerIsNamedInTheGroupAndNoSecondOneIsStarted) {
     ASSERT_TRUE(PlayerFile::Install(StandinProcess::BuiltExe()));
     StandinProcess standin;
     Start();
-    EXPECT_EQ(TextOf(cid::GroupBox1), "WinAmp Player  ver. 2.04");
-    EXPECT_TRUE(Enabled(C(cid::GroupBox1)));
+    EXPECT_EQ(TextOf(control_id::GroupBox1), "WinAmp Player  ver. 2.04");
+    EXPECT_TRUE(Enabled(C(control_id::GroupBox1)));
     EXPECT_EQ(standin.Count(kVersionRequest), 2);
     EXPECT_EQ(PlayerFile::PlayerWindows(), 1);
     EXPECT_FALSE(FileExists(PlayerFile::Log)) << "the installed player was started";
@@ -29,22 +29,22 @@ TEST_F(PlayerTest, RunningPlayerIsNamedInTheGroupAndNoSecondOneIsStarted) {
 
 TEST_F(PlayerTest, AbsentPlayerWithoutProgramFileLeavesTheGroupDisabledForTheWholeRun) {
     Start();
-    EXPECT_EQ(TextOf(cid::GroupBox1), "Can't play WinAmp is not presented!");
-    EXPECT_FALSE(Enabled(C(cid::GroupBox1)));
-    EXPECT_FALSE(TakesInput(C(cid::SpeedButton2)));
+    EXPECT_EQ(TextOf(control_id::GroupBox1), "Can't play WinAmp is not presented!");
+    EXPECT_FALSE(Enabled(C(control_id::GroupBox1)));
+    EXPECT_FALSE(TakesInput(C(control_id::SpeedButton2)));
     StandinProcess lateStandin;
-    Click(C(cid::SpeedButton2));
+    Click(C(control_id::SpeedButton2));
     Settle(form);
-    EXPECT_FALSE(Enabled(C(cid::GroupBox1)));
+    EXPECT_FALSE(Enabled(C(control_id::GroupBox1)));
     EXPECT_EQ(lateStandin.Count("sent"), 0) << "a click on the disabled group reached the player";
 }
 
 TEST_F(PlayerTest, AbsentPlayerIsStartedHiddenFromTheProgramFileAndFound) {
     ASSERT_TRUE(PlayerFile::Install(StandinProcess::BuiltExe()));
     Start();
-    EXPECT_EQ(TextOf(cid::GroupBox1), "WinAmp Player  ver. 2.04");
-    EXPECT_TRUE(Enabled(C(cid::GroupBox1)));
-    HWND player = FindWindowA(wa::WindowClass, nullptr);
+    EXPECT_EQ(TextOf(control_id::GroupBox1), "WinAmp Player  ver. 2.04");
+    EXPECT_TRUE(Enabled(C(control_id::GroupBox1)));
+    HWND player = FindWindowA(wa::kWindowClass, nullptr);
     ASSERT_NE(player, nullptr);
     EXPECT_FALSE(IsWindowVisible(player));
     EXPECT_NE(ReadWholeFile(PlayerFile::Log).find("start"), std::string::npos);
@@ -53,7 +53,7 @@ TEST_F(PlayerTest, AbsentPlayerIsStartedHiddenFromTheProgramFileAndFound) {
 TEST_F(PlayerTest, ExitWritesTheStateFileAndClosesThePlayer) {
     StandinProcess standin;
     Start();
-    Click(C(cid::Button5));
+    Click(C(control_id::Button5));
     EXPECT_TRUE(app->WaitForExit());
     EXPECT_TRUE(standin.WaitForExit());
     EXPECT_EQ(ReadWholeFile(stateFile), "ABAB12800000\r\n");
@@ -75,16 +75,16 @@ TEST_F(PlayerTest, BadRateInTheStateFileStillLetsThePlayerBeFound) {
     dir.Write("app\\MP3.CFG", dir.path + "\\music\\one.mp3B\r\nABABx2800000\r\n");
     StandinProcess standin;
     ASSERT_NO_FATAL_FAILURE(StartPastABox());
-    EXPECT_EQ(Rows(C(cid::ListBox1)).size(), 1u);
-    EXPECT_EQ(TextOf(cid::GroupBox1), "WinAmp Player  ver. 2.04");
+    EXPECT_EQ(Rows(C(control_id::ListBox1)).size(), 1u);
+    EXPECT_EQ(TextOf(control_id::GroupBox1), "WinAmp Player  ver. 2.04");
 }
 
 TEST_F(PlayerTest, UnreadableStateFileSkipsTheSearchForThePlayer) {
     CreateDirectoryA(stateFile.c_str(), nullptr);
     StandinProcess standin;
     ASSERT_NO_FATAL_FAILURE(StartPastABox());
-    EXPECT_EQ(TextOf(cid::GroupBox1), "\" WinAmp Player \"");
-    EXPECT_FALSE(Enabled(C(cid::GroupBox1)));
+    EXPECT_EQ(TextOf(control_id::GroupBox1), "\" WinAmp Player \"");
+    EXPECT_FALSE(Enabled(C(control_id::GroupBox1)));
     EXPECT_EQ(standin.Count(kVersionRequest), 0);
 }
 
@@ -94,17 +94,17 @@ TEST_F(PlayerTest, DoubleClickOnAnEntryPlaysItThroughThePlayer) {
     dir.File("music\\two.mp3", 16000 * 3);
     StandinProcess standin;
     Start();
-    SetText(C(cid::Edit1), dir.path + "\\music");
-    Click(C(cid::Button1));
-    HWND list = C(cid::ListBox1);
+    SetText(C(control_id::Edit1), dir.path + "\\music");
+    Click(C(control_id::Button1));
+    HWND list = C(control_id::ListBox1);
     ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(list).size() == 2; }));
     Settle(form);
     DoubleClickAt(RowPoint(list, 1));
     ASSERT_TRUE(standin.WaitForLog("play "));
     EXPECT_EQ(standin.ReceivedNames(), (std::vector<std::string>{dir.path + "\\music\\two.mp3"}));
-    ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Label12) == "Pos: 1"; }));
-    EXPECT_EQ(TextOf(cid::Label9), dir.path + "\\music\\two.mp3");
+    ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(control_id::Label12) == "Pos: 1"; }));
+    EXPECT_EQ(TextOf(control_id::Label9), dir.path + "\\music\\two.mp3");
     const std::string row = Rows(list)[1];
     EXPECT_EQ(row.substr(row.size() - 4), "  <-");
-    EXPECT_EQ(TextOf(cid::Label6), "[00:03]");
+    EXPECT_EQ(TextOf(control_id::Label6), "[00:03]");
 }

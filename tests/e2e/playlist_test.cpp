@@ -21,8 +21,8 @@ struct PlaylistE2ETest : E2ETest {
 
     void StartWithFullPaths() {
         Start();
-        Click(C(cid::CheckBox6));  // "Upcase Dir" off
-        ASSERT_TRUE(WaitUntil(10000, [&] { return !Checked(C(cid::CheckBox6)); }));
+        Click(C(control_id::CheckBox6));  // "Upcase Dir" off
+        ASSERT_TRUE(WaitUntil(10000, [&] { return !Checked(C(control_id::CheckBox6)); }));
     }
 
     // Presses the button and waits for its file dialog.
@@ -33,7 +33,7 @@ struct PlaylistE2ETest : E2ETest {
 
     // Loads the play list through the open dialog and waits until it is gone.
     void Load(const std::string& file) {
-        HWND dialog = OpenDialog(cid::Button11);
+        HWND dialog = OpenDialog(control_id::Button11);
         ASSERT_NE(dialog, nullptr);
         AnswerSaveDialog(dialog, file);
         ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(dialog); }));
@@ -42,7 +42,7 @@ struct PlaylistE2ETest : E2ETest {
 
     // Saves through the save dialog, the filter of the given position chosen first.
     void Save(const std::string& file, int filter = 0) {
-        HWND dialog = OpenDialog(cid::Button10);
+        HWND dialog = OpenDialog(control_id::Button10);
         ASSERT_NE(dialog, nullptr);
         HWND types = GetDlgItem(dialog, 0x470);
         ASSERT_NE(types, nullptr);
@@ -84,17 +84,17 @@ TEST_F(PlaylistE2ETest, SavedListIsExtendedM3uWithRelativePathsAndLoadsBackInThe
     dir.File("lists\\b\\two.mp3", 32000);
     ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
     SearchFor(lists);
-    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).size() == 2; }));
-    const Lines searched = uidriver::Rows(C(cid::ListBox1));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).size() == 2; }));
+    const Lines searched = uidriver::Rows(C(control_id::ListBox1));
 
     ASSERT_NO_FATAL_FAILURE(Save(lists + "\\mix"));
     EXPECT_EQ(ReadWholeFile(lists + "\\mix.m3u"), "#EXTM3U\r\n#EXTINF:1," + lists + "\\one.mp3\r\none.mp3\r\n" +
                                                      "#EXTINF:2," + lists + "\\b\\two.mp3\r\nb\\two.mp3\r\n");
-    Click(C(cid::Button8));
-    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).empty(); }));
+    Click(C(control_id::Button8));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).empty(); }));
     ASSERT_NO_FATAL_FAILURE(Load(lists + "\\mix.m3u"));
-    EXPECT_EQ(uidriver::Rows(C(cid::ListBox1)), searched);
-    EXPECT_EQ(TextOf(cid::Label1), "2 [00:00:03]");
+    EXPECT_EQ(uidriver::Rows(C(control_id::ListBox1)), searched);
+    EXPECT_EQ(TextOf(control_id::Label1), "2 [00:00:03]");
     EXPECT_EQ(TakeBoxText(), "") << "nothing was left out";
 }
 
@@ -102,7 +102,7 @@ TEST_F(PlaylistE2ETest, ChoosingTheM3u8FilterSavesUtf8UnderItsExtension) {
     dir.File("lists\\caf\xE9.mp3", 16000);
     ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
     SearchFor(lists);
-    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).size() == 1; }));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).size() == 1; }));
     ASSERT_NO_FATAL_FAILURE(Save(lists + "\\mix", 1));
     const std::string bytes = ReadWholeFile(lists + "\\mix.m3u8");
     EXPECT_NE(bytes.find("\r\ncaf\xC3\xA9.mp3\r\n"), std::string::npos) << bytes;
@@ -113,8 +113,8 @@ TEST_F(PlaylistE2ETest, SaveAsksBeforeReplacingAFile) {
     dir.Write("lists\\old.m3u", "old");
     ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
     SearchFor(lists);
-    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).size() == 1; }));
-    HWND dialog = OpenDialog(cid::Button10);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).size() == 1; }));
+    HWND dialog = OpenDialog(control_id::Button10);
     ASSERT_NE(dialog, nullptr);
     AnswerSaveDialog(dialog, lists + "\\old.m3u");
     HWND question = nullptr;
@@ -180,7 +180,7 @@ TEST_F(PlaylistE2ETest, PlayListsAsOtherProgramsWriteThemLoadWithWhatWasLeftOutI
             const bool absolute = row.size() > 1 && row[1] == ':';
             expected.push_back((absolute ? row : up ? dir.path + "\\" + row.substr(3) : lists + "\\" + row) + " [00:01]");
         }
-        EXPECT_EQ(uidriver::Rows(C(cid::ListBox1)), expected);
+        EXPECT_EQ(uidriver::Rows(C(control_id::ListBox1)), expected);
     }
 }
 
@@ -189,10 +189,10 @@ TEST_F(PlaylistE2ETest, AFileThatCannotBeReadShowsTheErrorAndLeavesTheList) {
     dir.Write("lists\\locked.m3u", "one.mp3\r\n");
     ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
     SearchFor(lists);
-    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).size() == 1; }));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).size() == 1; }));
     HANDLE lock = CreateFileA((lists + "\\locked.m3u").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-    HWND dialog = OpenDialog(cid::Button11);
+    HWND dialog = OpenDialog(control_id::Button11);
     ASSERT_NE(dialog, nullptr);
     AnswerSaveDialog(dialog, lists + "\\locked.m3u");
     HWND error = nullptr;
@@ -201,7 +201,7 @@ TEST_F(PlaylistE2ETest, AFileThatCannotBeReadShowsTheErrorAndLeavesTheList) {
     PressBoxButton(error);
     CloseHandle(lock);
     Settle(form);
-    EXPECT_EQ(uidriver::Rows(C(cid::ListBox1)), Lines{lists + "\\one.mp3 [00:01]"});
+    EXPECT_EQ(uidriver::Rows(C(control_id::ListBox1)), Lines{lists + "\\one.mp3 [00:01]"});
 }
 
 TEST_F(PlaylistE2ETest, AListLongerThanTheListHoldsFillsItAndSaysHowManyDidNotFit) {
@@ -216,7 +216,7 @@ TEST_F(PlaylistE2ETest, AListLongerThanTheListHoldsFillsItAndSaysHowManyDidNotFi
     EXPECT_EQ(BoxText(box), "3 entries of the play list were left out: 3 over the list's capacity.");
     PressBoxButton(box);
     Settle(form);
-    EXPECT_EQ(uidriver::Rows(C(cid::ListBox1)).size(), static_cast<size_t>(MaxEntries));
+    EXPECT_EQ(uidriver::Rows(C(control_id::ListBox1)).size(), static_cast<size_t>(MaxEntries));
 }
 
 TEST_F(PlaylistE2ETest, NamesInFiveScriptsComeBackFromEveryKindOfPlayListAndGoToText) {
@@ -227,9 +227,9 @@ TEST_F(PlaylistE2ETest, NamesInFiveScriptsComeBackFromEveryKindOfPlayListAndGoTo
         dir.WideFile(std::wstring(L"music\\") + name, 16000);
     ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
     SearchFor(dir.path + "\\music");
-    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).size() == 5; }));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).size() == 5; }));
     Settle(form);
-    const Lines found = uidriver::Rows(C(cid::ListBox1));
+    const Lines found = uidriver::Rows(C(control_id::ListBox1));
     // (file name, filter) — the third filter is "All files", under which the name's extension decides.
     const std::pair<const char*, int> lists[] = {{"five.m3u", 0}, {"five.m3u8", 1}, {"five.pls", 2}};
     for (const auto& [name, filter] : lists) {
@@ -239,13 +239,13 @@ TEST_F(PlaylistE2ETest, NamesInFiveScriptsComeBackFromEveryKindOfPlayListAndGoTo
         // A name outside the code page: UTF-8, with a mark but in an .m3u8.
         EXPECT_EQ(bytes.compare(0, 3, "\xef\xbb\xbf") == 0, std::string(name) != "five.m3u8");
         EXPECT_NE(bytes.find("\xe6\x97\xa5\xe6\x9c\xac.mp3"), std::string::npos);
-        Click(C(cid::Button8));  // "Clear playlist"
-        ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(cid::ListBox1)).empty(); }));
+        Click(C(control_id::Button8));  // "Clear playlist"
+        ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).empty(); }));
         ASSERT_NO_FATAL_FAILURE(Load(this->lists + "\\" + name));
         EXPECT_EQ(TakeBoxText(), "");
-        EXPECT_EQ(uidriver::Rows(C(cid::ListBox1)), found);
+        EXPECT_EQ(uidriver::Rows(C(control_id::ListBox1)), found);
     }
-    Click(C(cid::Button4));  // "Save to TXT"
+    Click(C(control_id::Button4));  // "Save to TXT"
     HWND dialog = WaitForBox(form);
     ASSERT_NE(dialog, nullptr);
     AnswerSaveDialog(dialog, this->lists + "\\five.txt");

@@ -34,17 +34,17 @@ TEST_F(SearchStopTest, EscStopsALongSearchAndWhatWasFoundStaysListed) {
     SetForegroundWindow(form);  // the key goes to the window in front
     SearchFor(dir.path + "\\tree");
     // Read from this process while the search runs: the window answers.
-    ASSERT_TRUE(WaitUntil(20000, [&] { return Number(cid::Label4) > 0; }));
-    const int dirsSeen = Number(cid::Label4);
+    ASSERT_TRUE(WaitUntil(20000, [&] { return Number(control_id::Label4) > 0; }));
+    const int dirsSeen = Number(control_id::Label4);
     PressKey(VK_ESCAPE);
-    ASSERT_TRUE(WaitUntil(20000, [&] { return TextOf(cid::Label4).find(" (stopped)") != std::string::npos; }));
+    ASSERT_TRUE(WaitUntil(20000, [&] { return TextOf(control_id::Label4).find(" (stopped)") != std::string::npos; }));
     Settle(form);
-    const int listed = static_cast<int>(Rows(C(cid::ListBox1)).size());
-    const int dirs = Number(cid::Label4);
+    const int listed = static_cast<int>(Rows(C(control_id::ListBox1)).size());
+    const int dirs = Number(control_id::Label4);
     EXPECT_GE(dirs, dirsSeen);
     EXPECT_LT(dirs, kDirs);
     EXPECT_EQ(listed, dirs * kFilesPerDir);  // the files of the directories searched after the first
-    EXPECT_EQ(TextOf(cid::Label1), std::to_string(listed) + " [00:00:00]");
-    EXPECT_EQ(Selection(C(cid::ListBox1)), 0);
+    EXPECT_EQ(TextOf(control_id::Label1), std::to_string(listed) + " [00:00:00]");
+    EXPECT_EQ(Selection(C(control_id::ListBox1)), 0);
     EXPECT_EQ(FindBox(form), nullptr);
 }

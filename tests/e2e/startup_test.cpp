@@ -14,23 +14,23 @@ using namespace uidriver;
 
 TEST_F(E2ETest, FirstStartWithoutAStateFileShowsTheDesignedOptions) {
     Start();
-    EXPECT_TRUE(Rows(C(cid::ListBox1)).empty());
-    EXPECT_TRUE(Checked(C(cid::CheckBox5)));
-    EXPECT_TRUE(Checked(C(cid::CheckBox6)));
-    EXPECT_FALSE(Checked(C(cid::CheckBox10)));
-    EXPECT_FALSE(Checked(C(cid::CheckBox9)));
-    EXPECT_EQ(TextOf(cid::Edit2), "128");
-    EXPECT_EQ(TextOf(cid::Label1), "0");
-    EXPECT_EQ(TextOf(cid::Label4), "0");
-    EXPECT_FALSE(Enabled(C(cid::Button3)));
-    EXPECT_FALSE(Enabled(C(cid::Button4)));
+    EXPECT_TRUE(Rows(C(control_id::ListBox1)).empty());
+    EXPECT_TRUE(Checked(C(control_id::CheckBox5)));
+    EXPECT_TRUE(Checked(C(control_id::CheckBox6)));
+    EXPECT_FALSE(Checked(C(control_id::CheckBox10)));
+    EXPECT_FALSE(Checked(C(control_id::CheckBox9)));
+    EXPECT_EQ(TextOf(control_id::Edit2), "128");
+    EXPECT_EQ(TextOf(control_id::Label1), "0");
+    EXPECT_EQ(TextOf(control_id::Label4), "0");
+    EXPECT_FALSE(Enabled(C(control_id::Button3)));
+    EXPECT_FALSE(Enabled(C(control_id::Button4)));
     EXPECT_FALSE(FindBox(form));
 }
 
 TEST_F(E2ETest, PathFieldHoldsTheWorkingDirectoryInLowerCase) {
     Start();
-    EXPECT_EQ(TextOf(cid::Edit1), Lower(workDir));
-    EXPECT_EQ(TextOf(cid::DriveComboBox1).substr(0, 2), Lower(workDir.substr(0, 2)));
+    EXPECT_EQ(TextOf(control_id::Edit1), Lower(workDir));
+    EXPECT_EQ(TextOf(control_id::DriveComboBox1).substr(0, 2), Lower(workDir.substr(0, 2)));
 }
 
 namespace {
@@ -88,9 +88,9 @@ TEST_P(BadStateFileTest, IsShownWhileTheWindowIsHiddenThenTheWindowOpens) {
     PressBoxButton(box);
     form = app->WaitForWindow();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(TextOf(cid::GroupBox1), file.groupBox);
-    EXPECT_FALSE(Enabled(C(cid::GroupBox1)));
-    const std::vector<std::string> rows = Rows(C(cid::ListBox1));
+    EXPECT_EQ(TextOf(control_id::GroupBox1), file.groupBox);
+    EXPECT_FALSE(Enabled(C(control_id::GroupBox1)));
+    const std::vector<std::string> rows = Rows(C(control_id::ListBox1));
     ASSERT_EQ(rows.size(), file.rowEnds.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::string& end = file.rowEnds[i];
@@ -110,21 +110,21 @@ TEST_F(E2ETest, CloseBoxEndsTheProgramWithoutWritingTheStateFile) {
 
 TEST_F(E2ETest, ExitWritesTheStateFileAndEndsTheProgram) {
     Start();
-    Click(C(cid::Button5));
+    Click(C(control_id::Button5));
     EXPECT_TRUE(app->WaitForExit());
     EXPECT_EQ(ReadWholeFile(stateFile), "ABAB12800000\r\n");
 }
 
 TEST_F(E2ETest, PickingAnotherDrivePutsItsRootIntoThePathField) {
     Start();
-    const std::string before = TextOf(cid::DriveComboBox1);
+    const std::string before = TextOf(control_id::DriveComboBox1);
     SetForegroundWindow(form);
-    Click(C(cid::DriveComboBox1));
+    Click(C(control_id::DriveComboBox1));
     PressKey(VK_DOWN);
     PressKey(VK_RETURN);
-    ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::DriveComboBox1) != before; }));
-    const std::string drive = Lower(TextOf(cid::DriveComboBox1).substr(0, 2));
-    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == drive + "\\"; })) << TextOf(cid::Edit1);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(control_id::DriveComboBox1) != before; }));
+    const std::string drive = Lower(TextOf(control_id::DriveComboBox1).substr(0, 2));
+    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(control_id::Edit1) == drive + "\\"; })) << TextOf(control_id::Edit1);
 }
 
 // The point in the middle of a tree item's line, scrolling it into view first;
@@ -149,7 +149,7 @@ static POINT TreeLinePoint(HWND tree, HTREEITEM item) {
 TEST_F(E2ETest, ClicksInTheDirectoryTreePutItsDirectoryIntoThePathField) {
     dir.Dir("work\\alpha");
     Start();
-    HWND tree = C(cid::DirectoryOutline1);
+    HWND tree = C(control_id::DirectoryOutline1);
     auto item = [&](WPARAM which, HTREEITEM from) {
         return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, which, reinterpret_cast<LPARAM>(from)));
     };
@@ -162,10 +162,10 @@ TEST_F(E2ETest, ClicksInTheDirectoryTreePutItsDirectoryIntoThePathField) {
         EXPECT_TRUE(state & TVIS_EXPANDED) << "a directory on the way to the current one is collapsed";
     }
     // The current directory, already selected: the typed text gives way to it.
-    SetText(C(cid::Edit1), "typed by the user");
+    SetText(C(control_id::Edit1), "typed by the user");
     ClickAt(TreeLinePoint(tree, current));
-    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == Lower(workDir); })) << TextOf(cid::Edit1);
+    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(control_id::Edit1) == Lower(workDir); })) << TextOf(control_id::Edit1);
     ClickAt(TreeLinePoint(tree, alpha));
-    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == Lower(workDir + "\\alpha"); }))
-        << TextOf(cid::Edit1);
+    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(control_id::Edit1) == Lower(workDir + "\\alpha"); }))
+        << TextOf(control_id::Edit1);
 }

@@ -29,7 +29,7 @@ struct UnicodeE2ETest : E2ETest {
     }
 
     std::vector<std::string> SortedRows() const {
-        std::vector<std::string> rows = Rows(C(cid::ListBox1));
+        std::vector<std::string> rows = Rows(C(control_id::ListBox1));
         std::sort(rows.begin(), rows.end());
         return rows;
     }
@@ -55,11 +55,11 @@ TEST_F(UnicodeE2ETest, FiveScriptsAreListedPlayedByTheWideRequestSavedInUtf8AndR
     ASSERT_NE(standin.Window(), nullptr);
     Start();
     SearchFor(music);
-    HWND list = C(cid::ListBox1);
+    HWND list = C(control_id::ListBox1);
     ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(list).size() == 5; }));
     Settle(form);
     EXPECT_EQ(SortedRows(), ExpectedRows());
-    EXPECT_EQ(TextOf(cid::Label1), "5 [00:00:05]");
+    EXPECT_EQ(TextOf(control_id::Label1), "5 [00:00:05]");
 
     const std::vector<std::string> rows = Rows(list);
     const int japanese = static_cast<int>(std::find_if(rows.begin(), rows.end(), [](const std::string& r) {
@@ -70,18 +70,18 @@ TEST_F(UnicodeE2ETest, FiveScriptsAreListedPlayedByTheWideRequestSavedInUtf8AndR
     const std::string path = music + "\\" + kJapanese + ".mp3";
     ASSERT_TRUE(standin.WaitForLog("play " + path));
     EXPECT_EQ(standin.Count("name copydataw " + path), 1);
-    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Label9) == path; })) << TextOf(cid::Label9);
+    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(control_id::Label9) == path; })) << TextOf(control_id::Label9);
 
-    Click(C(cid::Button5));
+    Click(C(control_id::Button5));
     ASSERT_TRUE(app->WaitForExit());
     const std::string saved = ReadWholeFile(stateFile);
     ASSERT_EQ(saved.compare(0, 3, "\xef\xbb\xbf"), 0) << saved;
     EXPECT_NE(saved.find(path + "A\r\n"), std::string::npos) << saved;
 
     Start();
-    ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(C(cid::ListBox1)).size() == 5; }));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(C(control_id::ListBox1)).size() == 5; }));
     EXPECT_EQ(SortedRows(), ExpectedRows(true));
-    Click(C(cid::Button5));
+    Click(C(control_id::Button5));
     ASSERT_TRUE(app->WaitForExit());
     EXPECT_EQ(ReadWholeFile(stateFile), saved);
 }
@@ -91,9 +91,9 @@ TEST_F(UnicodeE2ETest, AFolderWhoseNamesAllFitTheCodePageIsSavedInItsBytesAsBefo
     dir.WideFile(L"music\\caf\u00e9.mp3", 16000);
     Start();
     SearchFor(music);
-    ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(C(cid::ListBox1)).size() == 1; }));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(C(control_id::ListBox1)).size() == 1; }));
     Settle(form);
-    Click(C(cid::Button5));
+    Click(C(control_id::Button5));
     ASSERT_TRUE(app->WaitForExit());
     EXPECT_EQ(ReadWholeFile(stateFile), music + "\\caf\xe9.mp3B\r\nABAB12800000\r\n");
 }

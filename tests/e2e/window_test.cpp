@@ -59,12 +59,12 @@ TEST_F(E2ETest, EveryControlSitsOnItsParentAtItsPlaceAndSize) {
     for (const ControlRow& layoutRow : Layout()) {
         if (layoutRow.kind == Kind::SaveDialog || layoutRow.kind == Kind::Timer) continue;
         ++windows;
-        const char* name = cid::Name(layoutRow.id);
+        const char* name = control_id::Name(layoutRow.id);
         HWND control = C(layoutRow.id);
         ASSERT_NE(control, nullptr) << name;
         EXPECT_TRUE(Visible(control)) << name;
         HWND parent = GetParent(control);
-        EXPECT_EQ(parent == form ? static_cast<int>(cid::Form) : GetDlgCtrlID(parent), layoutRow.parent) << name;
+        EXPECT_EQ(parent == form ? static_cast<int>(control_id::Form) : GetDlgCtrlID(parent), layoutRow.parent) << name;
         const RECT box = InParent(control);
         EXPECT_EQ(box.left, layoutRow.left) << name;
         EXPECT_EQ(box.top, layoutRow.top) << name;
@@ -74,12 +74,12 @@ TEST_F(E2ETest, EveryControlSitsOnItsParentAtItsPlaceAndSize) {
     EXPECT_EQ(windows, 51);  // the design's 50 and "Exact times"
     // A few places written out, so that a slip in the table itself shows too.
     const std::pair<int, RECT> spots[] = {
-        {cid::ListBox1, {272, 0, 625, 329}},  {cid::Button1, {8, 157, 257, 182}}, {cid::TrackBar1, {8, 64, 345, 89}},
-        {cid::Button6, {43, 4, 60, 21}},      {cid::Label12, {16, 96, 65, 109}},
+        {control_id::ListBox1, {272, 0, 625, 329}},  {control_id::Button1, {8, 157, 257, 182}}, {control_id::TrackBar1, {8, 64, 345, 89}},
+        {control_id::Button6, {43, 4, 60, 21}},      {control_id::Label12, {16, 96, 65, 109}},
     };
     for (const auto& [id, place] : spots) {
         const RECT box = InParent(C(id));
-        EXPECT_TRUE(EqualRect(&box, &place)) << cid::Name(id) << " at " << box.left << "," << box.top << " to "
+        EXPECT_TRUE(EqualRect(&box, &place)) << control_id::Name(id) << " at " << box.left << "," << box.top << " to "
                                              << box.right << "," << box.bottom;
     }
 }
@@ -87,21 +87,21 @@ TEST_F(E2ETest, EveryControlSitsOnItsParentAtItsPlaceAndSize) {
 TEST_F(E2ETest, ControlsShowTheirDesignedTextsAndStates) {
     Start();
     const std::pair<int, const char*> texts[] = {
-        {cid::Button1, "&Search for MP3's"}, {cid::Button2, "S&ort MP3's"},   {cid::Button3, "&Format text"},
-        {cid::Button4, "Save to &TXT"},      {cid::Button5, "E&xit"},         {cid::Button6, "+"},
-        {cid::Button7, "-"},                 {cid::Button8, "Clear playlist"}, {cid::Button9, "DEL"},
-        {cid::Button10, "Save to M3&U"},     {cid::Button11, "Load M3U"},     {cid::CheckBox4, "Cut \".MP3\""},
-        {cid::CheckBox9, "Random"},          {cid::Label2, "MP3's found:"},   {cid::Label5, "BitsPerSample:"},
-        {cid::Label6, "[00:00]"},            {cid::Label7, "<00:00>"},        {cid::Label9, "SoundName.Mp3"},
-        {cid::Label12, "Pos: 0000"},         {cid::Edit3, "3"},               {cid::Label11, "Volume:"},
+        {control_id::Button1, "&Search for MP3's"}, {control_id::Button2, "S&ort MP3's"},   {control_id::Button3, "&Format text"},
+        {control_id::Button4, "Save to &TXT"},      {control_id::Button5, "E&xit"},         {control_id::Button6, "+"},
+        {control_id::Button7, "-"},                 {control_id::Button8, "Clear playlist"}, {control_id::Button9, "DEL"},
+        {control_id::Button10, "Save to M3&U"},     {control_id::Button11, "Load M3U"},     {control_id::CheckBox4, "Cut \".MP3\""},
+        {control_id::CheckBox9, "Random"},          {control_id::Label2, "MP3's found:"},   {control_id::Label5, "BitsPerSample:"},
+        {control_id::Label6, "[00:00]"},            {control_id::Label7, "<00:00>"},        {control_id::Label9, "SoundName.Mp3"},
+        {control_id::Label12, "Pos: 0000"},         {control_id::Edit3, "3"},               {control_id::Label11, "Volume:"},
     };
-    for (const auto& t : texts) EXPECT_EQ(TextOf(t.first), t.second) << cid::Name(t.first);
-    EXPECT_EQ(SendMessageW(C(cid::Edit2), EM_GETLIMITTEXT, 0, 0), 3);
-    EXPECT_EQ(SendMessageW(C(cid::Edit3), EM_GETLIMITTEXT, 0, 0), 3);
-    EXPECT_EQ(TrackPosition(C(cid::TrackBar1)), 0);
-    EXPECT_EQ(SendMessageW(C(cid::TrackBar1), TBM_GETRANGEMAX, 0, 0), 10);
-    EXPECT_EQ(SendMessageW(C(cid::TrackBar1), TBM_GETNUMTICS, 0, 0), 11);
-    EXPECT_EQ(SendMessageW(C(cid::ListBox1), LB_GETITEMHEIGHT, 0, 0), 13);
+    for (const auto& t : texts) EXPECT_EQ(TextOf(t.first), t.second) << control_id::Name(t.first);
+    EXPECT_EQ(SendMessageW(C(control_id::Edit2), EM_GETLIMITTEXT, 0, 0), 3);
+    EXPECT_EQ(SendMessageW(C(control_id::Edit3), EM_GETLIMITTEXT, 0, 0), 3);
+    EXPECT_EQ(TrackPosition(C(control_id::TrackBar1)), 0);
+    EXPECT_EQ(SendMessageW(C(control_id::TrackBar1), TBM_GETRANGEMAX, 0, 0), 10);
+    EXPECT_EQ(SendMessageW(C(control_id::TrackBar1), TBM_GETNUMTICS, 0, 0), 11);
+    EXPECT_EQ(SendMessageW(C(control_id::ListBox1), LB_GETITEMHEIGHT, 0, 0), 13);
 }
 
 TEST_F(E2ETest, TabGoesThroughTheControlsInTheDesignedOrder) {
@@ -109,7 +109,7 @@ TEST_F(E2ETest, TabGoesThroughTheControlsInTheDesignedOrder) {
     std::vector<std::string> order;
     HWND first = GetNextDlgTabItem(form, nullptr, FALSE);
     for (HWND at = first; at && order.size() < 60;) {
-        order.push_back(cid::Name(GetDlgCtrlID(at)));
+        order.push_back(control_id::Name(GetDlgCtrlID(at)));
         at = GetNextDlgTabItem(form, at, FALSE);
         if (at == first) break;
     }

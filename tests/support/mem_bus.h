@@ -74,7 +74,7 @@ private:
 class MemBus : public Messages {
 public:
     // A new open player with a window of its own; the reference stays valid.
-    ScriptedPlayer& AddPlayer(const std::string& className = wa::WindowClass);
+    ScriptedPlayer& AddPlayer(const std::string& className = wa::kWindowClass);
 
     // The players in the order they were added.
     ScriptedPlayer& Player(size_t i) { return *players_.at(i).player; }

@@ -25,7 +25,7 @@ public:
     void SetDrive(char drive) override {
         if (unreadableDrives.count(drive)) throw RunError("I/O error 21");
         directory = std::string{drive, ':', '\\'};
-        if (events) events->Fire(cid::DirectoryOutline1, FormEvent::Change);
+        if (events) events->Fire(control_id::DirectoryOutline1, FormEvent::Change);
     }
     std::string Directory() const override { return directory; }
 };

@@ -28,21 +28,21 @@ MemForm::MemForm(FileSystem& fileSystem, CodePage* pageOfNames)
                           &form.CheckBox5, &form.CheckBox6, &form.CheckBox7, &form.CheckBox8,
                           &form.CheckBox9, &form.CheckBox10, &form.CheckBox11};
     for (size_t i = 0; i < std::size(boxes); ++i) *slots[i] = boxes[i];
-    ListBox1.ReportTo(events, cid::ListBox1);
-    TrackBar1.ReportTo(events, cid::TrackBar1);
+    ListBox1.ReportTo(events, control_id::ListBox1);
+    TrackBar1.ReportTo(events, control_id::TrackBar1);
 
     // The designed texts and states, from the window's own table.
     const std::pair<int, Control*> controls[] = {
-        {cid::Edit1, &Edit1},     {cid::Edit2, &Edit2},     {cid::Edit3, &Edit3},   {cid::Label1, &Label1},
-        {cid::Label4, &Label4},   {cid::Label6, &Label6},   {cid::Label7, &Label7}, {cid::Label8, &Label8},
-        {cid::Label9, &Label9},   {cid::Label12, &Label12}, {cid::Button3, &Button3}, {cid::Button4, &Button4},
-        {cid::GroupBox1, &GroupBox1}, {cid::Timer1, &Timer1},
+        {control_id::Edit1, &Edit1},     {control_id::Edit2, &Edit2},     {control_id::Edit3, &Edit3},   {control_id::Label1, &Label1},
+        {control_id::Label4, &Label4},   {control_id::Label6, &Label6},   {control_id::Label7, &Label7}, {control_id::Label8, &Label8},
+        {control_id::Label9, &Label9},   {control_id::Label12, &Label12}, {control_id::Button3, &Button3}, {control_id::Button4, &Button4},
+        {control_id::GroupBox1, &GroupBox1}, {control_id::Timer1, &Timer1},
     };
     const std::pair<int, CheckBox*> checkBoxes[] = {
-        {cid::CheckBox1, &CheckBox1}, {cid::CheckBox2, &CheckBox2}, {cid::CheckBox3, &CheckBox3},
-        {cid::CheckBox4, &CheckBox4}, {cid::CheckBox5, &CheckBox5}, {cid::CheckBox6, &CheckBox6},
-        {cid::CheckBox7, &CheckBox7}, {cid::CheckBox8, &CheckBox8}, {cid::CheckBox9, &CheckBox9},
-        {cid::CheckBox10, &CheckBox10}, {cid::CheckBox11, &CheckBox11},
+        {control_id::CheckBox1, &CheckBox1}, {control_id::CheckBox2, &CheckBox2}, {control_id::CheckBox3, &CheckBox3},
+        {control_id::CheckBox4, &CheckBox4}, {control_id::CheckBox5, &CheckBox5}, {control_id::CheckBox6, &CheckBox6},
+        {control_id::CheckBox7, &CheckBox7}, {control_id::CheckBox8, &CheckBox8}, {control_id::CheckBox9, &CheckBox9},
+        {control_id::CheckBox10, &CheckBox10}, {control_id::CheckBox11, &CheckBox11},
     };
     for (const ControlRow& row : Layout()) {
         for (const auto& [id, control] : controls) {

@@ -20,17 +20,17 @@ TEST(EventRouter, RunsTheBoundHandlerAndShowsItsError) {
     MemForm m;
     EventRouter router(m.form);
     m.Edit1.SetText("");
-    router.Fire(cid::Button1, FormEvent::Click);
+    router.Fire(control_id::Button1, FormEvent::Click);
     EXPECT_EQ(m.Label1.Text(), "0 [00:00:00]");
     m.ListBox1.SetItemIndex(-1);
-    router.Fire(cid::Button9, FormEvent::Click);
+    router.Fire(control_id::Button9, FormEvent::Click);
     EXPECT_EQ(m.shell.errors.size(), 0u);
-    router.Fire(cid::Button5, FormEvent::Click);
+    router.Fire(control_id::Button5, FormEvent::Click);
     EXPECT_EQ(m.shell.closeRequests, 1);
 }
 
 TEST(EventRouter, ControlsWithoutAHandlerDoNothing) {
-    const int silent[] = {cid::CheckBox1, cid::CheckBox10, cid::Edit1, cid::Edit2, cid::Label9, cid::Panel1};
+    const int silent[] = {control_id::CheckBox1, control_id::CheckBox10, control_id::Edit1, control_id::Edit2, control_id::Label9, control_id::Panel1};
     MemForm m;
     EventRouter router(m.form);
     m.Edit1.SetText("c:\\m");
@@ -73,23 +73,23 @@ bool PlayerGot(MemForm& m, uint32_t msg, uint32_t wParam, int32_t lParam) {
 }
 
 const BoundEvent kBoundEvents[] = {
-    {cid::Form, FormEvent::Create, [](MemForm&) {},
+    {control_id::Form, FormEvent::Create, [](MemForm&) {},
      [](MemForm& m) { return m.GroupBox1.Text() == "Can't play WinAmp is not presented!"; }},
-    {cid::Form, FormEvent::Close, ListAndPlayer, [](MemForm& m) { return !m.bus.Player(0).Open(); }},
-    {cid::Button1, FormEvent::Click, [](MemForm& m) { m.files.AddFile("c:\\m\\a.mp3", 16000); m.Edit1.SetText("c:\\m"); },
+    {control_id::Form, FormEvent::Close, ListAndPlayer, [](MemForm& m) { return !m.bus.Player(0).Open(); }},
+    {control_id::Button1, FormEvent::Click, [](MemForm& m) { m.files.AddFile("c:\\m\\a.mp3", 16000); m.Edit1.SetText("c:\\m"); },
      [](MemForm& m) { return m.ListBox1.Count() == 1; }},
-    {cid::Button2, FormEvent::Click, ListAndPlayer,
+    {control_id::Button2, FormEvent::Click, ListAndPlayer,
      [](MemForm& m) { return m.ListBox1.Item(0).rfind("C:\\M\\a.mp3", 0) == 0; }},
-    {cid::Button3, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.CheckBox2.SetChecked(true); },
+    {control_id::Button3, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.CheckBox2.SetChecked(true); },
      [](MemForm& m) { return m.ListBox1.Item(0).find('\\') == std::string::npos; }},
-    {cid::Button4, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.shell.saveAnswer = true; m.shell.saveFileName = "c:\\l.txt"; },
+    {control_id::Button4, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.shell.saveAnswer = true; m.shell.saveFileName = "c:\\l.txt"; },
      [](MemForm& m) { return m.files.Content("c:\\l.txt") == "C:\\M\\b.mp3 [00:01]\r\nC:\\M\\a.mp3 [00:01]\r\n"; }},
-    {cid::Button5, FormEvent::Click, [](MemForm&) {}, [](MemForm& m) { return m.shell.closeRequests == 1; }},
-    {cid::Button8, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.ListBox1.Count() == 0; }},
-    {cid::Button9, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.ListBox1.Count() == 1; }},
-    {cid::Button10, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.shell.saveAnswer = true; m.shell.saveFileName = "c:\\l.m3u"; },
+    {control_id::Button5, FormEvent::Click, [](MemForm&) {}, [](MemForm& m) { return m.shell.closeRequests == 1; }},
+    {control_id::Button8, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.ListBox1.Count() == 0; }},
+    {control_id::Button9, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.ListBox1.Count() == 1; }},
+    {control_id::Button10, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.shell.saveAnswer = true; m.shell.saveFileName = "c:\\l.m3u"; },
      [](MemForm& m) { return m.files.Content("c:\\l.m3u").rfind("#EXTM3U", 0) == 0; }},
-    {cid::Button11, FormEvent::Click,
+    {control_id::Button11, FormEvent::Click,
      [](MemForm& m) {
          m.files.AddFile("c:\\m\\a.mp3", 16000);
          m.files.AddFileWithContent("c:\\m\\l.m3u", "a.mp3\r\n");
@@ -97,29 +97,29 @@ const BoundEvent kBoundEvents[] = {
          m.shell.openFileName = "c:\\m\\l.m3u";
      },
      [](MemForm& m) { return m.ListBox1.Count() == 1; }},
-    {cid::SpeedButton1, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40061, 0); }},
-    {cid::SpeedButton2, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.Timer1.Enabled(); }},
-    {cid::SpeedButton3, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.form.Playback.State() == PlayState::Paused; }},
-    {cid::SpeedButton4, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kUser, 0, 106); }},
-    {cid::SpeedButton5, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40060, 0); }},
-    {cid::Button6, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40058, 0); }},
-    {cid::Button7, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40059, 0); }},
-    {cid::TrackBar1, FormEvent::Change, [](MemForm& m) { ListAndPlayer(m); m.TrackBar1.SetMax(60); m.TrackBar1.SetPosition(7); },
+    {control_id::SpeedButton1, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40061, 0); }},
+    {control_id::SpeedButton2, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.Timer1.Enabled(); }},
+    {control_id::SpeedButton3, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.form.Playback.State() == PlayState::Paused; }},
+    {control_id::SpeedButton4, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kUser, 0, 106); }},
+    {control_id::SpeedButton5, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40060, 0); }},
+    {control_id::Button6, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40058, 0); }},
+    {control_id::Button7, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40059, 0); }},
+    {control_id::TrackBar1, FormEvent::Change, [](MemForm& m) { ListAndPlayer(m); m.TrackBar1.SetMax(60); m.TrackBar1.SetPosition(7); },
      [](MemForm& m) { return PlayerGot(m, wa::kUser, 7000, 106); }},
-    {cid::ListBox1, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.ListBox1.SetItemIndex(1); },
+    {control_id::ListBox1, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.ListBox1.SetItemIndex(1); },
      [](MemForm& m) { return m.form.Store.Current() == 1; }},
-    {cid::ListBox1, FormEvent::DblClick, [](MemForm& m) { ListAndPlayer(m); m.ListBox1.SetItemIndex(1); },
+    {control_id::ListBox1, FormEvent::DblClick, [](MemForm& m) { ListAndPlayer(m); m.ListBox1.SetItemIndex(1); },
      [](MemForm& m) { return m.Label9.Text() == "c:\\m\\a.mp3"; }},
-    {cid::ListBox1, FormEvent::MouseDown, [](MemForm& m) { ListAndPlayer(m); m.form.ListBox1MouseUp(); }, [](MemForm& m) { return m.form.Playback.LastMouseButton() == 0; }},
-    {cid::ListBox1, FormEvent::MouseUp, [](MemForm& m) { ListAndPlayer(m); m.form.ListBox1MouseDown(0); }, [](MemForm& m) { return m.form.Playback.LastMouseButton() == 2; }},
-    {cid::Timer1, FormEvent::Timer, ListAndPlayer, [](MemForm& m) { return m.Label8.Text() == "[00:02]"; }},
+    {control_id::ListBox1, FormEvent::MouseDown, [](MemForm& m) { ListAndPlayer(m); m.form.ListBox1MouseUp(); }, [](MemForm& m) { return m.form.Playback.LastMouseButton() == 0; }},
+    {control_id::ListBox1, FormEvent::MouseUp, [](MemForm& m) { ListAndPlayer(m); m.form.ListBox1MouseDown(0); }, [](MemForm& m) { return m.form.Playback.LastMouseButton() == 2; }},
+    {control_id::Timer1, FormEvent::Timer, ListAndPlayer, [](MemForm& m) { return m.Label8.Text() == "[00:02]"; }},
 };
 
 }  // namespace
 
 TEST(EventRouter, EachBoundEventRunsItsHandler) {
     for (const BoundEvent& b : kBoundEvents) {
-        SCOPED_TRACE(std::string(cid::Name(b.control)) + " event " + std::to_string(static_cast<int>(b.event)));
+        SCOPED_TRACE(std::string(control_id::Name(b.control)) + " event " + std::to_string(static_cast<int>(b.event)));
         MemForm m;
         b.prepare(m);
         EXPECT_FALSE(b.ran(m)) << "the effect is there before the event";
@@ -132,18 +132,18 @@ TEST(EventRouter, EachBoundEventRunsItsHandler) {
 TEST(EventRouter, PassesTheMouseButtonToTheListHandler) {
     MemForm m;
     EventRouter router(m.form);
-    router.Fire(cid::ListBox1, FormEvent::MouseDown, 1);
+    router.Fire(control_id::ListBox1, FormEvent::MouseDown, 1);
     EXPECT_EQ(m.form.Playback.LastMouseButton(), 1);
-    router.Fire(cid::ListBox1, FormEvent::MouseUp);
+    router.Fire(control_id::ListBox1, FormEvent::MouseUp);
     EXPECT_EQ(m.form.Playback.LastMouseButton(), 2);
 }
 
 TEST(ControlIds, NamesAndNumbersMatch) {
-    EXPECT_EQ(cid::Count, 53);
-    EXPECT_STREQ(cid::Name(cid::Form), "form1");
-    EXPECT_STREQ(cid::Name(cid::ListBox1), "ListBox1");
-    EXPECT_STREQ(cid::Name(cid::Label12), "Label12");
-    EXPECT_EQ(cid::ByName("TrackBar1"), cid::TrackBar1);
-    EXPECT_EQ(cid::ByName("Button12"), 0);
-    EXPECT_EQ(cid::Name(cid::End), nullptr);
+    EXPECT_EQ(control_id::kCount, 53);
+    EXPECT_STREQ(control_id::Name(control_id::Form), "form1");
+    EXPECT_STREQ(control_id::Name(control_id::ListBox1), "ListBox1");
+    EXPECT_STREQ(control_id::Name(control_id::Label12), "Label12");
+    EXPECT_EQ(control_id::ByName("TrackBar1"), control_id::TrackBar1);
+    EXPECT_EQ(control_id::ByName("Button12"), 0);
+    EXPECT_EQ(control_id::Name(control_id::End), nullptr);
 }

@@ -24,7 +24,7 @@ struct LifecycleTest : ::testing::Test, MemForm {
 
 TEST_F(LifecycleTest, CreationSeedsTheGeneratorOnce) {
     clock.timeOfDay = 4321;
-    router.Fire(cid::Form, FormEvent::Create);
+    router.Fire(control_id::Form, FormEvent::Create);
     EXPECT_EQ(clock.timeOfDayReads, 1);
     RandomGenerator seeded;
     seeded.Seed(4321);
@@ -35,7 +35,7 @@ TEST_F(LifecycleTest, CreationSeedsTheGeneratorOnce) {
 TEST_F(LifecycleTest, CreationRestoresTheStateFile) {
     files.AddFile("c:\\m\\a.mp3", 16000);
     files.AddFileWithContent("c:\\tarvolin\\MP3.CFG", "c:\\m\\a.mp3A\r\nBABA06400000\r\n");
-    router.Fire(cid::Form, FormEvent::Create);
+    router.Fire(control_id::Form, FormEvent::Create);
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"a.mp3 [00:01]  <-"}));
     EXPECT_EQ(Edit2.Text(), "64");
     EXPECT_EQ(clock.timeOfDayReads, 1);
@@ -43,7 +43,7 @@ TEST_F(LifecycleTest, CreationRestoresTheStateFile) {
 
 TEST_F(LifecycleTest, UnreadableStateFileIsShownAndTheRestOfCreationSkipped) {
     files.AddDirectory("c:\\tarvolin\\MP3.CFG");
-    router.Fire(cid::Form, FormEvent::Create);
+    router.Fire(control_id::Form, FormEvent::Create);
     EXPECT_EQ(shell.errors, (std::vector<std::string>{"File access denied"}));
     EXPECT_EQ(clock.timeOfDayReads, 0);
     EXPECT_EQ(GroupBox1.Text(), "\" WinAmp Player \"");
@@ -52,14 +52,14 @@ TEST_F(LifecycleTest, UnreadableStateFileIsShownAndTheRestOfCreationSkipped) {
 
 TEST_F(LifecycleTest, RunningPlayerIsNamedInTheGroupCaptionAndNoSecondIsStarted) {
     bus.AddPlayer().version = 8196;
-    router.Fire(cid::Form, FormEvent::Create);
+    router.Fire(control_id::Form, FormEvent::Create);
     EXPECT_EQ(GroupBox1.Text(), "WinAmp Player  ver. 2.04");
     EXPECT_TRUE(GroupBox1.Enabled());
     EXPECT_TRUE(shell.started.empty());
 }
 
 TEST_F(LifecycleTest, AbsentPlayerIsStartedHiddenFromItsFixedPathAndSaidToBeMissing) {
-    router.Fire(cid::Form, FormEvent::Create);
+    router.Fire(control_id::Form, FormEvent::Create);
     EXPECT_EQ(shell.started, (std::vector<std::string>{"c:\\Program Files\\WinAm\\winamp.exe"}));
     EXPECT_EQ(GroupBox1.Text(), "Can't play WinAmp is not presented!");
     EXPECT_FALSE(GroupBox1.Enabled());
@@ -68,14 +68,14 @@ TEST_F(LifecycleTest, AbsentPlayerIsStartedHiddenFromItsFixedPathAndSaidToBeMiss
 
 TEST_F(LifecycleTest, ClosingTheWindowTellsThePlayerToClose) {
     ScriptedPlayer& player = bus.AddPlayer();
-    router.Fire(cid::Form, FormEvent::Close);
+    router.Fire(control_id::Form, FormEvent::Close);
     EXPECT_EQ(player.log, (std::vector<BusMessage>{{BusMessage::Sent, wa::kDestroy, 0, 0, ""}}));
     EXPECT_FALSE(files.Exists("c:\\tarvolin\\MP3.CFG"));
 }
 
 TEST_F(LifecycleTest, PickingADrivePutsItsRootIntoThePathField) {
     DriveComboBox1.drive = 'd';
-    router.Fire(cid::DriveComboBox1, FormEvent::Change);
+    router.Fire(control_id::DriveComboBox1, FormEvent::Change);
     EXPECT_EQ(DirectoryOutline1.directory, "d:\\");
     EXPECT_EQ(Edit1.Text(), "d:\\");
 }
@@ -83,7 +83,7 @@ TEST_F(LifecycleTest, PickingADrivePutsItsRootIntoThePathField) {
 TEST_F(LifecycleTest, DriveThatCannotBeEnteredShowsTheErrorAndKeepsThePathField) {
     DriveComboBox1.drive = 'a';
     DirectoryOutline1.unreadableDrives = {'a'};
-    router.Fire(cid::DriveComboBox1, FormEvent::Change);
+    router.Fire(control_id::DriveComboBox1, FormEvent::Change);
     EXPECT_EQ(shell.errors, (std::vector<std::string>{"I/O error 21"}));
     EXPECT_EQ(Edit1.Text(), "c:\\music");
     EXPECT_EQ(DirectoryOutline1.directory, "c:\\");
@@ -93,7 +93,7 @@ TEST_F(LifecycleTest, ClickOrChangeOnTheTreeCopiesItsDirectoryOverWhatWasTyped) 
     for (FormEvent event : {FormEvent::Click, FormEvent::Change}) {
         DirectoryOutline1.directory = "c:\\music\\rock";
         Edit1.SetText("typed by the user");
-        router.Fire(cid::DirectoryOutline1, event);
+        router.Fire(control_id::DirectoryOutline1, event);
         EXPECT_EQ(Edit1.Text(), "c:\\music\\rock");
     }
 }
@@ -119,7 +119,7 @@ TEST(ExitAfterStartUp, AsksBeforeReplacingAStateFileThatCouldNotBeRead) {
         if (c.start == Readable) m.files.AddFileWithContent(stateFile, "ABAB12800000\r\n");
         if (c.start == Unreadable) m.files.AddDirectory(stateFile);
         m.shell.yesNoAnswer = c.answer;
-        m.events.Fire(cid::Form, FormEvent::Create);
+        m.events.Fire(control_id::Form, FormEvent::Create);
         EXPECT_EQ(m.shell.errors.size(), c.start == Unreadable ? 1u : 0u);
         m.form.Button5Click();
         const std::vector<std::string> question = {

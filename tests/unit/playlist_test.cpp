@@ -25,7 +25,7 @@ struct PlaylistTest : ::testing::Test, MemForm {
     void Save(const std::string& name) {
         shell.saveAnswer = true;
         shell.saveFileName = name;
-        events.Fire(cid::Button10, FormEvent::Click);
+        events.Fire(control_id::Button10, FormEvent::Click);
     }
 
     void Load(const std::string& name, const std::string& content) {
@@ -36,7 +36,7 @@ struct PlaylistTest : ::testing::Test, MemForm {
     void Load(const std::string& name) {
         shell.openAnswer = true;
         shell.openFileName = name;
-        events.Fire(cid::Button11, FormEvent::Click);
+        events.Fire(control_id::Button11, FormEvent::Click);
     }
 
     Rows Paths() const { return PathsOf(form.Store); }
@@ -62,8 +62,8 @@ TEST_F(PlaylistTest, SaveWritesExtendedM3uWithPathsRelativeToItsFolderAndTitlesW
 
 TEST_F(PlaylistTest, CancelledDialogsChangeNothing) {
     Search("c:\\music");
-    events.Fire(cid::Button10, FormEvent::Click);
-    events.Fire(cid::Button11, FormEvent::Click);
+    events.Fire(control_id::Button10, FormEvent::Click);
+    events.Fire(control_id::Button11, FormEvent::Click);
     EXPECT_EQ(ListBox1.Count(), 2);
     EXPECT_FALSE(files.Exists("c:\\music\\list.m3u"));
     EXPECT_EQ(shell.dialogFilters[1], "Play lists (*.m3u;*.m3u8;*.pls)|*.m3u;*.m3u8;*.pls|All files (*.*)|*.*");

@@ -163,7 +163,7 @@ TEST_F(SearchTest, StopsAddingAtCapacityAndTellsTheUser) {
     EXPECT_EQ(form.Store.Path(MaxEntries - 1), "c:\\more\\g1.mp3");
     EXPECT_EQ(form.Store.TotalSeconds(), static_cast<uint64_t>(MaxEntries));
     ASSERT_EQ(shell.messages.size(), 1u);
-    EXPECT_NE(shell.messages[0].find("2 MP3 files were left out"), std::string::npos);
+    EXPECT_EQ(shell.messages[0], "The list is full: 2 MP3 files were left out. The list shows what fitted.");
 }
 
 TEST_F(SearchTest, StopsQueuingDirectoriesAtCapacity) {
@@ -173,7 +173,7 @@ TEST_F(SearchTest, StopsQueuingDirectoriesAtCapacity) {
     EXPECT_EQ(Label4.Text(), std::to_string(MaxEntries - 1));
     EXPECT_EQ(form.Store.Count(), 1);
     ASSERT_EQ(shell.messages.size(), 1u);
-    EXPECT_NE(shell.messages[0].find("5 directories were not searched"), std::string::npos);
+    EXPECT_EQ(shell.messages[0], "Too many directories: 5 directories were not searched. The list shows what fitted.");
 }
 
 TEST_F(SearchTest, NamesWithControlCharactersAreLeftOutAndCounted) {

@@ -66,7 +66,7 @@ TEST(Win32Shell, StartsExactlyTheNamedProgramHiddenEvenWhenItsPathHasSpaces) {
     ASSERT_TRUE(CopyFileA(StandinProcess::BuiltExe().c_str(), (dir.path + "\\Program.exe").c_str(), FALSE));
     Win32Shell shell;
     shell.StartHidden(player);
-    HWND window = FindWindowA(wa::WindowClass, nullptr);
+    HWND window = FindWindowA(wa::kWindowClass, nullptr);
     ASSERT_NE(window, nullptr) << "started and ready for input before StartHidden returned";
     EXPECT_FALSE(IsWindowVisible(window));
     DWORD pid = 0;
@@ -82,7 +82,7 @@ TEST(Win32Shell, StartsExactlyTheNamedProgramHiddenEvenWhenItsPathHasSpaces) {
 TEST(Win32Shell, StartingAMissingProgramReportsNothing) {
     Win32Shell shell;
     shell.StartHidden("c:\\no such dir\\winamp.exe");
-    EXPECT_EQ(FindWindowA(wa::WindowClass, nullptr), nullptr);
+    EXPECT_EQ(FindWindowA(wa::kWindowClass, nullptr), nullptr);
 }
 
 TEST(Win32Shell, AskYesNoIsAQuestionBoxOwnedByTheWindowAndAnswersTheButtonPressed) {

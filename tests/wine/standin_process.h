@@ -123,8 +123,8 @@ private:
     }
 
     HWND OwnWindow() const {
-        for (HWND w = FindWindowExA(nullptr, nullptr, wa::WindowClass, nullptr); w;
-             w = FindWindowExA(nullptr, w, wa::WindowClass, nullptr)) {
+        for (HWND w = FindWindowExA(nullptr, nullptr, wa::kWindowClass, nullptr); w;
+             w = FindWindowExA(nullptr, w, wa::kWindowClass, nullptr)) {
             DWORD pid = 0;
             GetWindowThreadProcessId(w, &pid);
             if (pid == process_.dwProcessId) return w;

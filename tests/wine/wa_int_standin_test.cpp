@@ -10,7 +10,7 @@ namespace {
 // The program's player interface over real window messages, against the
 // stand-in player in another process.
 struct WAIntStandinTest : ::testing::Test {
-    void SetUp() override { ASSERT_EQ(FindWindowA(wa::WindowClass, nullptr), nullptr) << "a player is left over"; }
+    void SetUp() override { ASSERT_EQ(FindWindowA(wa::kWindowClass, nullptr), nullptr) << "a player is left over"; }
 
     Win32Messages messages;
     WAInt winamp{messages};

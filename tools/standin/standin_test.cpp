@@ -10,7 +10,7 @@ namespace {
 // The stand-in player as the end-to-end tests use it: what it answers, what it
 // can be told, and what it logs.
 struct StandinTest : ::testing::Test {
-    void SetUp() override { ASSERT_EQ(FindWindowA(wa::WindowClass, nullptr), nullptr) << "a player is left over"; }
+    void SetUp() override { ASSERT_EQ(FindWindowA(wa::kWindowClass, nullptr), nullptr) << "a player is left over"; }
 
     // Loads a song of the given size and waits until the stand-in has it.
     void Load(const StandinProcess& player, size_t bytes) {

@@ -104,9 +104,9 @@ HWND CreateStandinWindow(HINSTANCE instance, Standin& standin) {
     WNDCLASSA wc{};
     wc.lpfnWndProc = StandinProc;
     wc.hInstance = instance;
-    wc.lpszClassName = wa::WindowClass;
+    wc.lpszClassName = wa::kWindowClass;
     if (!RegisterClassA(&wc)) return nullptr;
-    return CreateWindowExA(0, wa::WindowClass, "Winamp stand-in", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+    return CreateWindowExA(0, wa::kWindowClass, "Winamp stand-in", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                            275, 116, nullptr, nullptr, instance, &standin);
 }
 

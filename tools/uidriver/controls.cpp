@@ -29,7 +29,7 @@ HWND Control(HWND form, int id) {
     return search.found;
 }
 
-HWND Control(HWND form, const char* name) { return Control(form, cid::ByName(name)); }
+HWND Control(HWND form, const char* name) { return Control(form, control_id::ByName(name)); }
 
 std::string Text(HWND window) {
     const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);

@@ -85,7 +85,7 @@ void FormWindow::CreateControls(HINSTANCE instance) {
         if (kind.windowClass) {
             const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | ((layoutRow.flags & Disabled) ? WS_DISABLED : 0);
             const RECT place = PlaceOf(layoutRow, dpi_);
-            HWND parent = layoutRow.parent == cid::Form ? hwnd_ : Find(layoutRow.parent)->Handle();
+            HWND parent = layoutRow.parent == control_id::Form ? hwnd_ : Find(layoutRow.parent)->Handle();
             HWND hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, Wide(layoutRow.text).c_str(), style, place.left,
                                         place.top, place.right, place.bottom, parent,
                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(layoutRow.id)), instance,

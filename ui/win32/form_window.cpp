@@ -26,17 +26,17 @@ constexpr UINT kDpiChanged = 0x02E0;
 
 // Form fields that the creation loop fills, by control.
 const std::pair<Control* Tform1::*, int> kPlainFields[] = {
-    {&Tform1::Edit1, cid::Edit1},     {&Tform1::Edit2, cid::Edit2},     {&Tform1::Edit3, cid::Edit3},
-    {&Tform1::Label1, cid::Label1},   {&Tform1::Label4, cid::Label4},   {&Tform1::Label6, cid::Label6},
-    {&Tform1::Label7, cid::Label7},   {&Tform1::Label8, cid::Label8},   {&Tform1::Label9, cid::Label9},
-    {&Tform1::Label12, cid::Label12}, {&Tform1::Button3, cid::Button3}, {&Tform1::Button4, cid::Button4},
-    {&Tform1::GroupBox1, cid::GroupBox1},
+    {&Tform1::Edit1, control_id::Edit1},     {&Tform1::Edit2, control_id::Edit2},     {&Tform1::Edit3, control_id::Edit3},
+    {&Tform1::Label1, control_id::Label1},   {&Tform1::Label4, control_id::Label4},   {&Tform1::Label6, control_id::Label6},
+    {&Tform1::Label7, control_id::Label7},   {&Tform1::Label8, control_id::Label8},   {&Tform1::Label9, control_id::Label9},
+    {&Tform1::Label12, control_id::Label12}, {&Tform1::Button3, control_id::Button3}, {&Tform1::Button4, control_id::Button4},
+    {&Tform1::GroupBox1, control_id::GroupBox1},
 };
 const std::pair<CheckBox* Tform1::*, int> kCheckBoxFields[] = {
-    {&Tform1::CheckBox1, cid::CheckBox1}, {&Tform1::CheckBox2, cid::CheckBox2}, {&Tform1::CheckBox3, cid::CheckBox3},
-    {&Tform1::CheckBox4, cid::CheckBox4}, {&Tform1::CheckBox5, cid::CheckBox5}, {&Tform1::CheckBox6, cid::CheckBox6},
-    {&Tform1::CheckBox7, cid::CheckBox7}, {&Tform1::CheckBox8, cid::CheckBox8}, {&Tform1::CheckBox9, cid::CheckBox9},
-    {&Tform1::CheckBox10, cid::CheckBox10}, {&Tform1::CheckBox11, cid::CheckBox11},
+    {&Tform1::CheckBox1, control_id::CheckBox1}, {&Tform1::CheckBox2, control_id::CheckBox2}, {&Tform1::CheckBox3, control_id::CheckBox3},
+    {&Tform1::CheckBox4, control_id::CheckBox4}, {&Tform1::CheckBox5, control_id::CheckBox5}, {&Tform1::CheckBox6, control_id::CheckBox6},
+    {&Tform1::CheckBox7, control_id::CheckBox7}, {&Tform1::CheckBox8, control_id::CheckBox8}, {&Tform1::CheckBox9, control_id::CheckBox9},
+    {&Tform1::CheckBox10, control_id::CheckBox10}, {&Tform1::CheckBox11, control_id::CheckBox11},
 };
 
 void RegisterFormClass(HINSTANCE instance, WNDPROC proc) {
@@ -79,8 +79,8 @@ HWND FormWindow::Create(HINSTANCE instance) {
     DragAcceptFiles(hwnd_, TRUE);
     AddAboutItem();
     WireForm();
-    As<Win32DirectoryTree>(cid::DirectoryOutline1)->ReportStart();
-    events_.Fire(cid::Form, FormEvent::Create);
+    As<Win32DirectoryTree>(control_id::DirectoryOutline1)->ReportStart();
+    events_.Fire(control_id::Form, FormEvent::Create);
     return hwnd_;
 }
 
@@ -141,17 +141,17 @@ void FormWindow::ShowAbout() {
 }
 
 void FormWindow::WireForm() {
-    form_.ListBox1 = As<ListBox>(cid::ListBox1);
-    form_.DriveComboBox1 = As<DriveBox>(cid::DriveComboBox1);
-    form_.DirectoryOutline1 = As<DirectoryTree>(cid::DirectoryOutline1);
-    form_.TrackBar1 = As<TrackBar>(cid::TrackBar1);
-    form_.Timer1 = As<Timer>(cid::Timer1);
+    form_.ListBox1 = As<ListBox>(control_id::ListBox1);
+    form_.DriveComboBox1 = As<DriveBox>(control_id::DriveComboBox1);
+    form_.DirectoryOutline1 = As<DirectoryTree>(control_id::DirectoryOutline1);
+    form_.TrackBar1 = As<TrackBar>(control_id::TrackBar1);
+    form_.Timer1 = As<Timer>(control_id::Timer1);
     for (const auto& field : kPlainFields) form_.*field.first = As<Control>(field.second);
     for (const auto& field : kCheckBoxFields) form_.*field.first = As<CheckBox>(field.second);
 }
 
 ChildControl* FormWindow::Find(int id) const {
-    const int index = id - cid::Form - 1;
+    const int index = id - control_id::Form - 1;
     if (index < 0 || index >= static_cast<int>(controls_.size())) return nullptr;
     return controls_[index].get();
 }
@@ -204,7 +204,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_CLOSE:
-            events_.Fire(cid::Form, FormEvent::Close);
+            events_.Fire(control_id::Form, FormEvent::Close);
             DestroyWindow(hwnd_);
             return 0;
         case WM_DESTROY: PostQuitMessage(0); return 0;
