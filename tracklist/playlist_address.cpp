@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tracklist/text.h"
+#include "platform/text_path.h"
 
 namespace {
 

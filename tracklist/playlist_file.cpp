@@ -1,7 +1,7 @@
 #include "tracklist/playlist_file.h"
 
+#include "platform/text_path.h"
 #include "tracklist/store.h"
-#include "tracklist/text.h"
 
 namespace {
 

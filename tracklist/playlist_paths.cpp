@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tracklist/text.h"
+#include "platform/text_path.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <map>
 #include <utility>
 
+#include "platform/text_path.h"
 #include "platform/utf8.h"
 #include "tracklist/file_text.h"
 #include "tracklist/playlist_address.h"
 #include "tracklist/playlist_file.h"
 #include "tracklist/playlist_lines.h"
 #include "tracklist/playlist_paths.h"
-#include "tracklist/text.h"
 
 namespace {
 

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Text and path helpers that know nothing of the program. Text is bytes (UTF-8
+// where it names files): letter case means "a".."z" and "A".."Z" alone, and
+// every other byte, each byte of a multi-byte character included, stays as it
+// is. Paths are Windows paths, parted by backslashes; a helper that also takes
+// "/" says so.
+
+// Number texts.
+
+// Decimal text of n, with a "0" in front when that text has one character.
+std::string TwoDigits(int64_t n);
+// Puts "0"s in front of text until it is width characters long.
+void PadZeros(uint8_t width, std::string& text);
+
+// Characters and letter case.
+
+// Upper-cases "a".."z" only.
+char UpcaseChar(char c);
+// Equal texts when "a".."z" and "A".."Z" count as the same.
+bool SameNoCase(std::string_view a, std::string_view b);
+
+// Paths.
+
+// Directory part of a full path, ending in a backslash; a final backslash of
+// the path does not count, and "\" stands for a path with no other.
+std::string ExeDirectory(const std::string& path);
+// Upper-cases "a".."z" up to and including the last backslash.
+void UpcaseDirectory(std::string& text);
+// Deletes everything up to and including the last backslash.
+void StripDirectory(std::string& text);
+// Appends a backslash unless the text already ends in one.
+void AddBackslash(std::string& text);

@@ -1,0 +1,108 @@
+// Text and path helpers: letter case is "a".."z" and "A".."Z" alone, so the
+// bytes of other characters (Latin-1 and UTF-8 alike) come out as they went in.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/text_path.h"
+
+TEST(NumberTexts, TwoDigitsPadsOnlyOneCharacterTexts) {
+    const std::pair<int64_t, const char*> cases[] = {{0, "00"},   {7, "07"},     {9, "09"}, {10, "10"},
+                                                     {99, "99"}, {100, "100"}, {65535, "65535"}, {-1, "-1"}};
+    for (const auto& [n, text] : cases) EXPECT_EQ(TwoDigits(n), text) << n;
+}
+
+TEST(NumberTexts, PadZerosFillsToWidthAndLeavesLongerTexts) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {3, "7", "007"}, {3, "", "000"}, {3, "128", "128"}, {3, "1280", "1280"}, {5, "0", "00000"}, {0, "", ""}};
+    for (const auto& [width, in, out] : cases) {
+        std::string text = in;
+        PadZeros(static_cast<uint8_t>(width), text);
+        EXPECT_EQ(text, out) << in;
+    }
+}
+
+TEST(Characters, UpcaseCharTurnsOnlyAsciiSmallLetters) {
+    const std::pair<char, char> cases[] = {
+        {'a', 'A'}, {'m', 'M'}, {'z', 'Z'}, {'A', 'A'}, {'Z', 'Z'}, {'0', '0'}, {'@', '@'}, {'[', '['}, {'`', '`'},
+        {'{', '{'}, {' ', ' '}, {'\0', '\0'},
+        // Latin-1 e acute, and a UTF-8 lead and trail byte
+        {'\xe9', '\xe9'}, {'\xc3', '\xc3'}, {'\xa9', '\xa9'},
+    };
+    for (const auto& [c, upper] : cases) EXPECT_EQ(UpcaseChar(c), upper) << static_cast<unsigned char>(c);
+}
+
+TEST(LetterCase, SameNoCaseTakesOnlyAsciiLettersForEachOther) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"", "", true},
+        {"", "x", false},
+        {"abc", "ABC", true},
+        {"[playlist]", "[PLAYLIST]", true},
+        {"abc", "abd", false},
+        {"abc", "ab", false},
+        {"@", "`", false},  // one bit apart like a letter's two cases, yet no letters
+        {"[", "{", false},
+        {"\xc3\xa9", "\xc3\x89", false},  // UTF-8 e acute and E acute
+    };
+    for (const auto& [a, b, same] : cases) {
+        EXPECT_EQ(SameNoCase(a, b), same) << a << " | " << b;
+        EXPECT_EQ(SameNoCase(b, a), same) << b << " | " << a;
+    }
+}
+
+TEST(Paths, ExeDirectoryIsTheFolderAboveTheLastCharacter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\TOOLS\\PLAYER.EXE", "C:\\TOOLS\\"},
+        {"C:\\TOOLS\\SUB\\", "C:\\TOOLS\\"},
+        {"C:\\X.EXE", "C:\\"},
+        {"\\X.EXE", "\\"},
+        {"c:\\", "\\"},
+        {"\\\\", "\\"},
+        {"PLAYER.EXE", "\\"},
+        {"C:/TOOLS/PLAYER.EXE", "\\"},
+        {"x", "\\"},
+        {"", "\\"},
+    };
+    for (const auto& [path, directory] : cases) EXPECT_EQ(ExeDirectory(path), directory) << path;
+}
+
+TEST(Paths, UpcaseAndStripWorkUpToTheLastBackslash) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        // text, after UpcaseDirectory, after StripDirectory
+        {"c:\\music\\rock\\song.mp3 [04:10]", "C:\\MUSIC\\ROCK\\song.mp3 [04:10]", "song.mp3 [04:10]"},
+        {"c:\\dir\\x.mp3", "C:\\DIR\\x.mp3", "x.mp3"},
+        {"c:\\\xe9t\xe9\\x.mp3", "C:\\\xe9T\xe9\\x.mp3", "x.mp3"},
+        {"c:\\\xc3\xa9t\xc3\xa9\\x.mp3", "C:\\\xc3\xa9T\xc3\xa9\\x.mp3", "x.mp3"},
+        {"C:\\MUSIC\\song.mp3 [04:10]  <-", "C:\\MUSIC\\song.mp3 [04:10]  <-", "song.mp3 [04:10]  <-"},
+        {"c:\\music\\", "C:\\MUSIC\\", ""},
+        {"c:\\", "C:\\", ""},
+        {"\\", "\\", ""},
+        {"c:/music/x.mp3", "c:/music/x.mp3", "c:/music/x.mp3"},
+        {"song.mp3 [03:00]", "song.mp3 [03:00]", "song.mp3 [03:00]"},
+        {"", "", ""},
+    };
+    for (const auto& [in, up, stripped] : cases) {
+        std::string a = in, b = in;
+        UpcaseDirectory(a);
+        StripDirectory(b);
+        EXPECT_EQ(a, up) << in;
+        EXPECT_EQ(b, stripped) << in;
+    }
+}
+
+TEST(Paths, AddBackslashEndsTheTextInOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "\\"},
+        {"c:", "c:\\"},
+        {"c:\\", "c:\\"},
+        {"c:\\music", "c:\\music\\"},
+        {"c:\\music\\", "c:\\music\\"},
+        {"c:\\music\\\\", "c:\\music\\\\"},
+        {"c:/music/", "c:/music/\\"},
+    };
+    for (const auto& [in, withBackslash] : cases) {
+        std::string text = in;
+        AddBackslash(text);
+        EXPECT_EQ(text, withBackslash) << in;
+    }
+}
