@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_path.h"
 #include "ui/events.h"
 
 namespace bench {
@@ -30,8 +31,7 @@ inline double Median(std::vector<double> v) {
 inline std::string BesideMe(const std::string& name) {
     char path[MAX_PATH + 1] = {};
     GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string dir = path;
-    return dir.substr(0, dir.rfind('\\') + 1) + name;
+    return DirectoryOf(path) + name;
 }
 
 // Polls check every 2 ms, fine enough to tell programs' starts apart and coarse

@@ -1,5 +1,14 @@
 #include "platform/text_path.h"
 
+namespace {
+
+template <class Text>
+Text DirectoryPart(const Text& path) {
+    return path.substr(0, path.rfind(typename Text::value_type('\\')) + 1);
+}
+
+}  // namespace
+
 std::string TwoDigits(int64_t n) {
     std::string s = std::to_string(n);
     if (s.size() == 1) s.insert(s.begin(), '0');
@@ -18,6 +27,14 @@ bool SameNoCase(std::string_view a, std::string_view b) {
         if (UpcaseChar(a[i]) != UpcaseChar(b[i])) return false;
     return true;
 }
+
+std::string UpToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
+
+std::string DirectoryOf(const std::string& path) { return DirectoryPart(path); }
+
+std::wstring DirectoryOf(const std::wstring& path) { return DirectoryPart(path); }
+
+std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
 
 std::string ExeDirectory(const std::string& path) {
     if (path.size() < 2) return "\\";

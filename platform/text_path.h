@@ -22,9 +22,16 @@ void PadZeros(uint8_t width, std::string& text);
 char UpcaseChar(char c);
 // Equal texts when "a".."z" and "A".."Z" count as the same.
 bool SameNoCase(std::string_view a, std::string_view b);
+// The text before its first NUL: all of it that a C string carries.
+std::string UpToNul(const std::string& text);
 
 // Paths.
 
+// The path up to and including its last backslash; empty when it has none.
+std::string DirectoryOf(const std::string& path);
+std::wstring DirectoryOf(const std::wstring& path);
+// The part after the last backslash or "/"; the whole path when it has neither.
+std::string FileNameOf(const std::string& path);
 // Directory part of a full path, ending in a backslash; a final backslash of
 // the path does not count, and "\" stands for a path with no other.
 std::string ExeDirectory(const std::string& path);

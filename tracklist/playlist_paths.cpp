@@ -57,11 +57,6 @@ std::string Normalized(const std::string& path) {
 
 }  // namespace
 
-std::string PlaylistFolder(const std::string& playlistPath) {
-    const size_t last = playlistPath.rfind('\\');
-    return last == std::string::npos ? std::string() : playlistPath.substr(0, last + 1);
-}
-
 std::string PathForPlaylist(const std::string& path, const std::string& folder) {
     const bool inside = !folder.empty() && path.size() > folder.size() &&
                         SameNoCase(std::string_view(path).substr(0, folder.size()), folder);

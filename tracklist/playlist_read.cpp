@@ -101,7 +101,7 @@ std::string PlaylistText(const std::string& bytes, PlaylistKind kind, const Code
 
 PlaylistRead ReadPlaylist(const std::string& bytes, const std::string& playlistPath, const CodePage& cp) {
     const PlaylistKind kind = PlaylistKindOf(playlistPath);
-    EntryReader reader(PlaylistFolder(playlistPath));
+    EntryReader reader(DirectoryOf(playlistPath));
     const auto lines = PlaylistLines(PlaylistText(bytes, kind, cp));
     if (kind == PlaylistKind::Pls)
         ReadPls(lines, reader);

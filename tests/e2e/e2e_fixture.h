@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/text_path.h"
 #include "tests/e2e/player_file.h"
 #include "tests/wine/temp_dir.h"
 #include "tools/uidriver/uidriver.h"
@@ -85,7 +86,6 @@ protected:
     static std::string BuiltFile(const std::string& name) {
         char path[MAX_PATH + 1] = {};
         GetModuleFileNameA(nullptr, path, MAX_PATH);
-        std::string dir = path;
-        return dir.substr(0, dir.rfind('\\') + 1) + name;
+        return DirectoryOf(path) + name;
     }
 };

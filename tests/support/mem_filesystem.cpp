@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/run_error.h"
+#include "platform/text_path.h"
 
 namespace {
 
@@ -37,9 +38,6 @@ bool Matches(const std::string& pattern, const std::string& name) {
     while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
 }
-
-// The path as the system's calls take it: a C string, ended by its first NUL.
-std::string AsPassed(const std::string& path) { return path.substr(0, path.find('\0')); }
 
 // A file's bytes: its content, or zeros up to its size when it was added without.
 class MemSource : public ByteSource {
@@ -151,7 +149,7 @@ std::string MemFileSystem::Content(const std::string& path) const {
 bool MemFileSystem::Enumerate(const std::string& pattern, uint32_t mask,
                               const std::function<void(const FoundItem&)>& visit) {
     ++enumerationsStarted;
-    const auto [dir, namePattern] = SplitPath(AsPassed(pattern));
+    const auto [dir, namePattern] = SplitPath(UpToNul(pattern));
     auto it = dirs_.find(Key(dir));
     if (it == dirs_.end()) return false;
     std::vector<FoundItem> matched;
@@ -164,7 +162,7 @@ bool MemFileSystem::Enumerate(const std::string& pattern, uint32_t mask,
 
 bool MemFileSystem::Lookup(const std::string& passed, FoundItem& item) {
     ++lookupsMade;
-    const std::string path = AsPassed(passed);
+    const std::string path = UpToNul(passed);
     const FoundItem* found = Find(path);
     if (!found) return false;
     item = *found;
@@ -173,7 +171,7 @@ bool MemFileSystem::Lookup(const std::string& passed, FoundItem& item) {
 }
 
 std::string MemFileSystem::ReadContent(const std::string& passed) {
-    const std::string path = AsPassed(passed);
+    const std::string path = UpToNul(passed);
     const FoundItem* item = Find(path);
     if (!item) throw RunError("File not found");
     if (item->Attributes & faDirectory) throw RunError("File access denied");
@@ -181,7 +179,7 @@ std::string MemFileSystem::ReadContent(const std::string& passed) {
 }
 
 std::unique_ptr<ByteSource> MemFileSystem::OpenSource(const std::string& passed) {
-    const std::string path = AsPassed(passed);
+    const std::string path = UpToNul(passed);
     const FoundItem* item = Find(path);
     if (!item || (item->Attributes & faDirectory)) return nullptr;
     ++sourcesOpened;
@@ -196,13 +194,13 @@ bool MemFileSystem::Writable(const std::string& path) const {
 }
 
 void MemFileSystem::ReplaceContent(const std::string& passed, const std::string& bytes) {
-    const std::string path = AsPassed(passed);
+    const std::string path = UpToNul(passed);
     if (!Writable(path)) throw RunError("File access denied");
     AddFileWithContent(path, bytes);
 }
 
 void MemFileSystem::WriteContent(const std::string& passed, const std::string& bytes) {
-    const std::string path = AsPassed(passed);
+    const std::string path = UpToNul(passed);
     if (!Writable(path)) throw RunError(RunText("Cannot create file %s", path));
     AddFileWithContent(path, bytes);
 }

@@ -6,6 +6,8 @@
 
 #include "platform/text_path.h"
 
+using namespace std::string_literals;
+
 TEST(NumberTexts, TwoDigitsPadsOnlyOneCharacterTexts) {
     const std::pair<int64_t, const char*> cases[] = {{0, "00"},   {7, "07"},     {9, "09"}, {10, "10"},
                                                      {99, "99"}, {100, "100"}, {65535, "65535"}, {-1, "-1"}};
@@ -48,6 +50,38 @@ TEST(LetterCase, SameNoCaseTakesOnlyAsciiLettersForEachOther) {
         EXPECT_EQ(SameNoCase(a, b), same) << a << " | " << b;
         EXPECT_EQ(SameNoCase(b, a), same) << b << " | " << a;
     }
+}
+
+TEST(Texts, UpToNulKeepsWhatACStringCarries) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"c:\\a.mp3", "c:\\a.mp3"}, {"c:\\a\0.mp3"s, "c:\\a"}, {"\0c:\\a.mp3"s, ""}, {"ab\0\0"s, "ab"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(UpToNul(in), out) << in;
+}
+
+TEST(Paths, DirectoryOfAndFileNameOfPartAtTheLastSeparator) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        // path, DirectoryOf (backslash only), FileNameOf (backslash or slash)
+        {"", "", ""},
+        {"song.mp3", "", "song.mp3"},
+        {"c:\\", "c:\\", ""},
+        {"c:\\music\\rock\\song.mp3", "c:\\music\\rock\\", "song.mp3"},
+        {"c:\\music\\", "c:\\music\\", ""},
+        {"c:/music/song.mp3", "", "song.mp3"},
+        {"c:\\music/song.mp3", "c:\\", "song.mp3"},
+        {"c:/music\\song.mp3", "c:/music\\", "song.mp3"},
+        {"\\\\server\\share\\a.mp3", "\\\\server\\share\\", "a.mp3"},
+        {"c:a.mp3", "", "c:a.mp3"},
+        {"c:\\\xc3\xa9t\xc3\xa9\\x.mp3", "c:\\\xc3\xa9t\xc3\xa9\\", "x.mp3"},
+    };
+    for (const auto& [path, directory, name] : cases) {
+        EXPECT_EQ(DirectoryOf(path), directory) << path;
+        EXPECT_EQ(FileNameOf(path), name) << path;
+    }
+    const std::pair<std::wstring, std::wstring> wide[] = {
+        {L"", L""}, {L"t.tmp", L""}, {L"c:\\", L"c:\\"}, {L"c:\\tmp\\t.tmp", L"c:\\tmp\\"}, {L"c:/tmp/t.tmp", L""},
+    };
+    for (const auto& [path, directory] : wide) EXPECT_EQ(DirectoryOf(path), directory);
 }
 
 TEST(Paths, ExeDirectoryIsTheFolderAboveTheLastCharacter) {
