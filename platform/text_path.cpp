@@ -21,6 +21,13 @@ void PadZeros(uint8_t width, std::string& text) {
 
 char UpcaseChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+char DowncaseChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string LowerCase(std::string text) {
+    for (char& c : text) c = DowncaseChar(c);
+    return text;
+}
+
 bool SameNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -56,4 +63,9 @@ void StripDirectory(std::string& text) {
 
 void AddBackslash(std::string& text) {
     if (text.empty() || text.back() != '\\') text += '\\';
+}
+
+std::string JoinPath(std::string dir, const std::string& name) {
+    AddBackslash(dir);
+    return dir + name;
 }

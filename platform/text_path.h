@@ -20,6 +20,10 @@ void PadZeros(uint8_t width, std::string& text);
 
 // Upper-cases "a".."z" only.
 char UpcaseChar(char c);
+// Lower-cases "A".."Z" only.
+char DowncaseChar(char c);
+// The text with "A".."Z" lower-cased.
+std::string LowerCase(std::string text);
 // Equal texts when "a".."z" and "A".."Z" count as the same.
 bool SameNoCase(std::string_view a, std::string_view b);
 // The text before its first NUL: all of it that a C string carries.
@@ -41,3 +45,5 @@ void UpcaseDirectory(std::string& text);
 void StripDirectory(std::string& text);
 // Appends a backslash unless the text already ends in one.
 void AddBackslash(std::string& text);
+// dir and name joined by one backslash.
+std::string JoinPath(std::string dir, const std::string& name);

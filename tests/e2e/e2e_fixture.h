@@ -76,12 +76,6 @@ protected:
         return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
     }
 
-    static std::string Lower(std::string text) {
-        for (char& c : text)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return text;
-    }
-
     // A file built beside this test program.
     static std::string BuiltFile(const std::string& name) {
         char path[MAX_PATH + 1] = {};

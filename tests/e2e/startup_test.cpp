@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_path.h"
 #include "tests/e2e/e2e_fixture.h"
 
 using namespace uidriver;
@@ -27,8 +28,8 @@ TEST_F(E2ETest, FirstStartWithoutAStateFileShowsTheDesignedOptions) {
 
 TEST_F(E2ETest, PathFieldHoldsTheWorkingDirectoryInLowerCase) {
     Start();
-    EXPECT_EQ(TextOf(cid::Edit1), Lower(workDir));
-    EXPECT_EQ(TextOf(cid::DriveComboBox1).substr(0, 2), Lower(workDir.substr(0, 2)));
+    EXPECT_EQ(TextOf(cid::Edit1), LowerCase(workDir));
+    EXPECT_EQ(TextOf(cid::DriveComboBox1).substr(0, 2), LowerCase(workDir.substr(0, 2)));
 }
 
 TEST_F(E2ETest, UnreadableStateFileIsShownThenTheWindowOpensWithStartUpSkipped) {
@@ -96,7 +97,7 @@ TEST_F(E2ETest, PickingAnotherDrivePutsItsRootIntoThePathField) {
     PressKey(VK_DOWN);
     PressKey(VK_RETURN);
     ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::DriveComboBox1) != before; }));
-    const std::string drive = Lower(TextOf(cid::DriveComboBox1).substr(0, 2));
+    const std::string drive = LowerCase(TextOf(cid::DriveComboBox1).substr(0, 2));
     EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == drive + "\\"; })) << TextOf(cid::Edit1);
 }
 
@@ -137,8 +138,8 @@ TEST_F(E2ETest, ClicksInTheDirectoryTreePutItsDirectoryIntoThePathField) {
     // The current directory, already selected: the typed text gives way to it.
     SetText(C(cid::Edit1), "typed by the user");
     ClickAt(TreeLinePoint(tree, current));
-    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == Lower(workDir); })) << TextOf(cid::Edit1);
+    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == LowerCase(workDir); })) << TextOf(cid::Edit1);
     ClickAt(TreeLinePoint(tree, alpha));
-    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == Lower(workDir + "\\alpha"); }))
+    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(cid::Edit1) == LowerCase(workDir + "\\alpha"); }))
         << TextOf(cid::Edit1);
 }

@@ -14,15 +14,13 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
     return {path.substr(0, at), path.substr(at + 1)};
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Wildcard match as the system does it: "*" any run, "?" one character,
 // no regard to case; "*.*" matches every name.
 bool Matches(const std::string& pattern, const std::string& name) {
     if (pattern == "*.*" || pattern == "*") return true;
     size_t p = 0, n = 0, star = std::string::npos, mark = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
+        if (p < pattern.size() && (pattern[p] == '?' || DowncaseChar(pattern[p]) == DowncaseChar(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {
@@ -67,7 +65,7 @@ bool IsRoot(const std::string& key) { return key.size() == 2 && key[1] == ':'; }
 
 std::string MemFileSystem::Key(std::string path) {
     while (!path.empty() && path.back() == '\\') path.pop_back();
-    std::transform(path.begin(), path.end(), path.begin(), Lower);
+    std::transform(path.begin(), path.end(), path.begin(), DowncaseChar);
     return path;
 }
 

@@ -24,14 +24,32 @@ TEST(NumberTexts, PadZerosFillsToWidthAndLeavesLongerTexts) {
     }
 }
 
-TEST(Characters, UpcaseCharTurnsOnlyAsciiSmallLetters) {
-    const std::pair<char, char> cases[] = {
-        {'a', 'A'}, {'m', 'M'}, {'z', 'Z'}, {'A', 'A'}, {'Z', 'Z'}, {'0', '0'}, {'@', '@'}, {'[', '['}, {'`', '`'},
-        {'{', '{'}, {' ', ' '}, {'\0', '\0'},
+TEST(Characters, CaseOfOneByte) {
+    const std::tuple<char, char, char> cases[] = {
+        // byte, UpcaseChar, DowncaseChar
+        {'a', 'A', 'a'}, {'m', 'M', 'm'}, {'z', 'Z', 'z'}, {'A', 'A', 'a'}, {'Z', 'Z', 'z'},
+        {'0', '0', '0'}, {'@', '@', '@'}, {'[', '[', '['}, {'`', '`', '`'}, {'{', '{', '{'},
+        {' ', ' ', ' '}, {'\0', '\0', '\0'},
         // Latin-1 e acute, and a UTF-8 lead and trail byte
-        {'\xe9', '\xe9'}, {'\xc3', '\xc3'}, {'\xa9', '\xa9'},
+        {'\xe9', '\xe9', '\xe9'}, {'\xc3', '\xc3', '\xc3'}, {'\xa9', '\xa9', '\xa9'},
     };
-    for (const auto& [c, upper] : cases) EXPECT_EQ(UpcaseChar(c), upper) << static_cast<unsigned char>(c);
+    for (const auto& [c, upper, lower] : cases) {
+        const int code = static_cast<unsigned char>(c);
+        EXPECT_EQ(UpcaseChar(c), upper) << code;
+        EXPECT_EQ(DowncaseChar(c), lower) << code;
+    }
+}
+
+TEST(LetterCase, LowerCaseTurnsOnlyAsciiCapitals) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"C:\\Music\\ROCK.MP3", "c:\\music\\rock.mp3"},
+        {"already lower 123", "already lower 123"},
+        {"\xc3\x89T\xc3\x89", "\xc3\x89t\xc3\x89"},  // UTF-8 "ETE" with acute Es
+        {"\xc9T\xc9", "\xc9t\xc9"},                  // the same in Latin-1
+        {"@[`{", "@[`{"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(LowerCase(in), out) << in;
 }
 
 TEST(LetterCase, SameNoCaseTakesOnlyAsciiLettersForEachOther) {
@@ -124,19 +142,21 @@ TEST(Paths, UpcaseAndStripWorkUpToTheLastBackslash) {
     }
 }
 
-TEST(Paths, AddBackslashEndsTheTextInOne) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", "\\"},
-        {"c:", "c:\\"},
-        {"c:\\", "c:\\"},
-        {"c:\\music", "c:\\music\\"},
-        {"c:\\music\\", "c:\\music\\"},
-        {"c:\\music\\\\", "c:\\music\\\\"},
-        {"c:/music/", "c:/music/\\"},
+TEST(Paths, AddBackslashAndJoinPathPutOneBackslashBetween) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        // text, after AddBackslash, JoinPath(text, "a.mp3")
+        {"", "\\", "\\a.mp3"},
+        {"c:", "c:\\", "c:\\a.mp3"},
+        {"c:\\", "c:\\", "c:\\a.mp3"},
+        {"c:\\music", "c:\\music\\", "c:\\music\\a.mp3"},
+        {"c:\\music\\", "c:\\music\\", "c:\\music\\a.mp3"},
+        {"c:\\music\\\\", "c:\\music\\\\", "c:\\music\\\\a.mp3"},
+        {"c:/music/", "c:/music/\\", "c:/music/\\a.mp3"},
     };
-    for (const auto& [in, withBackslash] : cases) {
+    for (const auto& [in, withBackslash, joined] : cases) {
         std::string text = in;
         AddBackslash(text);
         EXPECT_EQ(text, withBackslash) << in;
+        EXPECT_EQ(JoinPath(in, "a.mp3"), joined) << in;
     }
 }

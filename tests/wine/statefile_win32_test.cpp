@@ -15,7 +15,6 @@
 #include "tests/support/mem_form.h"
 #include "tests/wine/temp_dir.h"
 #include "tests/wine/unix_link.h"
-#include "ui/directories.h"
 
 namespace {
 
