@@ -128,7 +128,7 @@ void BareWalk(const std::string& root, Found found) {
             const std::string name = PlatformUtf8(data.cFileName);
             if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                 if (name != "." && name != "..") queue.push_back(dir + name + "\\");
-            } else if (name.size() >= 3 && _stricmp(name.c_str() + name.size() - 3, "mp3") == 0) {
+            } else if (EndsWithNoCase(name, "mp3")) {
                 found(dir, name);
             }
         } while (FindNextFileW(h, &data));

@@ -19,6 +19,10 @@ void PadZeros(uint8_t width, std::string& text) {
     if (text.size() < width) text.insert(0, width - text.size(), '0');
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 char UpcaseChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 char DowncaseChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -33,6 +37,10 @@ bool SameNoCase(std::string_view a, std::string_view b) {
     for (size_t i = 0; i < a.size(); ++i)
         if (UpcaseChar(a[i]) != UpcaseChar(b[i])) return false;
     return true;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && SameNoCase(text.substr(text.size() - end.size()), end);
 }
 
 std::string UpToNul(const std::string& text) { return text.substr(0, text.find('\0')); }

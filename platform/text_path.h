@@ -18,6 +18,10 @@ void PadZeros(uint8_t width, std::string& text);
 
 // Characters and letter case.
 
+// "0".."9".
+bool IsDigit(char c);
+// "a".."z" and "A".."Z".
+bool IsLetter(char c);
 // Upper-cases "a".."z" only.
 char UpcaseChar(char c);
 // Lower-cases "A".."Z" only.
@@ -26,6 +30,8 @@ char DowncaseChar(char c);
 std::string LowerCase(std::string text);
 // Equal texts when "a".."z" and "A".."Z" count as the same.
 bool SameNoCase(std::string_view a, std::string_view b);
+// True when the text ends in `end`, "a".."z" and "A".."Z" counting as the same.
+bool EndsWithNoCase(std::string_view text, std::string_view end);
 // The text before its first NUL: all of it that a C string carries.
 std::string UpToNul(const std::string& text);
 

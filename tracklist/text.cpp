@@ -2,11 +2,7 @@
 
 #include "platform/text_path.h"
 
-bool IsMp3Name(const std::string& name) {
-    if (name.size() < 3) return false;
-    const size_t n = name.size();
-    return UpcaseChar(name[n - 3]) == 'M' && UpcaseChar(name[n - 2]) == 'P' && name[n - 1] == '3';
-}
+bool IsMp3Name(const std::string& name) { return EndsWithNoCase(name, "mp3"); }
 
 bool IsMarked(const std::string& text) { return !text.empty() && text.back() == '-'; }
 

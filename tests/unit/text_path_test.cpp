@@ -24,19 +24,27 @@ TEST(NumberTexts, PadZerosFillsToWidthAndLeavesLongerTexts) {
     }
 }
 
-TEST(Characters, CaseOfOneByte) {
-    const std::tuple<char, char, char> cases[] = {
-        // byte, UpcaseChar, DowncaseChar
-        {'a', 'A', 'a'}, {'m', 'M', 'm'}, {'z', 'Z', 'z'}, {'A', 'A', 'a'}, {'Z', 'Z', 'z'},
-        {'0', '0', '0'}, {'@', '@', '@'}, {'[', '[', '['}, {'`', '`', '`'}, {'{', '{', '{'},
-        {' ', ' ', ' '}, {'\0', '\0', '\0'},
+TEST(Characters, ClassesAndCaseOfOneByte) {
+    struct Case {
+        char c;
+        bool digit, letter;
+        char upper, lower;
+    } cases[] = {
+        {'0', true, false, '0', '0'},   {'9', true, false, '9', '9'},        {'/', false, false, '/', '/'},
+        {':', false, false, ':', ':'},  {'a', false, true, 'A', 'a'},        {'m', false, true, 'M', 'm'},
+        {'z', false, true, 'Z', 'z'},   {'A', false, true, 'A', 'a'},        {'Z', false, true, 'Z', 'z'},
+        {'@', false, false, '@', '@'},  {'[', false, false, '[', '['},       {'`', false, false, '`', '`'},
+        {'{', false, false, '{', '{'},  {' ', false, false, ' ', ' '},       {'\0', false, false, '\0', '\0'},
         // Latin-1 e acute, and a UTF-8 lead and trail byte
-        {'\xe9', '\xe9', '\xe9'}, {'\xc3', '\xc3', '\xc3'}, {'\xa9', '\xa9', '\xa9'},
+        {'\xe9', false, false, '\xe9', '\xe9'}, {'\xc3', false, false, '\xc3', '\xc3'},
+        {'\xa9', false, false, '\xa9', '\xa9'},
     };
-    for (const auto& [c, upper, lower] : cases) {
-        const int code = static_cast<unsigned char>(c);
-        EXPECT_EQ(UpcaseChar(c), upper) << code;
-        EXPECT_EQ(DowncaseChar(c), lower) << code;
+    for (const Case& c : cases) {
+        const int code = static_cast<unsigned char>(c.c);
+        EXPECT_EQ(IsDigit(c.c), c.digit) << code;
+        EXPECT_EQ(IsLetter(c.c), c.letter) << code;
+        EXPECT_EQ(UpcaseChar(c.c), c.upper) << code;
+        EXPECT_EQ(DowncaseChar(c.c), c.lower) << code;
     }
 }
 
@@ -52,21 +60,33 @@ TEST(LetterCase, LowerCaseTurnsOnlyAsciiCapitals) {
     for (const auto& [in, out] : cases) EXPECT_EQ(LowerCase(in), out) << in;
 }
 
-TEST(LetterCase, SameNoCaseTakesOnlyAsciiLettersForEachOther) {
-    const std::tuple<const char*, const char*, bool> cases[] = {
-        {"", "", true},
-        {"", "x", false},
-        {"abc", "ABC", true},
-        {"[playlist]", "[PLAYLIST]", true},
-        {"abc", "abd", false},
-        {"abc", "ab", false},
-        {"@", "`", false},  // one bit apart like a letter's two cases, yet no letters
-        {"[", "{", false},
-        {"\xc3\xa9", "\xc3\x89", false},  // UTF-8 e acute and E acute
+TEST(LetterCase, SameNoCaseAndEndsWithNoCase) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same, aEndsWithB;
+    } cases[] = {
+        {"", "", true, true},
+        {"x", "", false, true},
+        {"", "x", false, false},
+        {"abc", "ABC", true, true},
+        {"[playlist]", "[PLAYLIST]", true, true},
+        {"abc", "abd", false, false},
+        {"abc", "ab", false, false},
+        {"abc", "BC", false, true},
+        {"a.M3U", ".m3u", false, true},
+        {"a.m3u8", ".m3u", false, false},
+        {"pls", ".pls", false, false},
+        {"song.mP3", "MP3", false, true},
+        {"@", "`", false, false},  // one bit apart like a letter's two cases, yet no letters
+        {"[", "{", false, false},
+        {"\xc3\xa9", "\xc3\x89", false, false},  // UTF-8 e acute and E acute
+        {"caf\xc3\xa9", "\xc3\xa9", false, true},
     };
-    for (const auto& [a, b, same] : cases) {
-        EXPECT_EQ(SameNoCase(a, b), same) << a << " | " << b;
-        EXPECT_EQ(SameNoCase(b, a), same) << b << " | " << a;
+    for (const Case& c : cases) {
+        EXPECT_EQ(SameNoCase(c.a, c.b), c.same) << c.a << " | " << c.b;
+        EXPECT_EQ(SameNoCase(c.b, c.a), c.same) << c.b << " | " << c.a;
+        EXPECT_EQ(EndsWithNoCase(c.a, c.b), c.aEndsWithB) << c.a << " | " << c.b;
     }
 }
 
