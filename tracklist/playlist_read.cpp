@@ -3,6 +3,7 @@
 
 #include "platform/text_path.h"
 #include "platform/utf8.h"
+#include "tracklist/carried_names.h"
 #include "tracklist/file_text.h"
 #include "tracklist/playlist_address.h"
 #include "tracklist/playlist_file.h"
@@ -11,20 +12,13 @@
 
 namespace {
 
-// No file name holds one; such a line is no entry.
-bool HasControlCharacter(const std::string& text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) < 0x20) return true;
-    return false;
-}
-
 // Turns each entry's text into an absolute path, or counts why not.
 class EntryReader {
 public:
     explicit EntryReader(std::string folder) : folder_(std::move(folder)) {}
 
     void Add(const std::string& entry) {
-        if (HasControlCharacter(entry)) return;
+        if (HoldsControlCharacter(entry)) return;  // no file name holds one: the line is no entry
         std::string path = entry;
         switch (EntryKindOf(entry)) {
             case EntryKind::OtherAddress:
