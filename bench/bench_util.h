@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_path.h"
 #include "ui/events.h"
 
 namespace bench {
@@ -30,8 +31,7 @@ inline double Median(std::vector<double> v) {
 inline std::string BesideMe(const std::string& name) {
     char path[MAX_PATH + 1] = {};
     GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string dir = path;
-    return dir.substr(0, dir.rfind('\\') + 1) + name;
+    return DirectoryOf(path) + name;
 }
 
 // Polls check every 2 ms, fine enough to tell programs' starts apart and coarse
@@ -128,7 +128,7 @@ void BareWalk(const std::string& root, Found found) {
             const std::string name = PlatformUtf8(data.cFileName);
             if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                 if (name != "." && name != "..") queue.push_back(dir + name + "\\");
-            } else if (name.size() >= 3 && _stricmp(name.c_str() + name.size() - 3, "mp3") == 0) {
+            } else if (EndsWithNoCase(name, "mp3")) {
                 found(dir, name);
             }
         } while (FindNextFileW(h, &data));

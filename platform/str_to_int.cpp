@@ -1,6 +1,7 @@
 #include "platform/str_to_int.h"
 
 #include "platform/run_error.h"
+#include "platform/text_path.h"
 
 int32_t StrToInt(const std::string& text) {
     const auto invalid = [&] { return RunError(RunText("'%s' is not a valid integer value", FieldQuote(text))); };
@@ -11,7 +12,7 @@ int32_t StrToInt(const std::string& text) {
     int64_t value = 0;
     for (size_t at = signed_ ? 1 : 0; at < text.size(); ++at) {
         const char c = text[at];
-        if (c < '0' || c > '9') throw invalid();
+        if (!IsDigit(c)) throw invalid();
         value = value * 10 + (c - '0');
         if (value > limit) throw invalid();
     }

@@ -1,6 +1,6 @@
 #include "player/playback.h"
 
-#include "tracklist/text.h"
+#include "platform/text_path.h"
 
 namespace {
 

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "tracklist/text.h"
+#include "platform/text_path.h"
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool IsSchemeChar(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'; }
+bool IsSchemeChar(char c) { return IsLetter(c) || IsDigit(c) || c == '+' || c == '-' || c == '.'; }
 
 int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
+    if (IsDigit(c)) return c - '0';
     const char upper = UpcaseChar(c);
     return upper >= 'A' && upper <= 'F' ? upper - 'A' + 10 : -1;
 }

@@ -1,5 +1,6 @@
 #include "tracklist/playlist_entries.h"
 
+#include "platform/text_path.h"
 #include "tracklist/carried_names.h"
 #include "tracklist/estimate.h"
 #include "tracklist/exact_time.h"
@@ -28,7 +29,7 @@ PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, con
             ++outcome.notMp3;
         } else if (!FindFile(files, path, item)) {
             ++outcome.notFound;
-        } else if (!AddFoundFile(store, files, options, path.substr(0, path.rfind('\\') + 1), item)) {
+        } else if (!AddFoundFile(store, files, options, DirectoryOf(path), item)) {
             ++outcome.overCapacity;
         } else {
             store.Unmark(store.Count() - 1);

@@ -1,15 +1,9 @@
 #include "tracklist/playlist_file.h"
 
+#include "platform/text_path.h"
 #include "tracklist/store.h"
-#include "tracklist/text.h"
 
 namespace {
-
-bool EndsWithNoCase(const std::string& text, std::string_view end) {
-    return text.size() >= end.size() && SameNoCase(std::string_view(text).substr(text.size() - end.size()), end);
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Length of a " [mm:ss]" at the text's end as AppendDuration writes it: two
 // or more digits of minutes and two of seconds below 60; 0 when there is none.

@@ -4,11 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tracklist/text.h"
+#include "platform/text_path.h"
 
 namespace {
-
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool HasDrive(const std::string& path) { return path.size() >= 2 && IsLetter(path[0]) && path[1] == ':'; }
 
@@ -56,11 +54,6 @@ std::string Normalized(const std::string& path) {
 }
 
 }  // namespace
-
-std::string PlaylistFolder(const std::string& playlistPath) {
-    const size_t last = playlistPath.rfind('\\');
-    return last == std::string::npos ? std::string() : playlistPath.substr(0, last + 1);
-}
 
 std::string PathForPlaylist(const std::string& path, const std::string& folder) {
     const bool inside = !folder.empty() && path.size() > folder.size() &&

@@ -1,10 +1,6 @@
 #pragma once
 #include <string>
 
-// The folder part of a play list's path, ending in a backslash; empty when
-// the path has no backslash.
-std::string PlaylistFolder(const std::string& playlistPath);
-
 // The path as a play list in the folder stores it: relative when the file
 // lies in the folder or below it (letters compared in any case), else as is.
 std::string PathForPlaylist(const std::string& path, const std::string& folder);

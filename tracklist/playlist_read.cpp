@@ -1,22 +1,16 @@
 #include <map>
 #include <utility>
 
+#include "platform/text_path.h"
 #include "platform/utf8.h"
+#include "tracklist/carried_names.h"
 #include "tracklist/file_text.h"
 #include "tracklist/playlist_address.h"
 #include "tracklist/playlist_file.h"
 #include "tracklist/playlist_lines.h"
 #include "tracklist/playlist_paths.h"
-#include "tracklist/text.h"
 
 namespace {
-
-// No file name holds one; such a line is no entry.
-bool HasControlCharacter(const std::string& text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) < 0x20) return true;
-    return false;
-}
 
 // Turns each entry's text into an absolute path, or counts why not.
 class EntryReader {
@@ -24,7 +18,7 @@ public:
     explicit EntryReader(std::string folder) : folder_(std::move(folder)) {}
 
     void Add(const std::string& entry) {
-        if (HasControlCharacter(entry)) return;
+        if (HoldsControlCharacter(entry)) return;  // no file name holds one: the line is no entry
         std::string path = entry;
         switch (EntryKindOf(entry)) {
             case EntryKind::OtherAddress:
@@ -101,7 +95,7 @@ std::string PlaylistText(const std::string& bytes, PlaylistKind kind, const Code
 
 PlaylistRead ReadPlaylist(const std::string& bytes, const std::string& playlistPath, const CodePage& cp) {
     const PlaylistKind kind = PlaylistKindOf(playlistPath);
-    EntryReader reader(PlaylistFolder(playlistPath));
+    EntryReader reader(DirectoryOf(playlistPath));
     const auto lines = PlaylistLines(PlaylistText(bytes, kind, cp));
     if (kind == PlaylistKind::Pls)
         ReadPls(lines, reader);

@@ -1,3 +1,4 @@
+#include "platform/text_path.h"
 #include "tracklist/file_text.h"
 #include "tracklist/playlist_file.h"
 #include "tracklist/playlist_paths.h"
@@ -32,7 +33,7 @@ std::string PlsText(const std::vector<PlaylistItem>& items, const std::string& f
 
 std::string M3uBytes(const std::vector<PlaylistItem>& items, const std::string& playlistPath, PlaylistKind kind,
                      const CodePage& cp) {
-    const std::string folder = PlaylistFolder(playlistPath);
+    const std::string folder = DirectoryOf(playlistPath);
     switch (kind) {
         case PlaylistKind::Pls:
             return FileBytesOf(PlsText(items, folder), cp);

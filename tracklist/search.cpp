@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/text_path.h"
 #include "tracklist/carried_names.h"
 #include "tracklist/estimate.h"
 #include "tracklist/exact_time.h"

@@ -2,7 +2,7 @@
 
 #include "platform/run_error.h"
 #include "platform/str_to_int.h"
-#include "tracklist/text.h"
+#include "platform/text_path.h"
 
 namespace {
 

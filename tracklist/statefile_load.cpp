@@ -4,6 +4,7 @@
 
 #include "platform/run_error.h"
 #include "platform/str_to_int.h"
+#include "platform/text_path.h"
 #include "tracklist/file_text.h"
 #include "tracklist/statefile.h"
 #include "tracklist/statefile_lines.h"

@@ -1,7 +1,7 @@
 #include "tracklist/statefile_options.h"
 
 #include "platform/str_to_int.h"
-#include "tracklist/text.h"
+#include "platform/text_path.h"
 
 namespace {
 

@@ -1,51 +1,8 @@
 #include "tracklist/text.h"
 
-std::string TwoDigits(int64_t n) {
-    std::string s = std::to_string(n);
-    if (s.size() == 1) s.insert(s.begin(), '0');
-    return s;
-}
+#include "platform/text_path.h"
 
-void PadZeros(uint8_t width, std::string& text) {
-    if (text.size() < width) text.insert(0, width - text.size(), '0');
-}
-
-std::string ExeDirectory(const std::string& path) {
-    if (path.size() < 2) return "\\";
-    const auto at = path.rfind('\\', path.size() - 2);
-    if (at == std::string::npos) return "\\";
-    return path.substr(0, at + 1);
-}
-
-char UpcaseChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (UpcaseChar(a[i]) != UpcaseChar(b[i])) return false;
-    return true;
-}
-
-void UpcaseDirectory(std::string& text) {
-    const auto last = text.rfind('\\');
-    if (last == std::string::npos) return;
-    for (size_t i = 0; i <= last; ++i) text[i] = UpcaseChar(text[i]);
-}
-
-void StripDirectory(std::string& text) {
-    const auto last = text.rfind('\\');
-    if (last != std::string::npos) text.erase(0, last + 1);
-}
-
-void AddBackslash(std::string& text) {
-    if (text.empty() || text.back() != '\\') text += '\\';
-}
-
-bool IsMp3Name(const std::string& name) {
-    if (name.size() < 3) return false;
-    const size_t n = name.size();
-    return UpcaseChar(name[n - 3]) == 'M' && UpcaseChar(name[n - 2]) == 'P' && name[n - 1] == '3';
-}
+bool IsMp3Name(const std::string& name) { return EndsWithNoCase(name, "mp3"); }
 
 bool IsMarked(const std::string& text) { return !text.empty() && text.back() == '-'; }
 

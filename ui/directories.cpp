@@ -1,5 +1,7 @@
 #include "ui/directories.h"
 
+#include "platform/text_path.h"
+
 namespace {
 
 // A directory whose name has no UTF-8 form cannot be reached by a path and does not show.
@@ -15,16 +17,6 @@ void EachSubDirectory(FileSystem& files, const std::string& dir, Visit visit) {
 }
 
 }  // namespace
-
-std::string LowerCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-std::string JoinPath(const std::string& dir, const std::string& name) {
-    return !dir.empty() && dir.back() == '\\' ? dir + name : dir + "\\" + name;
-}
 
 std::vector<std::string> SubDirectories(FileSystem& files, const std::string& dir) {
     std::vector<std::string> names;

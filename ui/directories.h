@@ -7,11 +7,6 @@
 // What the drive selector and the directory tree show, from the file system:
 // names in lower case, in the order the system gives them.
 
-std::string LowerCase(std::string text);
-
-// dir and name joined by one backslash.
-std::string JoinPath(const std::string& dir, const std::string& name);
-
 // The directories inside dir, lower-cased, "." and ".." left out; one named
 // outside the ANSI code page by its short name, or left out when it has none.
 std::vector<std::string> SubDirectories(FileSystem& files, const std::string& dir);

@@ -1,20 +1,7 @@
 #include "ui/opened_paths.h"
 
+#include "platform/text_path.h"
 #include "tracklist/text.h"
-
-namespace {
-
-bool EndsWithNoCase(const std::string& text, const std::string& tail) {
-    if (text.size() < tail.size()) return false;
-    for (size_t i = 0; i < tail.size(); ++i) {
-        char c = text[text.size() - tail.size() + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != tail[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool IsPlaylistName(const std::string& path) {
     return EndsWithNoCase(path, ".m3u") || EndsWithNoCase(path, ".m3u8") || EndsWithNoCase(path, ".pls");

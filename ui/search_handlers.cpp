@@ -1,4 +1,5 @@
 // "Search for MP3's": the path field's directory searched into the list.
+#include "platform/text_path.h"
 #include "tracklist/search.h"
 #include "tracklist/text.h"
 #include "ui/form.h"
@@ -102,8 +103,7 @@ void Tform1::OpenPaths(const std::vector<std::string>& paths, OpenedFrom from) {
             FoundItem item;
             if (!files.Lookup(step.path, item)) continue;
             Store.StartList(add);
-            TakeFoundMp3(Store, files, OptionsFor("", true), step.path.substr(0, step.path.rfind('\\') + 1), item,
-                         fileSteps);
+            TakeFoundMp3(Store, files, OptionsFor("", true), DirectoryOf(step.path), item, fileSteps);
             add = true;
         } else {
             std::string message;

@@ -2,7 +2,7 @@
 // and written when the user leaves with Exit; with it Tarvolin.ini, which keeps
 // Exact times, the last play list's folder and the window's place.
 #include "platform/run_error.h"
-#include "tracklist/playlist_paths.h"
+#include "platform/text_path.h"
 #include "tracklist/settings_file.h"
 #include "tracklist/statefile.h"
 #include "tracklist/text.h"
@@ -65,7 +65,7 @@ void Tform1::SaveState() {
     const ScreenRect place = shell.FormRect();
     // The settings are a convenience: a file that cannot be written keeps the previous ones, unreported.
     WriteSettings(profile, SettingsFilePath(files),
-                  {CheckBox11->Checked(), PlaylistFolder(playlistFileName_), WindowOrigin{place.left, place.top}});
+                  {CheckBox11->Checked(), DirectoryOf(playlistFileName_), WindowOrigin{place.left, place.top}});
 }
 
 void Tform1::Button5Click() {

@@ -1,5 +1,6 @@
 #include "platform/win32/file_replace.h"
 
+#include "platform/text_path.h"
 #include "platform/win32/file_io.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::wstring OpenFilePath(GetFinalPathFn call, HANDLE file) {
 // Creates a new file beside the target under a name nobody uses; the name and
 // the handle on success, the error code otherwise.
 DWORD CreateTempBeside(const std::wstring& target, std::wstring& name, HANDLE& file) {
-    const std::wstring dir = target.substr(0, target.rfind(L'\\') + 1);
+    const std::wstring dir = DirectoryOf(target);
     const std::wstring stem = dir + L"tvl" + std::to_wstring(GetCurrentProcessId()) + L"_";
     for (unsigned i = 0; i < kMaxTempTries; ++i) {
         name = stem + std::to_wstring(i) + L".tmp";

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/text_path.h"
 #include "platform/win32/wide_text.h"
 
 namespace {
@@ -29,7 +30,7 @@ bool IsUncPath(const std::wstring& path) {
 }  // namespace
 
 std::wstring WidePath(const std::string& path) {
-    const std::string passed = path.substr(0, path.find('\0'));
+    const std::string passed = UpToNul(path);
     if (passed.empty()) return std::wstring();
     const std::wstring full = FullPath(Wide(passed));
     if (IsDrivePath(full)) return kDrivePrefix + full;

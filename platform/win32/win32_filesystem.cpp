@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/run_error.h"
+#include "platform/text_path.h"
 #include "platform/win32/file_io.h"
 #include "platform/win32/file_replace.h"
 #include "platform/win32/wide_path.h"
@@ -106,8 +107,8 @@ bool Win32FileSystem::Enumerate(const std::string& pattern, uint32_t mask,
 }
 
 bool Win32FileSystem::Lookup(const std::string& path, FoundItem& item) {
-    const std::string passed = path.substr(0, path.find('\0'));
-    const std::string name = passed.substr(passed.find_last_of("\\/") + 1);
+    const std::string passed = UpToNul(path);
+    const std::string name = FileNameOf(passed);
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (name.empty() || !GetFileAttributesExW(WidePath(passed).c_str(), GetFileExInfoStandard, &data)) return false;
     item = FoundItem{};

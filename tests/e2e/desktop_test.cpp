@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_path.h"
 #include "tarvolin_version.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "ui/layout.h"
@@ -21,7 +22,10 @@ using Names = std::vector<std::string>;
 // The rows' texts from their last backslash on: the file and its time.
 Names Tails(const Names& rows) {
     Names tails;
-    for (const std::string& row : rows) tails.push_back(row.substr(row.rfind('\\') + 1));
+    for (std::string row : rows) {
+        StripDirectory(row);
+        tails.push_back(row);
+    }
     return tails;
 }
 

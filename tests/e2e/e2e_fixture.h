@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/text_path.h"
 #include "tests/e2e/player_file.h"
 #include "tests/wine/temp_dir.h"
 #include "tools/uidriver/uidriver.h"
@@ -75,17 +76,10 @@ protected:
         return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
     }
 
-    static std::string Lower(std::string text) {
-        for (char& c : text)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return text;
-    }
-
     // A file built beside this test program.
     static std::string BuiltFile(const std::string& name) {
         char path[MAX_PATH + 1] = {};
         GetModuleFileNameA(nullptr, path, MAX_PATH);
-        std::string dir = path;
-        return dir.substr(0, dir.rfind('\\') + 1) + name;
+        return DirectoryOf(path) + name;
     }
 };

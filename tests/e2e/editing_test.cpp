@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_path.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/support/literal_sort.h"
 
@@ -127,7 +128,7 @@ TEST_F(EditingTest, FormatTurnsBackslashesIntoSpacesAfterSpacesIntoUnderscores) 
     dir.File("music\\my song.mp3", 16000);
     Start();
     Search(1, true);
-    std::string prefix = ListRows()[0].substr(0, ListRows()[0].rfind('\\') + 1);
+    std::string prefix = DirectoryOf(ListRows()[0]);
     std::replace(prefix.begin(), prefix.end(), ' ', '_');
     std::replace(prefix.begin(), prefix.end(), '\\', ' ');
     SetChecked(control_id::CheckBox1, true);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_path.h"
 #include "tests/e2e/e2e_fixture.h"
 
 using namespace uidriver;
@@ -29,8 +30,8 @@ TEST_F(E2ETest, FirstStartWithoutAStateFileShowsTheDesignedOptions) {
 
 TEST_F(E2ETest, PathFieldHoldsTheWorkingDirectoryInLowerCase) {
     Start();
-    EXPECT_EQ(TextOf(control_id::Edit1), Lower(workDir));
-    EXPECT_EQ(TextOf(control_id::DriveComboBox1).substr(0, 2), Lower(workDir.substr(0, 2)));
+    EXPECT_EQ(TextOf(control_id::Edit1), LowerCase(workDir));
+    EXPECT_EQ(TextOf(control_id::DriveComboBox1).substr(0, 2), LowerCase(workDir.substr(0, 2)));
 }
 
 namespace {
@@ -123,7 +124,7 @@ TEST_F(E2ETest, PickingAnotherDrivePutsItsRootIntoThePathField) {
     PressKey(VK_DOWN);
     PressKey(VK_RETURN);
     ASSERT_TRUE(WaitUntil(10000, [&] { return TextOf(control_id::DriveComboBox1) != before; }));
-    const std::string drive = Lower(TextOf(control_id::DriveComboBox1).substr(0, 2));
+    const std::string drive = LowerCase(TextOf(control_id::DriveComboBox1).substr(0, 2));
     EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(control_id::Edit1) == drive + "\\"; })) << TextOf(control_id::Edit1);
 }
 
@@ -164,8 +165,8 @@ TEST_F(E2ETest, ClicksInTheDirectoryTreePutItsDirectoryIntoThePathField) {
     // The current directory, already selected: the typed text gives way to it.
     SetText(C(control_id::Edit1), "typed by the user");
     ClickAt(TreeLinePoint(tree, current));
-    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(control_id::Edit1) == Lower(workDir); })) << TextOf(control_id::Edit1);
+    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(control_id::Edit1) == LowerCase(workDir); })) << TextOf(control_id::Edit1);
     ClickAt(TreeLinePoint(tree, alpha));
-    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(control_id::Edit1) == Lower(workDir + "\\alpha"); }))
+    EXPECT_TRUE(WaitUntil(10000, [&] { return TextOf(control_id::Edit1) == LowerCase(workDir + "\\alpha"); }))
         << TextOf(control_id::Edit1);
 }

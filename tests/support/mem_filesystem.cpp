@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/run_error.h"
+#include "platform/text_path.h"
 
 namespace {
 
@@ -13,15 +14,13 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
     return {path.substr(0, at), path.substr(at + 1)};
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Wildcard match as the system does it: "*" any run, "?" one character,
 // no regard to case; "*.*" matches every name.
 bool Matches(const std::string& pattern, const std::string& name) {
     if (pattern == "*.*" || pattern == "*") return true;
     size_t p = 0, n = 0, star = std::string::npos, mark = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
+        if (p < pattern.size() && (pattern[p] == '?' || DowncaseChar(pattern[p]) == DowncaseChar(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {
@@ -37,9 +36,6 @@ bool Matches(const std::string& pattern, const std::string& name) {
     while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
 }
-
-// The path as the system's calls take it: a C string, ended by its first NUL.
-std::string AsPassed(const std::string& path) { return path.substr(0, path.find('\0')); }
 
 // A file's bytes: its content, or zeros up to its size when it was added without.
 class MemSource : public ByteSource {
@@ -69,7 +65,7 @@ bool IsRoot(const std::string& key) { return key.size() == 2 && key[1] == ':'; }
 
 std::string MemFileSystem::Key(std::string path) {
     while (!path.empty() && path.back() == '\\') path.pop_back();
-    std::transform(path.begin(), path.end(), path.begin(), Lower);
+    std::transform(path.begin(), path.end(), path.begin(), DowncaseChar);
     return path;
 }
 
@@ -151,7 +147,7 @@ std::string MemFileSystem::Content(const std::string& path) const {
 bool MemFileSystem::Enumerate(const std::string& pattern, uint32_t mask,
                               const std::function<void(const FoundItem&)>& visit) {
     ++enumerationsStarted;
-    const auto [dir, namePattern] = SplitPath(AsPassed(pattern));
+    const auto [dir, namePattern] = SplitPath(UpToNul(pattern));
     auto it = dirs_.find(Key(dir));
     if (it == dirs_.end()) return false;
     std::vector<FoundItem> matched;
@@ -164,7 +160,7 @@ bool MemFileSystem::Enumerate(const std::string& pattern, uint32_t mask,
 
 bool MemFileSystem::Lookup(const std::string& passed, FoundItem& item) {
     ++lookupsMade;
-    const std::string path = AsPassed(passed);
+    const std::string path = UpToNul(passed);
     const FoundItem* found = Find(path);
     if (!found) return false;
     item = *found;
@@ -173,7 +169,7 @@ bool MemFileSystem::Lookup(const std::string& passed, FoundItem& item) {
 }
 
 std::string MemFileSystem::ReadContent(const std::string& passed) {
-    const std::string path = AsPassed(passed);
+    const std::string path = UpToNul(passed);
     const FoundItem* item = Find(path);
     if (!item) throw RunError("File not found");
     if (item->Attributes & faDirectory) throw RunError("File access denied");
@@ -181,7 +177,7 @@ std::string MemFileSystem::ReadContent(const std::string& passed) {
 }
 
 std::unique_ptr<ByteSource> MemFileSystem::OpenSource(const std::string& passed) {
-    const std::string path = AsPassed(passed);
+    const std::string path = UpToNul(passed);
     const FoundItem* item = Find(path);
     if (!item || (item->Attributes & faDirectory)) return nullptr;
     ++sourcesOpened;
@@ -196,13 +192,13 @@ bool MemFileSystem::Writable(const std::string& path) const {
 }
 
 void MemFileSystem::ReplaceContent(const std::string& passed, const std::string& bytes) {
-    const std::string path = AsPassed(passed);
+    const std::string path = UpToNul(passed);
     if (!Writable(path)) throw RunError("File access denied");
     AddFileWithContent(path, bytes);
 }
 
 void MemFileSystem::WriteContent(const std::string& passed, const std::string& bytes) {
-    const std::string path = AsPassed(passed);
+    const std::string path = UpToNul(passed);
     if (!Writable(path)) throw RunError(RunText("Cannot create file %s", path));
     AddFileWithContent(path, bytes);
 }

@@ -1,6 +1,7 @@
 // What the drive selector and the directory tree show, from the file system.
 #include <gtest/gtest.h>
 
+#include "platform/text_path.h"
 #include "tests/support/mem_filesystem.h"
 #include "ui/directories.h"
 

@@ -3,47 +3,6 @@
 #include "tracklist/estimate.h"
 #include "tracklist/text.h"
 
-TEST(TwoDigits, PadsOnlyOneCharacterTexts) {
-    const std::pair<int64_t, const char*> cases[] = {{0, "00"},   {7, "07"},     {9, "09"}, {10, "10"},
-                                                     {99, "99"}, {100, "100"}, {65535, "65535"}, {-1, "-1"}};
-    for (const auto& [n, text] : cases) EXPECT_EQ(TwoDigits(n), text) << n;
-}
-
-TEST(PadZeros, FillsToWidthAndLeavesLongerTexts) {
-    const std::tuple<int, const char*, const char*> cases[] = {
-        {3, "7", "007"}, {3, "", "000"}, {3, "128", "128"}, {3, "1280", "1280"}, {5, "0", "00000"}};
-    for (const auto& [width, in, out] : cases) {
-        std::string text = in;
-        PadZeros(static_cast<uint8_t>(width), text);
-        EXPECT_EQ(text, out) << in;
-    }
-}
-
-TEST(ExeDirectory, KeepsUpToTheLastBackslashBeforeTheFinalCharacter) {
-    EXPECT_EQ(ExeDirectory("C:\\TOOLS\\PLAYER.EXE"), "C:\\TOOLS\\");
-    EXPECT_EQ(ExeDirectory("C:\\TOOLS\\SUB\\"), "C:\\TOOLS\\");
-    EXPECT_EQ(ExeDirectory("C:\\X.EXE"), "C:\\");
-}
-
-TEST(DirectoryHelpers, UpcaseAndStripWorkUpToTheLastBackslash) {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        // text, after UpcaseDirectory, after StripDirectory
-        {"c:\\music\\rock\\song.mp3 [04:10]", "C:\\MUSIC\\ROCK\\song.mp3 [04:10]", "song.mp3 [04:10]"},
-        {"c:\\dir\\x.mp3", "C:\\DIR\\x.mp3", "x.mp3"},
-        {"c:\\\xe9t\xe9\\x.mp3", "C:\\\xe9T\xe9\\x.mp3", "x.mp3"},
-        {"C:\\MUSIC\\song.mp3 [04:10]  <-", "C:\\MUSIC\\song.mp3 [04:10]  <-", "song.mp3 [04:10]  <-"},
-        {"song.mp3 [03:00]", "song.mp3 [03:00]", "song.mp3 [03:00]"},
-        {"", "", ""},
-    };
-    for (const auto& [in, up, stripped] : cases) {
-        std::string a = in, b = in;
-        UpcaseDirectory(a);
-        StripDirectory(b);
-        EXPECT_EQ(a, up) << in;
-        EXPECT_EQ(b, stripped) << in;
-    }
-}
-
 TEST(IsMp3Name, LooksOnlyAtTheLastThreeCharacters) {
     for (const char* yes : {"a.mp3", "B.Mp3", "MP3", "xmp3", "mP3"}) EXPECT_TRUE(IsMp3Name(yes)) << yes;
     for (const char* no : {"a.mp3.bak", "a.mp", "mp", "a.m3u", "", "3"}) EXPECT_FALSE(IsMp3Name(no)) << no;

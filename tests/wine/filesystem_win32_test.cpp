@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/text_path.h"
 #include "platform/win32/win32_filesystem.h"
 #include "tests/support/mem_form.h"
 #include "tests/wine/temp_dir.h"

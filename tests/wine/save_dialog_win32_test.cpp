@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_path.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_shell.h"
 #include "tests/wine/temp_dir.h"
@@ -111,13 +112,6 @@ protected:
     }
 };
 
-// Paths compare without regard to case, as the file system does.
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 }  // namespace
 
 TEST_F(SaveDialogTest, OpensOnTheGivenNameInItsFolderWithTheTextFilterChosen) {
@@ -126,10 +120,10 @@ TEST_F(SaveDialogTest, OpensOnTheGivenNameInItsFolderWithTheTextFilterChosen) {
     DialogScript script;
     EXPECT_TRUE(Ask(script, name));
     EXPECT_EQ(script.shownName, "first.txt");
-    EXPECT_EQ(Lower(script.folder), Lower(dir.path + "\\out"));
+    EXPECT_EQ(LowerCase(script.folder), LowerCase(dir.path + "\\out"));
     EXPECT_EQ(script.types, (std::vector<std::string>{"TXT", "All"}));
     EXPECT_EQ(script.selectedType, 0);
-    EXPECT_EQ(Lower(name), Lower(dir.path + "\\out\\first.txt")) << "Save with the name it opened on";
+    EXPECT_EQ(LowerCase(name), LowerCase(dir.path + "\\out\\first.txt")) << "Save with the name it opened on";
 }
 
 TEST_F(SaveDialogTest, ReturnsTheTypedNameWithoutAddingAnExtension) {
@@ -138,7 +132,7 @@ TEST_F(SaveDialogTest, ReturnsTheTypedNameWithoutAddingAnExtension) {
     script.typed = dir.path + "\\list";
     EXPECT_TRUE(Ask(script, name));
     EXPECT_EQ(script.shownName, "");
-    EXPECT_EQ(Lower(name), Lower(dir.path + "\\list"));
+    EXPECT_EQ(LowerCase(name), LowerCase(dir.path + "\\list"));
 }
 
 TEST_F(SaveDialogTest, CancelReturnsFalseAndKeepsTheName) {
@@ -157,7 +151,7 @@ TEST_F(SaveDialogTest, AsksBeforeReplacingAFileAndReturnsItWhenConfirmed) {
     script.replaceAnswer = IDYES;
     EXPECT_TRUE(Ask(script, name));
     EXPECT_EQ(script.question, kReplaceQuestion);
-    EXPECT_EQ(Lower(name), Lower(dir.path + "\\old.txt"));
+    EXPECT_EQ(LowerCase(name), LowerCase(dir.path + "\\old.txt"));
 }
 
 TEST_F(SaveDialogTest, DecliningTheReplaceKeepsTheDialogOpen) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_path.h"
 #include "player/wa_protocol.h"
 #include "tests/wine/temp_dir.h"
 #include "tools/standin/control_message.h"
@@ -98,8 +99,7 @@ public:
     static std::string BuiltExe() {
         char path[MAX_PATH + 1] = {};
         GetModuleFileNameA(nullptr, path, MAX_PATH);
-        const std::string exe = path;
-        return exe.substr(0, exe.rfind('\\')) + "\\tools\\standin\\standin.exe";
+        return DirectoryOf(path) + "tools\\standin\\standin.exe";
     }
 
 private:

@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "platform/run_error.h"
+#include "platform/text_path.h"
 #include "platform/win32/file_replace.h"
 #include "platform/win32/wide_path.h"
 #include "platform/win32/win32_filesystem.h"
 #include "tests/support/mem_form.h"
 #include "tests/wine/temp_dir.h"
 #include "tests/wine/unix_link.h"
-#include "tracklist/text.h"
-#include "ui/directories.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_path.h"
 #include "tools/standin/control.h"
 #include "tools/standin/window.h"
 
@@ -32,8 +33,7 @@ std::string ExePath() {
 
 // "c:\dir\winamp.exe" -> "winamp"
 std::string BaseName(const std::string& path) {
-    const size_t slash = path.find_last_of("\\/");
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string name = FileNameOf(path);
     const size_t dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
@@ -41,7 +41,7 @@ std::string BaseName(const std::string& path) {
 bool OpenDefaultLog(StandinLog& log) {
     const std::string exe = ExePath();
     const std::string name = BaseName(exe) + ".log";
-    if (log.Open(exe.substr(0, exe.find_last_of('\\') + 1) + name)) return true;
+    if (log.Open(DirectoryOf(exe) + name)) return true;
     char temp[MAX_PATH + 1] = {};
     GetTempPathA(MAX_PATH, temp);
     return log.Open(std::string(temp) + name);

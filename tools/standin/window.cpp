@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/text_path.h"
 #include "platform/utf8.h"
 #include "player/wa_protocol.h"
 #include "tools/standin/control.h"
@@ -58,7 +59,7 @@ LRESULT OnCopyData(Standin& s, WPARAM wParam, const COPYDATASTRUCT& block) {
     if (block.dwData == kStandinControl) return OnControl(s, bytes);
     LRESULT answer = FALSE;
     if (block.dwData == wa::kCopyDataPlayFile) {
-        s.player.WholeName(bytes.substr(0, bytes.find('\0')));
+        s.player.WholeName(UpToNul(bytes));
         answer = TRUE;
     } else if (block.dwData == wa::kCopyDataPlayFileWide) {
         std::u16string units;

@@ -1,5 +1,6 @@
 #include "ui/win32/drive_box.h"
 
+#include "platform/text_path.h"
 #include "platform/win32/wide_text.h"
 #include "ui/directories.h"
 
