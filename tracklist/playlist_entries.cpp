@@ -38,6 +38,17 @@ PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, con
     return outcome;
 }
 
+bool AddPlaylistFile(TrackStore& store, FileSystem& files, const CodePage& cp, const SearchOptions& options,
+                     const std::string& path, std::string& leftOut) {
+    const PlaylistRead read = ReadPlaylist(files.ReadContent(path), path, cp);
+    if (read.paths.empty()) {
+        leftOut = NothingReadMessage(read);
+        return false;
+    }
+    leftOut = PlaylistLeftOutMessage(AddPlaylistEntries(store, files, options, read));
+    return true;
+}
+
 std::string PlaylistLeftOutMessage(const PlaylistLoadOutcome& outcome) {
     struct Reason {
         int count;

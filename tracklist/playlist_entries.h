@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/filesystem.h"
 #include "tracklist/mp3_info.h"
 #include "tracklist/playlist_file.h"
@@ -23,6 +24,12 @@ struct PlaylistLoadOutcome {
 // Paths that name no MP3 file are left out.
 PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, const SearchOptions& options,
                                        const PlaylistRead& read);
+
+// Loads the play list file as "Load M3U" does, read whole before the list
+// changes: false, and the list as it was, when the file names no entry (or
+// cannot be read: RunError). leftOut gets the box's text either way.
+bool AddPlaylistFile(TrackStore& store, FileSystem& files, const CodePage& cp, const SearchOptions& options,
+                     const std::string& path, std::string& leftOut);
 
 // The information box's text for what a load left out; empty when nothing was.
 // Each reason in the singular where its count is 1.

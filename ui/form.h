@@ -16,7 +16,7 @@
 #include "tracklist/statefile.h"
 #include "tracklist/store.h"
 #include "ui/controls.h"
-#include "ui/opened_paths.h"
+#include "tracklist/opened_paths.h"
 
 // The platform's services the window works through.
 struct FormServices {
@@ -118,7 +118,7 @@ public:
     void Timer1Timer();
 
     // Paths dropped on the window or named on the command line: folders
-    // searched, MP3 files added, play lists loaded (ui/opened_paths.h).
+    // searched, MP3 files added, play lists loaded (tracklist/opened_paths.h).
     void OpenPaths(const std::vector<std::string>& paths, OpenedFrom from);
 
     // The state file and Tarvolin.ini: read at start-up (the settings first),
@@ -141,11 +141,6 @@ private:
     void ShowFoundEntries(const std::string& leftOut);
     // The search's options as the window's fields and check boxes set them.
     SearchOptions OptionsFor(const std::string& path, bool addMp3) const;
-    // Searches the folder as "Search for MP3's" does, showing its progress.
-    SearchOutcome SearchFolder(const std::string& path, bool addMp3);
-    // Loads the play list as "Load M3U" does. False, and the list unchanged, when
-    // no entry names a file; leftOut gets the box's text either way.
-    bool AddPlaylistFile(const std::string& path, bool addMp3, std::string& leftOut);
 
     std::string saveFileName_;      // the text export's file name, kept between uses
     std::string playlistFileName_;  // the last play list saved or loaded, so its folder is offered again

@@ -18,22 +18,10 @@ void Tform1::Button10Click() {
     files.ReplaceContent(playlistFileName_, bytes);
 }
 
-bool Tform1::AddPlaylistFile(const std::string& path, bool addMp3, std::string& leftOut) {
-    // Read whole before the list changes: a file that cannot be read changes nothing.
-    const std::string bytes = files.ReadContent(path);
-    const PlaylistRead read = ReadPlaylist(bytes, path, codePage);
-    if (read.paths.empty()) {
-        leftOut = NothingReadMessage(read);
-        return false;
-    }
-    leftOut = PlaylistLeftOutMessage(AddPlaylistEntries(Store, files, OptionsFor("", addMp3), read));
-    return true;
-}
-
 void Tform1::Button11Click() {
     if (!shell.AskOpenFileName(kOpenFilter, playlistFileName_)) return;
     std::string leftOut;
-    if (!AddPlaylistFile(playlistFileName_, CheckBox10->Checked(), leftOut)) {
+    if (!AddPlaylistFile(Store, files, codePage, OptionsFor("", CheckBox10->Checked()), playlistFileName_, leftOut)) {
         shell.ShowMessage(leftOut);
         return;
     }

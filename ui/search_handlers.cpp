@@ -1,9 +1,9 @@
-// "Search for MP3's": the path field's directory searched into the list.
-#include "platform/text_path.h"
+// "Search for MP3's" (the path field's directory searched into the list) and the paths
+// dropped on the window or named on the command line.
+#include "tracklist/opened_paths.h"
 #include "tracklist/search.h"
 #include "tracklist/text.h"
 #include "ui/form.h"
-#include "ui/opened_paths.h"
 
 namespace {
 
@@ -55,63 +55,22 @@ SearchOptions Tform1::OptionsFor(const std::string& path, bool addMp3) const {
     return {path, Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), addMp3, CheckBox11->Checked()};
 }
 
-SearchOutcome Tform1::SearchFolder(const std::string& path, bool addMp3) {
-    ShownProgress progress(*this);
-    return SearchMp3Files(Store, files, OptionsFor(path, addMp3), &progress);
-}
-
 void Tform1::Button1Click() {
     ListBox1->Clear();
-    const SearchOutcome outcome = SearchFolder(Edit1->Text(), CheckBox10->Checked());
+    ShownProgress progress(*this);
+    const SearchOutcome outcome =
+        SearchMp3Files(Store, files, OptionsFor(Edit1->Text(), CheckBox10->Checked()), &progress);
     Label4->SetText(DirsSearchedText(outcome));
     ShowFoundEntries(LeftOutMessage(outcome));
 }
 
-// Each folder is searched, each MP3 file added and each play list loaded as
-// the buttons do, in the order given. The first of them that changes the list
-// replaces it unless Add MP3 is checked; the others add to it. What was left
-// out, by all of them, is told in one box.
 void Tform1::OpenPaths(const std::vector<std::string>& paths, OpenedFrom from) {
     const OpenedPlan plan = PlanOpened(files, paths);
-    std::string told;
-    const auto tell = [&told](const std::string& message) {
-        if (!message.empty()) told += (told.empty() ? "" : "\n\n") + message;
-    };
-    tell(MissingMessage(plan.missing));
-    tell(OthersMessage(plan.others, from));
-    if (plan.steps.empty()) {
-        ReportLeftOut(told);
-        return;
-    }
-    ListBox1->Clear();
-    bool add = CheckBox10->Checked();
-    SearchOutcome searched;
-    bool anyFolder = false;
-    SearchOutcome fileSteps;  // the MP3 files named one by one
-    for (const OpenedStep& step : plan.steps) {
-        if (step.kind == OpenedKind::Folder) {
-            const SearchOutcome outcome = SearchFolder(step.path, add);
-            anyFolder = true;
-            searched.DirHead += outcome.DirHead;
-            tell(LeftOutMessage(outcome));
-            add = true;
-            if (outcome.stopped) {
-                searched.stopped = true;
-                break;
-            }
-        } else if (step.kind == OpenedKind::Mp3File) {
-            FoundItem item;
-            if (!files.Lookup(step.path, item)) continue;
-            Store.StartList(add);
-            TakeFoundMp3(Store, files, OptionsFor("", true), DirectoryOf(step.path), item, fileSteps);
-            add = true;
-        } else {
-            std::string message;
-            if (AddPlaylistFile(step.path, add, message)) add = true;
-            tell(message);
-        }
-    }
-    tell(LeftOutMessage(fileSteps));
-    if (anyFolder) Label4->SetText(DirsSearchedText(searched));
-    ShowFoundEntries(told);
+    if (!plan.steps.empty()) ListBox1->Clear();  // its rows go before the list changes
+    ShownProgress progress(*this);
+    const OpenedOutcome outcome =
+        TakeOpened(Store, files, codePage, plan, from, OptionsFor("", CheckBox10->Checked()), &progress);
+    if (plan.steps.empty()) return ReportLeftOut(outcome.told);
+    if (outcome.folders) Label4->SetText(DirsSearchedText(*outcome.folders));
+    ShowFoundEntries(outcome.told);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/entry_rows.h"
-#include "ui/opened_paths.h"
+#include "tracklist/opened_paths.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/filesystem.h"
+#include "tracklist/search.h"
+#include "tracklist/store.h"
 
 // Paths handed to the window from outside it: dropped on it from the desktop
 // or named on the command line. Each is what its name and the file system say.
@@ -39,3 +43,16 @@ std::string OthersMessage(int others, OpenedFrom from);
 
 // The box's text for the paths that name nothing; empty when there are none.
 std::string MissingMessage(const std::vector<std::string>& missing);
+
+// What taking the plan's steps into the list gave.
+struct OpenedOutcome {
+    std::string told;                        // one box: what was left out, by all of them
+    std::optional<SearchOutcome> folders;    // the folders' search, when there was one
+};
+
+// Takes the plan's steps into the list in their order, as the buttons do:
+// folders searched (a stopped search ends the steps), MP3 files added, play
+// lists loaded. The first step that changes the list replaces it unless
+// options.addMp3; the others add to it. options gives the search's fields.
+OpenedOutcome TakeOpened(TrackStore& store, FileSystem& files, const CodePage& cp, const OpenedPlan& plan,
+                         OpenedFrom from, const SearchOptions& options, SearchProgress* progress);

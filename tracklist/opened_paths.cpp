@@ -1,4 +1,6 @@
-#include "ui/opened_paths.h"
+#include "tracklist/opened_paths.h"
+
+#include "tracklist/playlist_entries.h"
 
 #include "platform/text_path.h"
 #include "tracklist/text.h"
@@ -51,4 +53,42 @@ std::string MissingMessage(const std::vector<std::string>& missing) {
     std::string text = missing.size() == 1 ? "This path does not exist:" : "These paths do not exist:";
     for (const std::string& path : missing) text += "\n" + path;
     return text;
+}
+
+OpenedOutcome TakeOpened(TrackStore& store, FileSystem& files, const CodePage& cp, const OpenedPlan& plan,
+                         OpenedFrom from, const SearchOptions& options, SearchProgress* progress) {
+    OpenedOutcome outcome;
+    const auto tell = [&outcome](const std::string& message) {
+        if (!message.empty()) outcome.told += (outcome.told.empty() ? "" : "\n\n") + message;
+    };
+    tell(MissingMessage(plan.missing));
+    tell(OthersMessage(plan.others, from));
+    SearchOptions step = options;
+    SearchOutcome fileSteps;  // the MP3 files named one by one
+    for (const OpenedStep& opened : plan.steps) {
+        step.path = opened.kind == OpenedKind::Folder ? opened.path : std::string();
+        if (opened.kind == OpenedKind::Folder) {
+            const SearchOutcome searched = SearchMp3Files(store, files, step, progress);
+            if (!outcome.folders) outcome.folders = SearchOutcome();
+            outcome.folders->DirHead += searched.DirHead;
+            outcome.folders->stopped = searched.stopped;
+            tell(LeftOutMessage(searched));
+            step.addMp3 = true;
+            if (searched.stopped) break;
+        } else if (opened.kind == OpenedKind::Mp3File) {
+            FoundItem item;
+            if (!files.Lookup(opened.path, item)) continue;
+            store.StartList(step.addMp3);
+            SearchOptions adding = step;
+            adding.addMp3 = true;
+            TakeFoundMp3(store, files, adding, DirectoryOf(opened.path), item, fileSteps);
+            step.addMp3 = true;
+        } else {
+            std::string message;
+            if (AddPlaylistFile(store, files, cp, step, opened.path, message)) step.addMp3 = true;
+            tell(message);
+        }
+    }
+    tell(LeftOutMessage(fileSteps));
+    return outcome;
 }
