@@ -12,7 +12,8 @@ target_include_directories(tarvolin_ui PRIVATE ${CMAKE_BINARY_DIR}/generated)
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS app/*.cpp app/*.rc)
 add_executable(tarvolin WIN32 ${APP_SOURCES})
 target_link_libraries(tarvolin PRIVATE tarvolin_ui)
-target_link_options(tarvolin PRIVATE ${STATIC_LINK})
+# wWinMain: the entry point of a program that takes its command line in UTF-16.
+target_link_options(tarvolin PRIVATE ${STATIC_LINK} -municode)
 
 # The program's icon, drawn by a script at build time; windres finds it on the include path.
 enable_language(RC)

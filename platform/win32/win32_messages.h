@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/messages.h"
 
-// Window messages through FindWindowA, SendMessageTimeoutA and PostMessageA.
+// Window messages through FindWindowW, SendMessageTimeoutW and PostMessageW.
 class Win32Messages : public Messages {
 public:
     WindowHandle FindTopWindow(const std::string& className) override;

@@ -9,7 +9,7 @@
 // control is ours alone.
 
 // Keeps data on the window, then puts proc in place of its procedure. Returns
-// the procedure replaced: proc passes it what it does not handle (CallWindowProcA).
+// the procedure replaced: proc passes it what it does not handle (CallWindowProcW).
 WNDPROC SubclassWindow(HWND hwnd, WNDPROC proc, LONG_PTR data);
 
 // The data SubclassWindow kept on the window.
