@@ -27,12 +27,16 @@ void PlaybackMachine::ShowLength(PlaybackView& view) {
     view.length = Bracketed(songLength_);
 }
 
-void PlaybackMachine::StartEntry(const PlayerFile& file, PlaybackView& view) {
-    PollSoon(view);
+int32_t PlaybackMachine::LoadEntry(const PlayerFile& file, PlaybackView& view) {
     loadedPath_ = store_.CurrentPath();
     view.song = store_.CurrentPath();
     view.position = PositionText(store_.Current());
-    songLength_ = PlayEntryFile(player_, clock_, file);
+    return PlayEntryFile(player_, clock_, file);
+}
+
+void PlaybackMachine::StartEntry(const PlayerFile& file, PlaybackView& view) {
+    PollSoon(view);
+    songLength_ = LoadEntry(file, view);
     ShowLength(view);
 }
 
@@ -49,12 +53,7 @@ PlaybackView PlaybackMachine::Play() {
     MarkRow(store_.Current(), view);
     if (state_ == PlayState::Paused) state_ = PlayState::Idle;
     if (path.empty()) return view;
-    if (another) {
-        PlayEntryFile(player_, clock_, file);
-        loadedPath_ = path;
-        view.song = path;
-        view.position = PositionText(store_.Current());
-    }
+    if (another) LoadEntry(file, view);
     player_.StartPlay();
     songLength_ = KnownLength(player_.GetOutputTime(1));
     ShowLength(view);

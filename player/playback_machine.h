@@ -80,6 +80,9 @@ private:
     PlayerFile ReachOf(const std::string& path) { return FileForPlayer(player_, files_, codePage_, path); }
     // Marks the entry as played; a row that does not exist is the list's error.
     void MarkRow(int i, PlaybackView& view);
+    // Gives the player the current entry's file, which it can open, and starts
+    // it; returns the length it answered (WaitForLength).
+    int32_t LoadEntry(const PlayerFile& file, PlaybackView& view);
     // Starts the current entry's file, which the player can open.
     void StartEntry(const PlayerFile& file, PlaybackView& view);
     void ShowLength(PlaybackView& view);

@@ -63,29 +63,32 @@ OpenedOutcome TakeOpened(TrackStore& store, FileSystem& files, const CodePage& c
     };
     tell(MissingMessage(plan.missing));
     tell(OthersMessage(plan.others, from));
-    SearchOptions step = options;
+    const auto optionsFor = [&options](const std::string& path, bool addMp3) {
+        SearchOptions step = options;
+        step.path = path;
+        step.addMp3 = addMp3;
+        return step;
+    };
+    bool add = options.addMp3;
     SearchOutcome fileSteps;  // the MP3 files named one by one
     for (const OpenedStep& opened : plan.steps) {
-        step.path = opened.kind == OpenedKind::Folder ? opened.path : std::string();
         if (opened.kind == OpenedKind::Folder) {
-            const SearchOutcome searched = SearchMp3Files(store, files, step, progress);
+            const SearchOutcome searched = SearchMp3Files(store, files, optionsFor(opened.path, add), progress);
             if (!outcome.folders) outcome.folders = SearchOutcome();
             outcome.folders->DirHead += searched.DirHead;
             outcome.folders->stopped = searched.stopped;
             tell(LeftOutMessage(searched));
-            step.addMp3 = true;
+            add = true;
             if (searched.stopped) break;
         } else if (opened.kind == OpenedKind::Mp3File) {
             FoundItem item;
             if (!files.Lookup(opened.path, item)) continue;
-            store.StartList(step.addMp3);
-            SearchOptions adding = step;
-            adding.addMp3 = true;
-            TakeFoundMp3(store, files, adding, DirectoryOf(opened.path), item, fileSteps);
-            step.addMp3 = true;
+            store.StartList(add);
+            TakeFoundMp3(store, files, optionsFor("", true), DirectoryOf(opened.path), item, fileSteps);
+            add = true;
         } else {
             std::string message;
-            if (AddPlaylistFile(store, files, cp, step, opened.path, message)) step.addMp3 = true;
+            if (AddPlaylistFile(store, files, cp, optionsFor("", add), opened.path, message)) add = true;
             tell(message);
         }
     }
