@@ -43,13 +43,14 @@ void TrackStore::StartList(bool append) {
     totalSeconds_ = 0;
 }
 
-bool TrackStore::Add(const std::string& path, const std::string& text, uint64_t seconds) {
+bool TrackStore::Add(const std::string& path, const std::string& text, uint64_t seconds, bool counted) {
     if (Full()) return false;
     // Assigned, not moved in, so that a slot reuses its storage from an earlier list.
     paths_[count_] = path;
     texts_[count_] = text;
     rowMarked_[count_] = 0;
-    totalSeconds_ += seconds;
+    seconds_[count_] = seconds;
+    if (counted) totalSeconds_ += seconds;
     ++count_;
     return true;
 }
@@ -61,6 +62,7 @@ void TrackStore::Remove(int k) {
         CloseGap(paths_, k, count_);
         CloseGap(played_, k, count_);
         CloseGap(rowMarked_, k, count_);
+        CloseGap(seconds_, k, count_);
     }
     --count_;
 }
@@ -87,6 +89,16 @@ void TrackStore::Reorder(const std::vector<int32_t>& order) {
     MoveInOrder(paths_, order);
     MoveInOrder(played_, order);
     MoveInOrder(rowMarked_, order);
+    MoveInOrder(seconds_, order);
+}
+
+void TrackStore::Keep(const std::vector<int32_t>& order) {
+    const auto kept = std::find(order.begin(), order.end(), current_);
+    Reorder(order);
+    count_ = static_cast<int32_t>(order.size());
+    totalSeconds_ = 0;
+    for (int32_t i = 0; i < count_; ++i) totalSeconds_ += seconds_[i];
+    SelectCurrent(kept != order.end() ? static_cast<int32_t>(kept - order.begin()) : (count_ > 0 ? 0 : -1));
 }
 
 void TrackStore::SelectCurrent(int row) {

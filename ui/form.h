@@ -16,6 +16,7 @@
 #include "tracklist/statefile.h"
 #include "tracklist/store.h"
 #include "ui/controls.h"
+#include "ui/fit_dialog.h"
 #include "tracklist/opened_paths.h"
 
 // The platform's services the window works through.
@@ -87,6 +88,8 @@ public:
     CheckBox* CheckBox9 = nullptr;
     CheckBox* CheckBox10 = nullptr;
     CheckBox* CheckBox11 = nullptr;  // "Exact times"
+    // Runs "Fit to length" over the window.
+    FitDialogHost* FitHost = nullptr;
 
     // Event handlers.
     void FormCreate();
@@ -103,6 +106,7 @@ public:
     void Button9Click();
     void Button10Click();
     void Button11Click();
+    void Button12Click();
     void Button6Click();
     void Button7Click();
     void SpeedButton1Click();

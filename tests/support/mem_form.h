@@ -6,6 +6,7 @@
 #include "tests/support/mem_codepage.h"
 #include "tests/support/mem_controls.h"
 #include "tests/support/mem_filesystem.h"
+#include "tests/support/mem_fit_host.h"
 #include "tests/support/mem_profile.h"
 #include "tests/support/mem_pump.h"
 #include "tests/support/mem_shell.h"
@@ -30,6 +31,7 @@ struct MemForm {
     MemPump pump;
     MemProfile ini;
     MemBus bus;
+    MemFitHost fitHost;
     Tform1 form;
     // The list box and the seek bar report a user's actions here, as the window's do.
     EventRouter events{form};

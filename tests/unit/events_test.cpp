@@ -139,11 +139,11 @@ TEST(EventRouter, PassesTheMouseButtonToTheListHandler) {
 }
 
 TEST(ControlIds, NamesAndNumbersMatch) {
-    EXPECT_EQ(control_id::kCount, 53);
+    EXPECT_EQ(control_id::kCount, 54);
     EXPECT_STREQ(control_id::Name(control_id::Form), "form1");
     EXPECT_STREQ(control_id::Name(control_id::ListBox1), "ListBox1");
     EXPECT_STREQ(control_id::Name(control_id::Label12), "Label12");
     EXPECT_EQ(control_id::ByName("TrackBar1"), control_id::TrackBar1);
-    EXPECT_EQ(control_id::ByName("Button12"), 0);
+    EXPECT_EQ(control_id::ByName("Button99"), 0);
     EXPECT_EQ(control_id::Name(control_id::End), nullptr);
 }

@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+
+#include "tests/support/mem_controls.h"
+#include "ui/fit_dialog.h"
+
+// "Fit to length" on in-memory controls: Run wires them, opens the dialog and
+// hands it to the test's script, which plays the user.
+class MemFitHost : public FitDialogHost {
+public:
+    MemCheckBox Presets[4], Typed, Ways[3], Discs[2];
+    MemControl LengthEdit, LengthError, GapEdit, TracksEdit, Status, ApplyButton, SaveButton;
+    MemListBox DiscList, LeftOutList;
+    // What the user does while the dialog is open; pressing a control that
+    // closes the dialog ends it.
+    std::function<void(MemFitHost&)> script;
+    bool closed = false;
+    int runs = 0;
+
+    // The user changes or presses a control of the dialog.
+    void Press(int control) {
+        if (!closed && dialog_->Fire(control)) closed = true;
+    }
+    void Type(Control& field, int control, const std::string& text) {
+        field.SetText(text);
+        Press(control);
+    }
+    void Choose(MemCheckBox* group, int count, int k, int firstControl) {
+        for (int i = 0; i < count; ++i) group[i].SetChecked(i == k);
+        Press(firstControl + k);
+    }
+    // The dialog, while it is open.
+    const FitDialog& Dialog() const { return *dialog_; }
+
+    void Run(FitDialog& dialog) override {
+        ++runs;
+        closed = false;
+        dialog_ = &dialog;
+        for (int i = 0; i < 4; ++i) dialog.Presets[i] = &Presets[i];
+        for (int i = 0; i < 3; ++i) dialog.Ways[i] = &Ways[i];
+        for (int i = 0; i < 2; ++i) dialog.Discs[i] = &Discs[i];
+        dialog.Typed = &Typed;
+        dialog.LengthEdit = &LengthEdit;
+        dialog.LengthError = &LengthError;
+        dialog.GapEdit = &GapEdit;
+        dialog.TracksEdit = &TracksEdit;
+        dialog.DiscList = &DiscList;
+        dialog.LeftOutList = &LeftOutList;
+        dialog.Status = &Status;
+        dialog.ApplyButton = &ApplyButton;
+        dialog.SaveButton = &SaveButton;
+        dialog.Open();
+        if (script) script(*this);
+        dialog_ = nullptr;
+    }
+
+private:
+    FitDialog* dialog_ = nullptr;
+};
