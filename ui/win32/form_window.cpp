@@ -94,6 +94,7 @@ HFONT FormWindow::CreateFormFont(const char* name) const {
 void FormWindow::CreateFonts() {
     font_ = CreateFormFont(kForm.fontName);
     namesFont_ = CreateFormFont(kForm.namesFontName);
+    fitHost_.Place(hwnd_, font_, dpi_);
 }
 
 HFONT FormWindow::FontOf(const ControlRow& layoutRow) const {
@@ -148,6 +149,7 @@ void FormWindow::WireForm() {
     form_.Timer1 = As<Timer>(control_id::Timer1);
     for (const auto& field : kPlainFields) form_.*field.first = As<Control>(field.second);
     for (const auto& field : kCheckBoxFields) form_.*field.first = As<CheckBox>(field.second);
+    form_.FitHost = &fitHost_;
 }
 
 ChildControl* FormWindow::Find(int id) const {

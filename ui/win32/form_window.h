@@ -11,13 +11,15 @@
 #include "ui/form.h"
 #include "ui/layout.h"
 #include "ui/win32/child_control.h"
+#include "ui/win32/fit_window.h"
 
 // The main window form1: builds its controls from the layout table, wires
 // them to Tform1, and passes every notification to the control it concerns.
 class FormWindow {
 public:
     // The shell's boxes and dialogs are owned by this window once it exists.
-    FormWindow(Tform1& form, EventSink& events, Win32Shell& shell) : form_(form), events_(events), shell_(shell) {}
+    FormWindow(Tform1& form, EventSink& events, Win32Shell& shell)
+        : form_(form), events_(events), shell_(shell), fitHost_(shell) {}
     ~FormWindow();
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
@@ -64,4 +66,5 @@ private:
     int dpi_ = kDesignDpi;
     HWND focus_ = nullptr;
     std::vector<std::unique_ptr<ChildControl>> controls_;
+    Win32FitHost fitHost_;
 };
