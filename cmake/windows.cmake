@@ -67,5 +67,6 @@ foreach(src ${BENCH_SOURCES})
     target_link_libraries(${name} PRIVATE tarvolin_ui tarvolin_test_support uidriver)
     target_link_options(${name} PRIVATE ${STATIC_LINK})
 endforeach()
+target_link_libraries(fit_win32 PRIVATE psapi)
 # The start-up benchmark's baseline is a window program like tarvolin.exe.
 set_target_properties(baseline_window_win32 PROPERTIES WIN32_EXECUTABLE ON)

@@ -10,6 +10,14 @@ constexpr uint32_t kUnlimited = 0xFFFFFFFF;
 // so on: a disc filled to the second is the best there is, and is usually
 // found among the first few dozen entries of a long list.
 constexpr size_t kFirstWindow = 64;
+// A set whose times were rounded up by at most this much in all is close
+// enough to its sum: the set of the fewest tracks is taken then, and the set
+// rounded up the least only when it is not, so that the entries that round up
+// little are kept for the discs that need them.
+constexpr uint64_t kCloseEnoughMs = 10000;
+// A disc full to the second but not close enough is looked for again among
+// more candidates, up to this many.
+constexpr size_t kWidestCloseSearch = 1024;
 // The most bits one table of the best fit keeps to find its way back through
 // the sums (two tables at most are kept at once).
 constexpr uint64_t kChoiceBitsBudget = uint64_t(96) << 20;
@@ -92,25 +100,26 @@ std::vector<uint32_t> CostsOf(const std::vector<FitItem>& candidates, size_t n, 
     return costs;
 }
 
-// The largest sum within capacity that at most limit of the first n candidates
-// reach, and of the sets that reach it the one whose times were rounded up the
-// least (the disc's exact length the closest to that sum) where it keeps to
-// the limit. Returns positions in candidates.
+uint64_t RoundingOf(const std::vector<FitItem>& candidates, const std::vector<size_t>& chosen) {
+    uint64_t rounding = 0;
+    for (const size_t i : chosen) rounding += RoundingCost(candidates[i]);
+    return rounding;
+}
+
+// The largest sum within capacity that at most limit of the first n
+// candidates reach: the set of the fewest tracks that reaches it, or where that
+// was rounded up by more than kCloseEnoughMs, the set rounded up the least
+// that keeps to the limit. Returns positions in candidates.
 std::vector<size_t> BestSubset(const std::vector<FitItem>& candidates, const std::vector<uint32_t>& weights,
                                uint32_t capacity, uint32_t limit) {
     const size_t n = weights.size();
-    uint32_t best = 0;
-    if (limit < n) {
-        const SumTable fewest(weights, CostsOf(candidates, n, TrackCost), capacity);
-        best = fewest.Reach();
-        while (best > 0 && !(fewest.Reached(best) && fewest.Cost(best) <= limit)) --best;
-        const SumTable closest(weights, CostsOf(candidates, n, RoundingCost), capacity);
-        return closest.Count(best) <= limit ? closest.SetOf(best) : fewest.SetOf(best);
-    }
+    const SumTable fewest(weights, CostsOf(candidates, n, TrackCost), capacity);
+    uint32_t best = fewest.Reach();
+    while (best > 0 && !(fewest.Reached(best) && fewest.Cost(best) <= limit)) --best;
+    std::vector<size_t> chosen = fewest.SetOf(best);
+    if (RoundingOf(candidates, chosen) <= kCloseEnoughMs) return chosen;
     const SumTable closest(weights, CostsOf(candidates, n, RoundingCost), capacity);
-    best = closest.Reach();
-    while (best > 0 && !closest.Reached(best)) --best;
-    return closest.SetOf(best);
+    return closest.Count(best) <= limit ? closest.SetOf(best) : chosen;
 }
 
 // The best disc from the candidates, looked for among the first ones and
@@ -127,7 +136,8 @@ std::vector<size_t> BestDisc(const std::vector<FitItem>& candidates, const FitCh
         std::vector<size_t> chosen = BestSubset(candidates, weights, capacity, TrackLimit(choices));
         uint64_t sum = 0;
         for (const size_t i : chosen) sum += weights[i];
-        if (sum == capacity || window == all) return chosen;
+        const bool closeEnough = RoundingOf(candidates, chosen) <= kCloseEnoughMs || window >= kWidestCloseSearch;
+        if ((sum == capacity && closeEnough) || window == all) return chosen;
     }
 }
 
