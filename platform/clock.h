@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // The time as the core needs it.
 class Clock {
@@ -9,4 +10,6 @@ public:
     virtual uint32_t Milliseconds() = 0;
     // Milliseconds since midnight (UTC), the seed of the random numbers.
     virtual uint32_t MillisecondsOfDay() = 0;
+    // The local time that many seconds from now, in the system's short time format.
+    virtual std::string ShortTimeIn(uint64_t seconds) = 0;
 };

@@ -48,6 +48,8 @@ public:
 
     PlayState State() const { return state_; }
     int32_t SongLength() const { return songLength_; }
+    // The second of the song the seek bar shows, as the player last reported it.
+    int32_t ShownSecond() const { return shownSecond_; }
     // The mouse button last pressed on the list: 0 left, 1 right, 2 middle or none held.
     uint8_t LastMouseButton() const { return lastButton_; }
 

@@ -72,6 +72,7 @@ public:
     Control* Label8 = nullptr;
     Control* Label9 = nullptr;
     Control* Label12 = nullptr;
+    Control* Label14 = nullptr;  // the time left
     Control* Button3 = nullptr;
     Control* Button4 = nullptr;
     Control* GroupBox1 = nullptr;
@@ -131,6 +132,9 @@ public:
     void LoadState();
     void SaveState();
 
+    // The time still to play and when it ends, after every event.
+    void ShowTimeLeft();
+
 private:
     // Shows the entries' display texts in the list.
     void ShowEntries();
@@ -149,4 +153,5 @@ private:
     std::string saveFileName_;      // the text export's file name, kept between uses
     std::string playlistFileName_;  // the last play list saved or loaded, so its folder is offered again
     bool stateFileUnread_ = false;  // the state file was there at start-up but could not be read
+    std::string timeLeftShown_;
 };

@@ -2,7 +2,7 @@
 
 #include "ui/control_ids.h"
 
-const FormDesign kForm = {"\"Tarvolin\"", 111, 56, 632, 453, "MS Sans Serif", "MS Shell Dlg 2", -11};
+const FormDesign kForm = {"\"Tarvolin\"", 111, 56, 632, 473, "MS Sans Serif", "MS Shell Dlg 2", -11};
 
 namespace {
 
@@ -65,6 +65,8 @@ const std::vector<ControlRow> kLayout = {
     {Label12, Kind::Label, GroupBox1, 16, 96, 49, 13, "Pos: 0000", -1, FixedSize, No},
     {CheckBox11, Kind::CheckBox, Panel1, 8, 216, 97, 17, "Exact times", 12, 0, No},
     {Button12, Kind::Button, Panel1, 176, 308, 81, 20, "Fit to &length", 17, 0, No},
+    {Label13, Kind::Label, Form, 280, 455, 21, 13, "Left:", -1, 0, No},
+    {Label14, Kind::Label, Form, 312, 455, 305, 13, "0:00:00", -1, FixedSize, No},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Playback: the transport buttons, choosing entries with the mouse, and the
 // timer that shows the song's clock and starts the next entry when a song ends.
 // Each handler hands its event to the playback machine and shows what it returned.
+#include "player/time_left.h"
 #include "ui/form.h"
 
 namespace {
@@ -66,3 +67,12 @@ void Tform1::TrackBar1Change() { ShowPlayback(Playback.Seek(TrackBar1->Position(
 void Tform1::Button6Click() { Winamp.VolumeUp(); }
 
 void Tform1::Button7Click() { Winamp.VolumeDown(); }
+
+void Tform1::ShowTimeLeft() {
+    const TimeLeft left =
+        ComputeTimeLeft(Store, CheckBox9->Checked(), {Playback.State(), Playback.SongLength(), Playback.ShownSecond()});
+    const std::string text = TimeLeftText(left, left.ends ? clock.ShortTimeIn(left.seconds) : "");
+    if (text == timeLeftShown_) return;
+    timeLeftShown_ = text;
+    Label14->SetText(text);
+}

@@ -96,6 +96,21 @@ uint32_t Win32Clock::MillisecondsOfDay() {
     return MillisecondsSinceMidnight(now);
 }
 
+std::string Win32Clock::ShortTimeIn(uint64_t seconds) {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER at;
+    at.LowPart = now.dwLowDateTime;
+    at.HighPart = now.dwHighDateTime;
+    at.QuadPart += seconds * 10000000ull;  // in 100 ns
+    const FILETIME later = {at.LowPart, at.HighPart};
+    SYSTEMTIME utc, local;
+    if (!FileTimeToSystemTime(&later, &utc) || !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) return "";
+    wchar_t text[64] = {};
+    if (!GetTimeFormatW(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &local, nullptr, text, 64)) return "";
+    return Utf8(text);
+}
+
 uint32_t MillisecondsSinceMidnight(const SYSTEMTIME& time) {
     return ((time.wHour * 60u + time.wMinute) * 60u + time.wSecond) * 1000u + time.wMilliseconds;
 }

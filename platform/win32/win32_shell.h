@@ -34,6 +34,7 @@ class Win32Clock : public Clock {
 public:
     uint32_t Milliseconds() override { return GetTickCount(); }
     uint32_t MillisecondsOfDay() override;
+    std::string ShortTimeIn(uint64_t seconds) override;
 };
 
 // The milliseconds from the midnight before a time to the time; its date does not count.

@@ -31,7 +31,7 @@ TEST_F(E2ETest, WindowOpensAtItsPlaceWithAFixedBorderAndNoMaximizeButton) {
     RECT client;
     GetClientRect(form, &client);
     EXPECT_EQ(client.right, 632);
-    EXPECT_EQ(client.bottom, 453);
+    EXPECT_EQ(client.bottom, 473);
     const LONG style = GetWindowLongA(form, GWL_STYLE);
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
@@ -71,7 +71,7 @@ TEST_F(E2ETest, EveryControlSitsOnItsParentAtItsPlaceAndSize) {
         EXPECT_EQ(box.right - box.left, layoutRow.width) << name;
         EXPECT_EQ(box.bottom - box.top, layoutRow.height) << name;
     }
-    EXPECT_EQ(windows, 51);  // the design's 50 and "Exact times"
+    EXPECT_EQ(windows, 54);  // the design's 50, "Exact times", "Fit to length" and the "Left:" line
     // A few places written out, so that a slip in the table itself shows too.
     const std::pair<int, RECT> spots[] = {
         {control_id::ListBox1, {272, 0, 625, 329}},  {control_id::Button1, {8, 157, 257, 182}}, {control_id::TrackBar1, {8, 64, 345, 89}},
@@ -118,5 +118,5 @@ TEST_F(E2ETest, TabGoesThroughTheControlsInTheDesignedOrder) {
                          "ListBox1", "DriveComboBox1", "Button1", "DirectoryOutline1", "Edit1", "Edit2", "Button2",
                          "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "Edit3", "CheckBox7", "CheckBox8",
                          "CheckBox5", "CheckBox6", "Button5", "CheckBox10", "CheckBox11", "Button8", "Button9",
-                         "Button10", "Button11"}));
+                         "Button10", "Button11", "Button12"}));
 }

@@ -17,6 +17,7 @@ MemForm::MemForm(FileSystem& fileSystem, CodePage* pageOfNames)
     form.Label8 = &Label8;
     form.Label9 = &Label9;
     form.Label12 = &Label12;
+    form.Label14 = &Label14;
     form.Button3 = &Button3;
     form.Button4 = &Button4;
     form.GroupBox1 = &GroupBox1;
@@ -36,7 +37,7 @@ MemForm::MemForm(FileSystem& fileSystem, CodePage* pageOfNames)
     const std::pair<int, Control*> controls[] = {
         {control_id::Edit1, &Edit1},     {control_id::Edit2, &Edit2},     {control_id::Edit3, &Edit3},   {control_id::Label1, &Label1},
         {control_id::Label4, &Label4},   {control_id::Label6, &Label6},   {control_id::Label7, &Label7}, {control_id::Label8, &Label8},
-        {control_id::Label9, &Label9},   {control_id::Label12, &Label12}, {control_id::Button3, &Button3}, {control_id::Button4, &Button4},
+        {control_id::Label9, &Label9},   {control_id::Label12, &Label12}, {control_id::Label14, &Label14}, {control_id::Button3, &Button3}, {control_id::Button4, &Button4},
         {control_id::GroupBox1, &GroupBox1}, {control_id::Timer1, &Timer1},
     };
     const std::pair<int, CheckBox*> checkBoxes[] = {

@@ -18,7 +18,7 @@
 // designed initial state.
 struct MemForm {
     MemListBox ListBox1;
-    MemControl Edit1, Edit2, Edit3, Label1, Label4, Label6, Label7, Label8, Label9, Label12;
+    MemControl Edit1, Edit2, Edit3, Label1, Label4, Label6, Label7, Label8, Label9, Label12, Label14;
     MemControl Button3, Button4, GroupBox1;
     MemTimer Timer1;
     MemTrackBar TrackBar1;

@@ -29,7 +29,7 @@ const std::pair<Control* Tform1::*, int> kPlainFields[] = {
     {&Tform1::Edit1, control_id::Edit1},     {&Tform1::Edit2, control_id::Edit2},     {&Tform1::Edit3, control_id::Edit3},
     {&Tform1::Label1, control_id::Label1},   {&Tform1::Label4, control_id::Label4},   {&Tform1::Label6, control_id::Label6},
     {&Tform1::Label7, control_id::Label7},   {&Tform1::Label8, control_id::Label8},   {&Tform1::Label9, control_id::Label9},
-    {&Tform1::Label12, control_id::Label12}, {&Tform1::Button3, control_id::Button3}, {&Tform1::Button4, control_id::Button4},
+    {&Tform1::Label12, control_id::Label12}, {&Tform1::Label14, control_id::Label14}, {&Tform1::Button3, control_id::Button3}, {&Tform1::Button4, control_id::Button4},
     {&Tform1::GroupBox1, control_id::GroupBox1},
 };
 const std::pair<CheckBox* Tform1::*, int> kCheckBoxFields[] = {
@@ -114,7 +114,10 @@ void FormWindow::FitClient() {
 
 void FormWindow::OpenCommandLine(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
-    Guarded([&] { form_.OpenPaths(paths, OpenedFrom::CommandLine); });
+    Guarded([&] {
+        form_.OpenPaths(paths, OpenedFrom::CommandLine);
+        form_.ShowTimeLeft();
+    });
 }
 
 void FormWindow::OnDropFiles(HDROP drop) {
@@ -127,7 +130,10 @@ void FormWindow::OnDropFiles(HDROP drop) {
     }
     DragFinish(drop);
     SetForegroundWindow(hwnd_);
-    Guarded([&] { form_.OpenPaths(paths, OpenedFrom::Drop); });
+    Guarded([&] {
+        form_.OpenPaths(paths, OpenedFrom::Drop);
+        form_.ShowTimeLeft();
+    });
 }
 
 void FormWindow::AddAboutItem() {
