@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+// What the readers found in each file, kept between runs so that a file whose
+// size and time of last write have not changed is not opened again. Kept
+// beside the program as Tarvolin.cache: a version line, then one record a
+// line, in UTF-8. It is only a cache: a file that cannot be read, or a line
+// that makes no sense, is as if it were not there.
+
+struct CachedFile {
+    uint64_t size = 0;
+    uint64_t writeTime = 0;    // the file system's time of last write
+    bool hasDuration = false;  // false: the readers found no playing time
+    double seconds = 0;
+    std::string title, artist;
+    uint32_t seenDay = 0;      // the last day (since 1970) a search or a list saw the file
+};
+
+class TimesCache {
+public:
+    // At most this many records are written; the least needed go first.
+    static constexpr size_t kMostRecords = 100000;
+    // A record of a file in no list and not seen for this many days goes before any other.
+    static constexpr uint32_t kStaleDays = 90;
+
+    // The records of a cache file; a file of another version, or none, gives none.
+    static TimesCache FromBytes(const std::string& bytes);
+    // The cache file: within kMostRecords, keeping first the files in a list,
+    // then those seen in the last kStaleDays, then the most recently seen.
+    std::string ToBytes(const std::function<bool(const std::string& path)>& inList, uint32_t today) const;
+
+    // The file's record when its size and time of last write are these; the
+    // record is marked seen today.
+    const CachedFile* Find(const std::string& path, uint64_t size, uint64_t writeTime, uint32_t today);
+    // The file's record, replacing any other.
+    void Put(const std::string& path, const CachedFile& record);
+    size_t Size() const { return records_.size(); }
+    // Records were put since the cache was read or last written (a record
+    // only seen again waits for the next write).
+    bool Changed() const { return changed_; }
+    void Written() { changed_ = false; }
+
+private:
+    std::unordered_map<std::string, CachedFile> records_;  // by the path in lower case
+    bool changed_ = false;
+};
