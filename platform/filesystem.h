@@ -32,6 +32,8 @@ struct FoundItem {
     // unpaired surrogate): no path in UTF-8 reaches the item. Name then shows
     // each such unit as U+FFFD, enough to tell an MP3 file.
     bool NoUtf8Form = false;
+    // The time of the last write, in the system's ticks (100 ns since 1601).
+    uint64_t LastWrite = 0;
 };
 
 // True when an item with these attributes passes the attribute mask of an

@@ -27,6 +27,7 @@ FoundItem ItemOf(const WIN32_FIND_DATAW& data) {
     FoundItem item;
     item.Attributes = ClassicAttributes(data.dwFileAttributes);
     item.Size = SizeOf(data.nFileSizeHigh, data.nFileSizeLow);
+    item.LastWrite = SizeOf(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
     if (Utf8Name(data.cFileName, item.Name)) return item;
     item.NoUtf8Form = true;
     item.Name = Utf8(data.cFileName);
@@ -115,6 +116,7 @@ bool Win32FileSystem::Lookup(const std::string& path, FoundItem& item) {
     item.Name = name;
     item.Attributes = ClassicAttributes(data.dwFileAttributes);
     item.Size = SizeOf(data.nFileSizeHigh, data.nFileSizeLow);
+    item.LastWrite = SizeOf(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
     return true;
 }
 

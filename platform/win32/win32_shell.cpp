@@ -96,6 +96,15 @@ uint32_t Win32Clock::MillisecondsOfDay() {
     return MillisecondsSinceMidnight(now);
 }
 
+uint32_t Win32Clock::DayNumber() {
+    constexpr uint64_t kTicksADay = 864000000000ull;  // of 100 ns
+    constexpr uint64_t kDaysFrom1601To1970 = 134774;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    const uint64_t ticks = (static_cast<uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    return static_cast<uint32_t>(ticks / kTicksADay - kDaysFrom1601To1970);
+}
+
 std::string Win32Clock::ShortTimeIn(uint64_t seconds) {
     FILETIME now;
     GetSystemTimeAsFileTime(&now);

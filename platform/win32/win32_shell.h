@@ -35,6 +35,7 @@ public:
     uint32_t Milliseconds() override { return GetTickCount(); }
     uint32_t MillisecondsOfDay() override;
     std::string ShortTimeIn(uint64_t seconds) override;
+    uint32_t DayNumber() override;
 };
 
 // The milliseconds from the midnight before a time to the time; its date does not count.

@@ -16,7 +16,9 @@ public:
 
     uint32_t Milliseconds() override { return now += step; }
     uint32_t localMinutes = 0;
+    uint32_t day = 20000;
 
+    uint32_t DayNumber() override { return day; }
     std::string ShortTimeIn(uint64_t seconds) override {
         const uint64_t minutes = (localMinutes + seconds / 60) % (24 * 60);
         return std::to_string(minutes / 60) + ":" + (minutes % 60 < 10 ? "0" : "") + std::to_string(minutes % 60);

@@ -104,7 +104,7 @@ void MemFileSystem::AddDirectory(const std::string& path, uint32_t attributes) {
 
 void MemFileSystem::AddFile(const std::string& path, uint64_t size, uint32_t attributes) {
     const auto [dir, name] = SplitPath(path);
-    AddItem(dir, {name, attributes, size});
+    AddItem(dir, {name, attributes, size, false, ++writeClock_});
 }
 
 void MemFileSystem::AddFileWithContent(const std::string& path, const std::string& content) {

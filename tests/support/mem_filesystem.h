@@ -66,4 +66,5 @@ private:
     std::map<std::string, Dir> dirs_;
     std::map<std::string, std::string> contents_;
     std::vector<std::string> readOnlyDirs_;
+    uint64_t writeClock_ = 0;  // each file added or written gets the next time of last write
 };
