@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "tracklist/playlist_choices.h"
 
 // Play-list files as other players write and read them: M3U in the ANSI code
 // page (or UTF-8, or UTF-16 with a byte order mark), M3U8 in UTF-8, and PLS.
@@ -31,6 +32,17 @@ std::string PlaylistTitle(const std::string& displayText);
 // fits it, else UTF-8 after a byte order mark.
 std::string M3uBytes(const std::vector<PlaylistItem>& items, const std::string& playlistPath, PlaylistKind kind,
                      const CodePage& cp);
+
+struct WrittenPlaylist {
+    std::string bytes;
+    int outside = 0;  // files the Device rule found outside its folder and wrote absolute
+};
+
+// The file as M3uBytes writes it, its paths, text and line ends by the
+// choices: the default choices give M3uBytes's bytes. An M3u8 is UTF-8
+// without a byte-order mark whatever the text choice.
+WrittenPlaylist PlaylistBytes(const std::vector<PlaylistItem>& items, const std::string& playlistPath,
+                              PlaylistKind kind, const CodePage& cp, const PlaylistChoices& choices);
 
 struct PlaylistRead {
     std::vector<std::string> paths;  // absolute Windows paths, in play-list order
