@@ -28,6 +28,12 @@ const char* const kSeparatorWords[] = {"backslash", "slash"};
 const char* const kTextWords[] = {"ansi", "utf8", "utf8mark"};
 const char* const kLineEndWords[] = {"crlf", "lf"};
 
+// The Device rule's folder as it is compared: ending in a backslash unless empty.
+std::string FolderEnded(std::string folder) {
+    if (!folder.empty()) AddBackslash(folder);
+    return folder;
+}
+
 std::string WithSeparator(std::string path, char separator) {
     if (separator == '/') std::replace(path.begin(), path.end(), '\\', '/');
     return path;
@@ -63,8 +69,7 @@ std::string WrittenPath(const std::string& path, const std::string& listFolder, 
         case PathRule::Relative: return WithSeparator(RelativeToFolder(path, listFolder), separator);
         case PathRule::Absolute: break;
         case PathRule::Device: {
-            std::string folder = choices.folder;
-            if (!folder.empty()) AddBackslash(folder);
+            const std::string folder = FolderEnded(choices.folder);
             if (!LiesIn(path, folder)) {
                 outside = true;
                 break;
@@ -76,8 +81,7 @@ std::string WrittenPath(const std::string& path, const std::string& listFolder, 
 }
 
 std::string DeviceFolderFor(const std::string& remembered, const TrackStore& store) {
-    std::string folder = remembered;
-    if (!folder.empty()) AddBackslash(folder);
+    const std::string folder = FolderEnded(remembered);
     bool allIn = store.Count() > 0 && !folder.empty();
     for (int i = 0; i < store.Count() && allIn; ++i) allIn = LiesIn(store.Path(i), folder);
     if (allIn) return folder;
@@ -90,6 +94,12 @@ std::string DeviceFolderFor(const std::string& remembered, const TrackStore& sto
         shared = DirectoryOf(shared.substr(0, same));
     }
     return shared;
+}
+
+std::string OutsideFolderMessage(int outside, const std::string& folder) {
+    if (outside == 0) return std::string();
+    return std::to_string(outside) + (outside == 1 ? " file lies" : " files lie") + " outside " + FolderEnded(folder) +
+           (outside == 1 ? ": it was" : ": they were") + " written with the path of this machine.";
 }
 
 PlaylistChoices ReadPlaylistChoices(Profile& profile, const std::string& file) {

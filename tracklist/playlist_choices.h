@@ -46,6 +46,9 @@ std::string WrittenPath(const std::string& path, const std::string& listFolder, 
 // backslash); empty when they share none.
 std::string DeviceFolderFor(const std::string& remembered, const TrackStore& store);
 
+// The box's text after a save for the files the Device rule wrote absolute; empty when there are none.
+std::string OutsideFolderMessage(int outside, const std::string& folder);
+
 // The choices as Tarvolin.ini keeps them; a missing or unknown value reads as its default.
 PlaylistChoices ReadPlaylistChoices(Profile& profile, const std::string& file);
 // Writes every value; false when one could not be written.

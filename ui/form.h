@@ -17,6 +17,7 @@
 #include "tracklist/store.h"
 #include "ui/controls.h"
 #include "tracklist/opened_paths.h"
+#include "ui/playlist_options.h"
 
 // The platform's services the window works through.
 struct FormServices {
@@ -87,6 +88,7 @@ public:
     CheckBox* CheckBox9 = nullptr;
     CheckBox* CheckBox10 = nullptr;
     CheckBox* CheckBox11 = nullptr;  // "Exact times"
+    PlaylistOptionsDialog* OptionsDialog1 = nullptr;  // opened by Save to M3U
 
     // Event handlers.
     void FormCreate();
@@ -144,5 +146,6 @@ private:
 
     std::string saveFileName_;      // the text export's file name, kept between uses
     std::string playlistFileName_;  // the last play list saved or loaded, so its folder is offered again
+    PlaylistChoices playlistChoices_;  // how Save to M3U last wrote a list
     bool stateFileUnread_ = false;  // the state file was there at start-up but could not be read
 };

@@ -22,6 +22,7 @@ MemForm::MemForm(FileSystem& fileSystem, CodePage* pageOfNames)
     form.GroupBox1 = &GroupBox1;
     form.Timer1 = &Timer1;
     form.TrackBar1 = &TrackBar1;
+    form.OptionsDialog1 = &OptionsDialog1;
     CheckBox* boxes[] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6,
                          &CheckBox7, &CheckBox8, &CheckBox9, &CheckBox10, &CheckBox11};
     CheckBox** slots[] = {&form.CheckBox1, &form.CheckBox2, &form.CheckBox3, &form.CheckBox4,
