@@ -17,7 +17,7 @@ void AddLoadedEntry(TrackStore& store, const std::string& line, uint64_t seconds
     const std::string path = line.substr(0, line.size() - 1);
     const bool played = line.back() == 'A';
     // The list's summary shows the file's total; the store's stays at what searches add.
-    store.Add(path, path + EntryDuration(seconds) + (played ? PlayedMarker : ""), 0);
+    store.Add(path, path + EntryDuration(seconds) + (played ? PlayedMarker : ""), seconds, false);
     if (played)
         store.Mark(store.Count() - 1);
     else

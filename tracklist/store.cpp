@@ -43,13 +43,14 @@ void TrackStore::StartList(bool append) {
     totalSeconds_ = 0;
 }
 
-bool TrackStore::Add(const std::string& path, const std::string& text, uint64_t seconds) {
+bool TrackStore::Add(const std::string& path, const std::string& text, uint64_t seconds, bool counted) {
     if (Full()) return false;
     // Assigned, not moved in, so that a slot reuses its storage from an earlier list.
     paths_[count_] = path;
     texts_[count_] = text;
     rowMarked_[count_] = 0;
-    totalSeconds_ += seconds;
+    seconds_[count_] = seconds;
+    if (counted) totalSeconds_ += seconds;
     ++count_;
     return true;
 }
@@ -61,6 +62,7 @@ void TrackStore::Remove(int k) {
         CloseGap(paths_, k, count_);
         CloseGap(played_, k, count_);
         CloseGap(rowMarked_, k, count_);
+        CloseGap(seconds_, k, count_);
     }
     --count_;
 }
@@ -87,6 +89,33 @@ void TrackStore::Reorder(const std::vector<int32_t>& order) {
     MoveInOrder(paths_, order);
     MoveInOrder(played_, order);
     MoveInOrder(rowMarked_, order);
+    MoveInOrder(seconds_, order);
+}
+
+std::vector<int32_t> TrackStore::Fold(const std::vector<int32_t>& sameAs) {
+    std::vector<int32_t> place(static_cast<size_t>(count_));
+    int32_t kept = 0;
+    uint64_t total = 0;
+    for (int32_t i = 0; i < count_; ++i) {
+        const int32_t first = sameAs[i];
+        if (first != i) {
+            place[i] = place[first];
+            played_[place[first]] |= played_[i];
+            continue;
+        }
+        place[i] = kept;
+        texts_[kept] = texts_[i];
+        paths_[kept] = paths_[i];
+        played_[kept] = played_[i];
+        rowMarked_[kept] = rowMarked_[i];
+        seconds_[kept] = seconds_[i];
+        total += seconds_[kept];
+        ++kept;
+    }
+    if (HasRow(current_)) current_ = place[current_];
+    count_ = kept;
+    totalSeconds_ = total;
+    return place;
 }
 
 void TrackStore::SelectCurrent(int row) {

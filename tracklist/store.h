@@ -25,6 +25,8 @@ public:
     const std::string* Texts() const { return texts_.data(); }
     const std::string& Path(int i) const { return paths_[i]; }
     bool Played(int i) const { return played_[i] != 0; }
+    // The seconds the entry was added with.
+    uint64_t Seconds(int i) const { return seconds_[i]; }
     // Row i as the list shows it.
     std::string Row(int i) const { return rowMarked_[i] ? texts_[i] + PlayedMarker : texts_[i]; }
     std::vector<std::string> Rows() const;
@@ -40,9 +42,9 @@ public:
     // Before a search or a play list adds entries: unless they are appended,
     // the list starts empty, unmarked and without a total.
     void StartList(bool append);
-    // Appends an entry of that many seconds (added to the total); it keeps its slot's played mark.
-    // False, and nothing added, when the list is full.
-    bool Add(const std::string& path, const std::string& text, uint64_t seconds);
+    // Appends an entry of that many seconds (added to the total unless not
+    // counted); it keeps its slot's played mark. False, and nothing added, when the list is full.
+    bool Add(const std::string& path, const std::string& text, uint64_t seconds, bool counted = true);
     // Removes the entry at the row; a row outside the list removes the last
     // entry. Nothing on an empty list. The vacated slot keeps what it held.
     void Remove(int row);
@@ -57,6 +59,13 @@ public:
     void Unmark(int i);
     // The entries in the order given: order[k] is the entry that goes to place k.
     void Reorder(const std::vector<int32_t>& order);
+    // Removes each entry that sameAs folds into an earlier one (sameAs[i] < i;
+    // sameAs[i] == i keeps entry i). What stays keeps its order and its marks and
+    // takes the played marks of the entries folded into it; the current index
+    // follows its entry, or the one it was folded into; the total becomes the
+    // seconds of what stays. The vacated slots keep what they held. Returns each
+    // entry's place in the list afterwards.
+    std::vector<int32_t> Fold(const std::vector<int32_t>& sameAs);
     // Changes the texts of the entries (not of the slots past them) in place.
     template <class Edit>
     void EditTexts(Edit edit) {
@@ -73,6 +82,7 @@ private:
     std::vector<std::string> paths_ = std::vector<std::string>(MaxEntries);
     std::vector<uint8_t> played_ = std::vector<uint8_t>(MaxEntries);
     std::vector<uint8_t> rowMarked_ = std::vector<uint8_t>(MaxEntries);
+    std::vector<uint64_t> seconds_ = std::vector<uint64_t>(MaxEntries);
     int32_t count_ = 0;
     int32_t current_ = 0;
     std::string currentPath_;

@@ -105,6 +105,7 @@ public:
     void Button9Click();
     void Button10Click();
     void Button11Click();
+    void Button13Click();  // "Remove duplicates"
     void Button6Click();
     void Button7Click();
     void SpeedButton1Click();

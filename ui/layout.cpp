@@ -64,6 +64,7 @@ const std::vector<ControlRow> kLayout = {
     {Button11, Kind::Button, Panel1, 5, 260, 81, 20, "Load M3U", 16, 0, No},
     {Label12, Kind::Label, GroupBox1, 16, 96, 49, 13, "Pos: 0000", -1, FixedSize, No},
     {CheckBox11, Kind::CheckBox, Panel1, 8, 216, 97, 17, "Exact times", 12, 0, No},
+    {Button13, Kind::Button, Panel1, 128, 332, 129, 20, "Remove duplicates", 17, 0, No},
 };
 
 }  // namespace
