@@ -44,8 +44,15 @@ struct WrittenPlaylist {
 WrittenPlaylist PlaylistBytes(const std::vector<PlaylistItem>& items, const std::string& playlistPath,
                               PlaylistKind kind, const CodePage& cp, const PlaylistChoices& choices);
 
+// What the play list says of an entry besides its path.
+struct EntryNote {
+    int64_t seconds = -1;      // its #EXTINF or LengthN; -1 when it gives none
+    bool otherDevice = false;  // a path rooted with "/", as a phone or a media server names its files
+};
+
 struct PlaylistRead {
     std::vector<std::string> paths;  // absolute Windows paths, in play-list order
+    std::vector<EntryNote> notes;    // one for each path
     int addresses = 0;               // http:// and other non-file addresses, left out
     int undecodable = 0;             // entries whose bytes are no text in the file's encoding, left out
 };

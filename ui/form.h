@@ -16,6 +16,7 @@
 #include "tracklist/statefile.h"
 #include "tracklist/store.h"
 #include "ui/controls.h"
+#include "tracklist/moved_files.h"
 #include "tracklist/opened_paths.h"
 #include "ui/playlist_options.h"
 
@@ -142,6 +143,8 @@ private:
     // After files were added: the summary, the list with its first entry
     // selected and current, the commands that need entries, and what was left out.
     void ShowFoundEntries(const std::string& leftOut);
+    // "Look for them…" after a load: the missing entries' files searched for in a folder the user picks.
+    void LookForMovedFiles(const std::vector<MissingEntry>& missing, const SearchOptions& options);
     // The search's options as the window's fields and check boxes set them.
     SearchOptions OptionsFor(const std::string& path, bool addMp3) const;
 

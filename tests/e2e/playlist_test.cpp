@@ -71,12 +71,13 @@ struct PlaylistE2ETest : E2ETest {
         Save(file, filter, [](HWND) {});
     }
 
-    // The box a load left open, its text read and the box closed; empty when there is none.
+    // The box a load left open, its text read and the box closed (with "Close"
+    // where it offers to look for what was not found); empty when there is none.
     std::string TakeBoxText() {
         HWND box = FindBox(form);
         if (!box) return std::string();
         const std::string text = BoxText(box);
-        PressBoxButton(box);
+        PressBoxButton(box, IDCANCEL);
         Settle(form);
         return text;
     }
@@ -299,4 +300,35 @@ TEST_F(PlaylistE2ETest, AListSavedForAnotherDeviceNamesItsFilesByThePrefixWithSl
     }
     EXPECT_EQ(ReadWholeFile(lists + "\\phone.m3u"), expected);
     EXPECT_EQ(TakeBoxText(), "1 file lies outside " + lists + "\\MUSIC\\: it was written with the path of this machine.");
+}
+
+TEST_F(PlaylistE2ETest, FilesThatMovedAreFoundFromTheBoxAndTakeTheirPlaces) {
+    dir.Dir("lists\\moved");
+    dir.Dir("lists\\moved\\rock");
+    dir.File("lists\\moved\\rock\\a.mp3", 16000);
+    dir.File("lists\\moved\\B.MP3", 32000);
+    dir.File("lists\\here.mp3", 48000);
+    dir.Write("lists\\mix.m3u", "#EXTM3U\r\nold\\rock\\a.mp3\r\nhere.mp3\r\n#EXTINF:2,b\r\nold\\b.mp3\r\n");
+    ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
+    ASSERT_NO_FATAL_FAILURE(Load(lists + "\\mix.m3u"));
+    HWND box = WaitForBox(form);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), "2 entries of the play list were left out: 2 not found.");
+    EXPECT_EQ(Text(GetDlgItem(box, IDOK)), "Look for them\xE2\x80\xA6");
+    EXPECT_EQ(Text(GetDlgItem(box, IDCANCEL)), "Close");
+    PressBoxButton(box, IDOK);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(box); }));
+    HWND picker = WaitForBox(form);
+    ASSERT_NE(picker, nullptr) << "the folder picker";
+    Settle(form);
+    PressBoxButton(picker, IDOK);  // on the play list's folder, where it opens
+    ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(picker); }));
+    HWND told = WaitForBox(form);
+    ASSERT_NE(told, nullptr);
+    EXPECT_TRUE(SameNoCase(BoxText(told), "2 of 2 found in " + lists + ".")) << BoxText(told);
+    PressBoxButton(told);
+    Settle(form);
+    EXPECT_EQ(uidriver::Rows(C(control_id::ListBox1)),
+              (Lines{lists + "\\moved\\rock\\a.mp3 [00:01]", lists + "\\here.mp3 [00:03]", lists + "\\moved\\B.MP3 [00:02]"}));
+    EXPECT_EQ(TextOf(control_id::Label1), "3 [00:00:06]");
 }

@@ -141,9 +141,14 @@ TEST_F(PlaylistTest, WhatWasLeftOutIsCountedByReasonInOneBox) {
     Load("c:\\music\\list.m3u",
          "one.mp3\r\nmissing.mp3\r\ncover.jpg\r\nhttp://radio.example/stream.mp3\r\nc:\\music\\*.mp3\r\n");
     EXPECT_EQ(Paths(), Rows{"c:\\music\\one.mp3"});
-    EXPECT_EQ(shell.messages,
-              Rows{"4 entries of the play list were left out: 1 not found, 1 file that is not MP3, 1 network address, "
-                   "1 name the program cannot hold."});
+    ASSERT_EQ(shell.twoWays.size(), 1u) << "the box offers to look for what was not found";
+    EXPECT_EQ(shell.twoWays[0].message,
+              "4 entries of the play list were left out: 1 not found, 1 file that is not MP3, 1 network address, "
+              "1 name the program cannot hold.");
+    EXPECT_EQ(shell.twoWays[0].first, "Look for them\xE2\x80\xA6");
+    EXPECT_EQ(shell.twoWays[0].second, "Close");
+    EXPECT_TRUE(shell.offeredFolders.empty()) << "closed";
+    EXPECT_TRUE(shell.messages.empty());
 }
 
 TEST_F(PlaylistTest, AListLongerThanTheCapacityFillsItAndSaysHowManyDidNotFit) {
