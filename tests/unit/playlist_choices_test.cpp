@@ -155,3 +155,25 @@ TEST(PlaylistChoicesFile, KeepsEveryChoiceAndReadsUnknownWordsAsTheDefaults) {
     fallen.prefix = chosen.prefix;
     EXPECT_EQ(ReadPlaylistChoices(ini, file), fallen);
 }
+
+TEST(ReadPlaylist, NotesEachEntrysLengthAndThePathsOfAnotherDevice) {
+    const struct {
+        const char* list;
+        std::string bytes;
+        std::vector<std::pair<int64_t, bool>> notes;  // seconds, another device's
+    } cases[] = {
+        {"c:\\l\\a.m3u", "#EXTM3U\n#EXTINF:61,a\na.mp3\nb.mp3\n#EXTINF:-1,c\n#EXTINF:7 ,c\nc.mp3\n#EXTINF:x,d\nd.mp3\n",
+         {{61, false}, {-1, false}, {7, false}, {-1, false}}},
+        {"c:\\l\\a.m3u", "/storage/emulated/0/Music/a.mp3\n//nas/music/b.mp3\n\\x\\c.mp3\nsmb://nas/d.mp3\n",
+         {{-1, true}, {-1, false}, {-1, false}}},
+        {"c:\\l\\a.pls", "[playlist]\nFile2=b.mp3\nLength2=5\nFile1=/sd/a.mp3\nLength1=-1\nLength3=9\nFile3=c.mp3\n",
+         {{-1, true}, {5, false}, {9, false}}},
+    };
+    for (const auto& c : cases) {
+        const PlaylistRead read = ReadPlaylist(c.bytes, c.list, cp);
+        ASSERT_EQ(read.notes.size(), read.paths.size()) << c.bytes;
+        std::vector<std::pair<int64_t, bool>> notes;
+        for (const EntryNote& note : read.notes) notes.push_back({note.seconds, note.otherDevice});
+        EXPECT_EQ(notes, c.notes) << c.bytes;
+    }
+}
