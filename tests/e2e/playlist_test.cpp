@@ -332,3 +332,29 @@ TEST_F(PlaylistE2ETest, FilesThatMovedAreFoundFromTheBoxAndTakeTheirPlaces) {
               (Lines{lists + "\\moved\\rock\\a.mp3 [00:01]", lists + "\\here.mp3 [00:03]", lists + "\\moved\\B.MP3 [00:02]"}));
     EXPECT_EQ(TextOf(control_id::Label1), "3 [00:00:06]");
 }
+
+TEST_F(PlaylistE2ETest, EscInTheOptionsDialogSavesNothingAndAnM3u8OffersNoTextChoice) {
+    dir.File("lists\\one.mp3", 16000);
+    ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
+    SearchFor(lists);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).size() == 1; }));
+    HWND dialog = OpenDialog(control_id::Button10);
+    ASSERT_NE(dialog, nullptr);
+    AnswerSaveDialog(dialog, lists + "\\mix.m3u8");
+    ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(dialog); }));
+    HWND options = nullptr;
+    ASSERT_TRUE(WaitUntil(10000, [&] { return (options = FindBox(form)) != nullptr; }));
+    for (const int id : {options_id::TextAnsi, options_id::TextUtf8, options_id::TextUtf8WithMark})
+        EXPECT_FALSE(uidriver::Enabled(GetDlgItem(options, id))) << id;
+    EXPECT_TRUE(Checked(GetDlgItem(options, options_id::TextUtf8)));
+    EXPECT_TRUE(Checked(GetDlgItem(options, options_id::PathsBelow)));
+    EXPECT_FALSE(uidriver::Enabled(GetDlgItem(options, options_id::Prefix))) << "only for another device";
+    // Each field has its label just before it.
+    EXPECT_EQ(Text(GetWindow(GetDlgItem(options, options_id::Folder), GW_HWNDPREV)), "FOLDER:");
+    EXPECT_EQ(Text(GetWindow(GetDlgItem(options, options_id::Prefix), GW_HWNDPREV)), "PREFIX:");
+    SetForegroundWindow(options);
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(options); }));
+    Settle(form);
+    EXPECT_FALSE(FileExists(lists + "\\mix.m3u8"));
+}
