@@ -2,7 +2,7 @@
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501)
 set(STATIC_LINK -static -static-libgcc -static-libstdc++)
 
-target_link_libraries(tarvolin_platform PUBLIC user32 kernel32)
+target_link_libraries(tarvolin_platform PUBLIC user32 kernel32 shell32 ole32)
 target_link_libraries(tarvolin_ui PUBLIC comctl32 comdlg32 user32 gdi32 shell32)
 
 # The version of project() as the About box and the version resource write it.

@@ -1,6 +1,7 @@
-// "Format text", "Sort MP3's" and "DEL" on any texts. The input: one byte of
-// check boxes, the count field up to the first line feed, then the display
-// texts, one per line; the last byte picks the row to delete.
+// "Format text", "Sort MP3's", "DEL" and "Remove duplicates" on any texts. The
+// input: one byte of check boxes, the count field up to the first line feed,
+// then the display texts, one per line, which are the paths too for "Remove
+// duplicates"; the last byte picks the row to delete.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "fuzz/fuzz_check.h"
 #include "platform/run_error.h"
+#include "platform/text_path.h"
+#include "tracklist/duplicates.h"
 #include "tracklist/editing.h"
 #include "tracklist/format.h"
 #include "tracklist/sort_key.h"
@@ -79,6 +82,25 @@ void Delete(TrackStore& store, int row) {
     FUZZ_CHECK(Texts(store) == expected);
 }
 
+// The texts as paths: what stays is each first of its path in any letter case, in order.
+void RemoveCopies(TrackStore& store) {
+    std::vector<std::string> firsts;
+    for (int32_t i = 0; i < store.Count(); ++i) {
+        const std::string key = LowerCase(store.Text(i));
+        if (std::find(firsts.begin(), firsts.end(), key) == firsts.end()) firsts.push_back(key);
+    }
+    const std::vector<std::string> texts = Texts(store);
+    store.Clear();
+    for (const std::string& text : texts) store.Add(text, text, 1);
+    const int32_t before = store.Count();
+    const DuplicatesRemoved outcome = RemoveDuplicates(store);
+    FUZZ_CHECK(store.Count() == before - outcome.removed);
+    FUZZ_CHECK(store.Count() <= static_cast<int32_t>(firsts.size()));  // "." and ".." may join more
+    for (int32_t i = 0; i < store.Count(); ++i)
+        for (int32_t j = 0; j < i; ++j) FUZZ_CHECK(!SameNoCase(store.Path(i), store.Path(j)));
+    FUZZ_CHECK(outcome.removed == 0 || store.TotalSeconds() == static_cast<uint64_t>(store.Count()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -92,5 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Format(store, OptionsOf(data[0], count));
     Sort(store);
     Delete(store, static_cast<int8_t>(data[size - 1]));
+    RemoveCopies(store);
     return 0;
 }

@@ -21,6 +21,11 @@ public:
     virtual void ShowMessage(const std::string& message) = 0;
     // A question box: question icon, the question, Yes and No. True for Yes.
     virtual bool AskYesNo(const std::string& question) = 0;
+    // An information box with two buttons of these captions: true for the first.
+    // Esc and the box's close button answer the second.
+    virtual bool AskTwoWays(const std::string& message, const std::string& first, const std::string& second) = 0;
+    // The standard folder picker, titled, opened on the folder; false when the user cancels.
+    virtual bool AskFolder(const std::string& title, std::string& folder) = 0;
     // The standard save dialog with the filter (pairs separated by "|"), opened
     // on fileName. Returns false when the user cancels; asks before replacing a
     // file. A name typed without an extension gets the chosen filter's, else

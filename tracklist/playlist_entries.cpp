@@ -21,14 +21,17 @@ PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, con
     PlaylistLoadOutcome outcome;
     outcome.addresses = read.addresses;
     outcome.cannotHold = read.undecodable;
-    for (const std::string& path : read.paths) {
+    for (size_t i = 0; i < read.paths.size(); ++i) {
+        const std::string& path = read.paths[i];
+        const EntryNote note = i < read.notes.size() ? read.notes[i] : EntryNote();
         FoundItem item;
         if (!NamesOneFile(path)) {
             ++outcome.cannotHold;
         } else if (!IsMp3Name(path)) {
             ++outcome.notMp3;
         } else if (!FindFile(files, path, item)) {
-            ++outcome.notFound;
+            ++(note.otherDevice ? outcome.otherDevice : outcome.notFound);
+            outcome.missing.push_back({path, note.seconds, store.Count()});
         } else if (!AddFoundFile(store, files, options, DirectoryOf(path), item)) {
             ++outcome.overCapacity;
         } else {
@@ -39,14 +42,22 @@ PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, con
 }
 
 bool AddPlaylistFile(TrackStore& store, FileSystem& files, const CodePage& cp, const SearchOptions& options,
-                     const std::string& path, std::string& leftOut) {
+                     const std::string& path, std::string& leftOut, std::vector<MissingEntry>& missing) {
     const PlaylistRead read = ReadPlaylist(files.ReadContent(path), path, cp);
     if (read.paths.empty()) {
         leftOut = NothingReadMessage(read);
         return false;
     }
-    leftOut = PlaylistLeftOutMessage(AddPlaylistEntries(store, files, options, read));
+    PlaylistLoadOutcome outcome = AddPlaylistEntries(store, files, options, read);
+    leftOut = PlaylistLeftOutMessage(outcome);
+    missing = std::move(outcome.missing);
     return true;
+}
+
+bool AddPlaylistFile(TrackStore& store, FileSystem& files, const CodePage& cp, const SearchOptions& options,
+                     const std::string& path, std::string& leftOut) {
+    std::vector<MissingEntry> missing;
+    return AddPlaylistFile(store, files, cp, options, path, leftOut, missing);
 }
 
 std::string PlaylistLeftOutMessage(const PlaylistLoadOutcome& outcome) {
@@ -57,6 +68,7 @@ std::string PlaylistLeftOutMessage(const PlaylistLoadOutcome& outcome) {
     };
     const Reason reasons[] = {
         {outcome.notFound, "not found", "not found"},
+        {outcome.otherDevice, "path of another device", "paths of another device"},
         {outcome.notMp3, "file that is not MP3", "not MP3 files"},
         {outcome.addresses, "network address", "network addresses"},
         {outcome.overCapacity, "over the list's capacity", "over the list's capacity"},

@@ -4,6 +4,7 @@
 
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
+#include "tracklist/moved_files.h"
 #include "tracklist/mp3_info.h"
 #include "tracklist/playlist_file.h"
 #include "tracklist/search.h"
@@ -12,10 +13,12 @@
 // What a play list load left out, by reason.
 struct PlaylistLoadOutcome {
     int notFound = 0;
+    int otherDevice = 0;  // not found, and named as another device names its files
     int notMp3 = 0;
     int addresses = 0;
     int overCapacity = 0;
     int cannotHold = 0;  // names the state file cannot carry, bytes that are no text
+    std::vector<MissingEntry> missing;  // the entries not found, for a search of where they went
 };
 
 // Adds the play list's files as the search adds found files: replacing the
@@ -30,6 +33,9 @@ PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, con
 // cannot be read: RunError). leftOut gets the box's text either way.
 bool AddPlaylistFile(TrackStore& store, FileSystem& files, const CodePage& cp, const SearchOptions& options,
                      const std::string& path, std::string& leftOut);
+// The same, handing back the entries that were not found.
+bool AddPlaylistFile(TrackStore& store, FileSystem& files, const CodePage& cp, const SearchOptions& options,
+                     const std::string& path, std::string& leftOut, std::vector<MissingEntry>& missing);
 
 // The information box's text for what a load left out; empty when nothing was.
 // Each reason in the singular where its count is 1.

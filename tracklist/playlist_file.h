@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "tracklist/playlist_choices.h"
 
 // Play-list files as other players write and read them: M3U in the ANSI code
 // page (or UTF-8, or UTF-16 with a byte order mark), M3U8 in UTF-8, and PLS.
@@ -32,8 +33,26 @@ std::string PlaylistTitle(const std::string& displayText);
 std::string M3uBytes(const std::vector<PlaylistItem>& items, const std::string& playlistPath, PlaylistKind kind,
                      const CodePage& cp);
 
+struct WrittenPlaylist {
+    std::string bytes;
+    int outside = 0;  // files the Device rule found outside its folder and wrote absolute
+};
+
+// The file as M3uBytes writes it, its paths, text and line ends by the
+// choices: the default choices give M3uBytes's bytes. An M3u8 is UTF-8
+// without a byte-order mark whatever the text choice.
+WrittenPlaylist PlaylistBytes(const std::vector<PlaylistItem>& items, const std::string& playlistPath,
+                              PlaylistKind kind, const CodePage& cp, const PlaylistChoices& choices);
+
+// What the play list says of an entry besides its path.
+struct EntryNote {
+    int64_t seconds = -1;      // its #EXTINF or LengthN; -1 when it gives none
+    bool otherDevice = false;  // a path rooted with "/", as a phone or a media server names its files
+};
+
 struct PlaylistRead {
     std::vector<std::string> paths;  // absolute Windows paths, in play-list order
+    std::vector<EntryNote> notes;    // one for each path
     int addresses = 0;               // http:// and other non-file addresses, left out
     int undecodable = 0;             // entries whose bytes are no text in the file's encoding, left out
 };

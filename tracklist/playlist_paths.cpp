@@ -30,10 +30,9 @@ std::string DriveOf(const std::string& folder) {
     return root > 0 && folder[root - 1] == '\\' ? folder.substr(0, root - 1) : folder.substr(0, root);
 }
 
-std::string Normalized(const std::string& path) {
-    const size_t root = RootLength(path);
+// The folders and the name after the root, "." and ".." worked out.
+std::vector<std::string_view> Parts(std::string_view rest) {
     std::vector<std::string_view> parts;
-    const std::string_view rest = std::string_view(path).substr(root);
     for (size_t start = 0; start <= rest.size();) {
         const size_t end = std::min(rest.find('\\', start), rest.size());
         const std::string_view part = rest.substr(start, end - start);
@@ -44,6 +43,12 @@ std::string Normalized(const std::string& path) {
         }
         start = end + 1;
     }
+    return parts;
+}
+
+std::string Normalized(const std::string& path) {
+    const size_t root = RootLength(path);
+    const std::vector<std::string_view> parts = Parts(std::string_view(path).substr(root));
     std::string result = path.substr(0, root);
     if (root > 0 && result.back() != '\\') result += '\\';
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -55,10 +60,27 @@ std::string Normalized(const std::string& path) {
 
 }  // namespace
 
+bool LiesIn(const std::string& path, const std::string& folder) {
+    return !folder.empty() && path.size() > folder.size() &&
+           SameNoCase(std::string_view(path).substr(0, folder.size()), folder);
+}
+
 std::string PathForPlaylist(const std::string& path, const std::string& folder) {
-    const bool inside = !folder.empty() && path.size() > folder.size() &&
-                        SameNoCase(std::string_view(path).substr(0, folder.size()), folder);
-    return inside ? path.substr(folder.size()) : path;
+    return LiesIn(path, folder) ? path.substr(folder.size()) : path;
+}
+
+std::string RelativeToFolder(const std::string& path, const std::string& folder) {
+    const size_t root = RootLength(folder);
+    if (root == 0 || RootLength(path) != root || !SameNoCase(path.substr(0, root), folder.substr(0, root)))
+        return path;
+    const std::vector<std::string_view> from = Parts(std::string_view(folder).substr(root));
+    const std::vector<std::string_view> to = Parts(std::string_view(path).substr(root));
+    size_t common = 0;
+    while (common < from.size() && common + 1 < to.size() && SameNoCase(from[common], to[common])) ++common;
+    std::string relative;
+    for (size_t i = common; i < from.size(); ++i) relative += "..\\";
+    for (size_t i = common; i < to.size(); ++i) relative += std::string(to[i]) + (i + 1 < to.size() ? "\\" : "");
+    return relative;
 }
 
 std::string ResolveEntryPath(std::string entry, const std::string& folder) {

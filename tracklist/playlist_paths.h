@@ -9,3 +9,11 @@ std::string PathForPlaylist(const std::string& path, const std::string& folder);
 // folder, a path starting with one backslash on the folder's drive, and "."
 // and ".." components worked out.
 std::string ResolveEntryPath(std::string entry, const std::string& folder);
+
+// The path relative to the folder (ending in a backslash), with "..\" for each
+// folder it climbs out of, letters compared in any case; as it is when it lies
+// on another drive or share.
+std::string RelativeToFolder(const std::string& path, const std::string& folder);
+
+// True when the path lies in the folder (ending in a backslash) or below it, letters compared in any case.
+bool LiesIn(const std::string& path, const std::string& folder);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "platform/text_path.h"
@@ -12,12 +14,23 @@
 
 namespace {
 
+// The text as a number of seconds, at most nine digits; otherwise the fallback.
+int64_t NumberOr(const std::string& text, int64_t fallback) {
+    if (text.empty() || text.size() > 9) return fallback;
+    int64_t n = 0;
+    for (const char c : text) {
+        if (!IsDigit(c)) return fallback;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
 // Turns each entry's text into an absolute path, or counts why not.
 class EntryReader {
 public:
     explicit EntryReader(std::string folder) : folder_(std::move(folder)) {}
 
-    void Add(const std::string& entry) {
+    void Add(const std::string& entry, int64_t seconds) {
         if (HoldsControlCharacter(entry)) return;  // no file name holds one: the line is no entry
         std::string path = entry;
         switch (EntryKindOf(entry)) {
@@ -36,6 +49,8 @@ public:
             return;
         }
         result_.paths.push_back(ResolveEntryPath(path, folder_));
+        const bool rootedWithSlash = entry.size() > 1 && entry[0] == '/' && entry[1] != '/';
+        result_.notes.push_back({seconds, rootedWithSlash});
     }
 
     PlaylistRead Result() { return std::move(result_); }
@@ -45,26 +60,36 @@ private:
     PlaylistRead result_;
 };
 
-void ReadM3u(const std::vector<std::string>& lines, EntryReader& reader) {
-    for (const auto& line : lines)
-        if (!line.empty() && line[0] != '#') reader.Add(line);
+// True for a "#EXTINF:<seconds>,<title>" line; seconds gets its number, -1 when it holds none.
+bool ExtinfLine(const std::string& line, int64_t& seconds) {
+    const std::string head = "#EXTINF:";
+    if (!SameNoCase(std::string_view(line).substr(0, head.size()), head)) return false;
+    seconds = NumberOr(TrimmedBlanks(line, head.size(), std::min(line.find(',', head.size()), line.size())), -1);
+    return true;
 }
 
-// N of a "FileN" key, 0 for any other key.
-unsigned long FileNumber(const std::string& key) {
-    if (key.size() < 5 || key.size() > 13 || !SameNoCase(std::string_view(key).substr(0, 4), "file")) return 0;
-    unsigned long n = 0;
-    for (size_t i = 4; i < key.size(); ++i) {
-        if (key[i] < '0' || key[i] > '9') return 0;
-        n = n * 10 + static_cast<unsigned long>(key[i] - '0');
+void ReadM3u(const std::vector<std::string>& lines, EntryReader& reader) {
+    int64_t seconds = -1;
+    for (const auto& line : lines) {
+        if (line.empty() || ExtinfLine(line, seconds)) continue;
+        if (line[0] == '#') continue;
+        reader.Add(line, seconds);
+        seconds = -1;
     }
-    return n;
+}
+
+// N of a "<name>N" key, such as "File3", 0 for any other key.
+unsigned long KeyNumber(const std::string& key, std::string_view name) {
+    const size_t n = name.size();
+    if (key.size() < n + 1 || key.size() > n + 9 || !SameNoCase(std::string_view(key).substr(0, n), name)) return 0;
+    return static_cast<unsigned long>(NumberOr(key.substr(n), 0));
 }
 
 // "FileN=" lines of the [playlist] section (or before any section) by ascending
-// N; a repeated N keeps its first line. Title, Length and NumberOfEntries do not matter.
+// N, each with its "LengthN"; a repeated N keeps its first line. Title and NumberOfEntries do not matter.
 void ReadPls(const std::vector<std::string>& lines, EntryReader& reader) {
     std::map<unsigned long, std::string> files;
+    std::map<unsigned long, int64_t> lengths;
     bool inPlaylist = true;
     for (const auto& line : lines) {
         if (!line.empty() && line[0] == '[') {
@@ -73,11 +98,15 @@ void ReadPls(const std::vector<std::string>& lines, EntryReader& reader) {
         }
         const size_t equals = line.find('=');
         if (!inPlaylist || equals == std::string::npos) continue;
-        const unsigned long n = FileNumber(TrimmedBlanks(line, 0, equals));
-        if (n > 0) files.emplace(n, TrimmedBlanks(line, equals + 1, line.size()));
+        const std::string key = TrimmedBlanks(line, 0, equals);
+        const std::string value = TrimmedBlanks(line, equals + 1, line.size());
+        if (const unsigned long n = KeyNumber(key, "file")) files.emplace(n, value);
+        if (const unsigned long n = KeyNumber(key, "length")) lengths.emplace(n, NumberOr(value, -1));
     }
-    for (const auto& [n, value] : files)
-        if (!value.empty()) reader.Add(value);
+    for (const auto& [n, value] : files) {
+        const auto length = lengths.find(n);
+        if (!value.empty()) reader.Add(value, length == lengths.end() ? -1 : length->second);
+    }
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ ProgramSettings ReadSettings(Profile& profile, const std::string& file) {
     if (Number(profile.Read(file, kWindowSection, kLeftKey), origin.left) &&
         Number(profile.Read(file, kWindowSection, kTopKey), origin.top))
         settings.origin = origin;
+    settings.playlistChoices = ReadPlaylistChoices(profile, file);
     return settings;
 }
 
@@ -44,7 +45,7 @@ bool WriteSettings(Profile& profile, const std::string& file, const ProgramSetti
         written = profile.Write(file, kWindowSection, kLeftKey, std::to_string(settings.origin->left)) && written;
         written = profile.Write(file, kWindowSection, kTopKey, std::to_string(settings.origin->top)) && written;
     }
-    return written;
+    return WritePlaylistChoices(profile, file, settings.playlistChoices) && written;
 }
 
 std::optional<WindowOrigin> PlacedOrigin(const std::optional<WindowOrigin>& saved, const ScreenRect& window,

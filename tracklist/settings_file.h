@@ -6,6 +6,7 @@
 #include "platform/filesystem.h"
 #include "platform/profile.h"
 #include "platform/shell.h"
+#include "tracklist/playlist_choices.h"
 
 // "Tarvolin.ini" beside the executable: what the window keeps between runs
 // besides the state file (MP3.CFG, whose format stays as it always was).
@@ -20,6 +21,7 @@ struct ProgramSettings {
     bool exactTimes = false;
     std::string playlistFolder;          // ending in a backslash; empty before any play list
     std::optional<WindowOrigin> origin;  // the window's top-left corner when it was left
+    PlaylistChoices playlistChoices;     // how Save to M3U writes a list
 };
 
 // The settings in the file; a missing or unreadable value reads as its default

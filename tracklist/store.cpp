@@ -101,6 +101,32 @@ void TrackStore::Keep(const std::vector<int32_t>& order) {
     SelectCurrent(kept != order.end() ? static_cast<int32_t>(kept - order.begin()) : (count_ > 0 ? 0 : -1));
 }
 
+std::vector<int32_t> TrackStore::Fold(const std::vector<int32_t>& sameAs) {
+    std::vector<int32_t> place(static_cast<size_t>(count_));
+    int32_t kept = 0;
+    uint64_t total = 0;
+    for (int32_t i = 0; i < count_; ++i) {
+        const int32_t first = sameAs[i];
+        if (first != i) {
+            place[i] = place[first];
+            played_[place[first]] |= played_[i];
+            continue;
+        }
+        place[i] = kept;
+        texts_[kept] = texts_[i];
+        paths_[kept] = paths_[i];
+        played_[kept] = played_[i];
+        rowMarked_[kept] = rowMarked_[i];
+        seconds_[kept] = seconds_[i];
+        total += seconds_[kept];
+        ++kept;
+    }
+    if (HasRow(current_)) current_ = place[current_];
+    count_ = kept;
+    totalSeconds_ = total;
+    return place;
+}
+
 void TrackStore::SelectCurrent(int row) {
     current_ = row;
     currentPath_ = row >= 0 ? paths_[row] : std::string();

@@ -64,6 +64,13 @@ public:
     // place k. Marks go with their entries, the current entry follows its own
     // (or is the first when it is not kept), and the total is theirs.
     void Keep(const std::vector<int32_t>& order);
+    // Removes each entry that sameAs folds into an earlier one (sameAs[i] < i;
+    // sameAs[i] == i keeps entry i). What stays keeps its order and its marks and
+    // takes the played marks of the entries folded into it; the current index
+    // follows its entry, or the one it was folded into; the total becomes the
+    // seconds of what stays. The vacated slots keep what they held. Returns each
+    // entry's place in the list afterwards.
+    std::vector<int32_t> Fold(const std::vector<int32_t>& sameAs);
     // Changes the texts of the entries (not of the slots past them) in place.
     template <class Edit>
     void EditTexts(Edit edit) {

@@ -1,7 +1,9 @@
-// The list commands: sort, format, delete, clear, and the export as text.
+// The list commands: sort, format, delete, remove duplicates, clear, and the export as text.
+#include "tracklist/duplicates.h"
 #include "tracklist/editing.h"
 #include "tracklist/file_text.h"
 #include "tracklist/format.h"
+#include "tracklist/text.h"
 #include "ui/form.h"
 
 void Tform1::Button2Click() {
@@ -21,6 +23,18 @@ void Tform1::Button9Click() {
     Store.Remove(k);
     ShowEntries();
     ListBox1->SetItemIndex(k);
+}
+
+void Tform1::Button13Click() {
+    const int selected = ListBox1->ItemIndex();
+    const DuplicatesRemoved outcome = RemoveDuplicates(Store);
+    if (outcome.removed > 0) {
+        ShowEntries();
+        const bool wasSelected = selected >= 0 && selected < static_cast<int>(outcome.placeOf.size());
+        ListBox1->SetItemIndex(wasSelected ? outcome.placeOf[selected] : -1);
+        Label1->SetText(ListSummary(Store.Count(), Store.TotalSeconds()));
+    }
+    shell.ShowMessage(DuplicatesMessage(outcome.removed));
 }
 
 void Tform1::Button8Click() {

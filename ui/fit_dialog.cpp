@@ -191,7 +191,7 @@ void FitDialog::SaveDiscs() {
         std::vector<PlaylistItem> items;
         for (const int32_t entry : plan_.discs[d].entries) items.push_back(all[entry]);
         const std::string name = DiscFileName(chosen, d + 1);
-        s_.files.ReplaceContent(name, M3uBytes(items, name, PlaylistKindOf(name), s_.codePage));
+        s_.files.ReplaceContent(name, PlaylistBytes(items, name, PlaylistKindOf(name), s_.codePage, save_.choices).bytes);
     }
     Status->SetText("Saved " + std::to_string(count) + (count == 1 ? " play list: " : " play lists: ") +
                     FileNameOf(DiscFileName(chosen, 1)) + (count == 1 ? "" : " to " + FileNameOf(DiscFileName(chosen, count))));

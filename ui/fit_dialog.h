@@ -11,6 +11,7 @@
 #include "platform/shell.h"
 #include "tracklist/fit.h"
 #include "tracklist/fit_lengths.h"
+#include "tracklist/playlist_choices.h"
 #include "tracklist/store.h"
 #include "ui/controls.h"
 
@@ -39,6 +40,7 @@ struct FitSaveOptions {
     std::string rateText;
     bool exactTimes = false;
     std::string* playlistFileName;  // offered in the save dialog, and kept as the last play list
+    PlaylistChoices choices;        // the paths, separators, text and line ends Save to M3U writes
 };
 
 // "Fit to length": the length, the gap and the track limit, the way and the

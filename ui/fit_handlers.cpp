@@ -4,7 +4,7 @@
 
 void Tform1::Button12Click() {
     FitDialog dialog({Store, files, Randomizer, shell, codePage, clock, pump},
-                     {Edit2->Text(), CheckBox11->Checked(), &playlistFileName_});
+                     {Edit2->Text(), CheckBox11->Checked(), &playlistFileName_, playlistChoices_});
     FitHost->Run(dialog);
     if (!dialog.Applied()) return;
     ShowEntries();

@@ -17,7 +17,9 @@
 #include "tracklist/store.h"
 #include "ui/controls.h"
 #include "ui/fit_dialog.h"
+#include "tracklist/moved_files.h"
 #include "tracklist/opened_paths.h"
+#include "ui/playlist_options.h"
 
 // The platform's services the window works through.
 struct FormServices {
@@ -91,6 +93,7 @@ public:
     CheckBox* CheckBox11 = nullptr;  // "Exact times"
     // Runs "Fit to length" over the window.
     FitDialogHost* FitHost = nullptr;
+    PlaylistOptionsDialog* OptionsDialog1 = nullptr;  // opened by Save to M3U
 
     // Event handlers.
     void FormCreate();
@@ -108,6 +111,7 @@ public:
     void Button10Click();
     void Button11Click();
     void Button12Click();
+    void Button13Click();  // "Remove duplicates"
     void Button6Click();
     void Button7Click();
     void SpeedButton1Click();
@@ -147,11 +151,14 @@ private:
     // After files were added: the summary, the list with its first entry
     // selected and current, the commands that need entries, and what was left out.
     void ShowFoundEntries(const std::string& leftOut);
+    // "Look for them…" after a load: the missing entries' files searched for in a folder the user picks.
+    void LookForMovedFiles(const std::vector<MissingEntry>& missing, const SearchOptions& options);
     // The search's options as the window's fields and check boxes set them.
     SearchOptions OptionsFor(const std::string& path, bool addMp3) const;
 
     std::string saveFileName_;      // the text export's file name, kept between uses
     std::string playlistFileName_;  // the last play list saved or loaded, so its folder is offered again
+    PlaylistChoices playlistChoices_;  // how Save to M3U last wrote a list
     bool stateFileUnread_ = false;  // the state file was there at start-up but could not be read
     std::string timeLeftShown_;
 };

@@ -67,6 +67,7 @@ const std::vector<ControlRow> kLayout = {
     {Button12, Kind::Button, Panel1, 176, 308, 81, 20, "Fit to &length", 17, 0, No},
     {Label13, Kind::Label, Form, 280, 455, 21, 13, "Left:", -1, 0, No},
     {Label14, Kind::Label, Form, 312, 455, 305, 13, "0:00:00", -1, FixedSize, No},
+    {Button13, Kind::Button, Panel1, 128, 332, 129, 20, "Remove duplicates", 18, 0, No},
 };
 
 }  // namespace

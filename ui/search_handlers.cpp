@@ -4,34 +4,7 @@
 #include "tracklist/search.h"
 #include "tracklist/text.h"
 #include "ui/form.h"
-
-namespace {
-
-// The longest the window goes without repainting or answering while a search
-// walks, besides the time of the one directory being read.
-constexpr uint32_t kAnswerEveryMs = 40;
-
-// Shows the counts growing in Label1 and Label4 and keeps the window
-// answering; Esc stops the search.
-class ShownProgress : public SearchProgress {
-public:
-    explicit ShownProgress(Tform1& form) : form_(form), last_(form.clock.Milliseconds()) {}
-
-    bool Continue(int32_t entries, int32_t dirsSearched) override {
-        const uint32_t now = form_.clock.Milliseconds();
-        if (now - last_ < kAnswerEveryMs) return true;
-        last_ = now;
-        form_.Label1->SetText(ListSummary(entries, form_.Store.TotalSeconds()));
-        form_.Label4->SetText(std::to_string(dirsSearched));
-        return !form_.pump.PumpAndAskStop();
-    }
-
-private:
-    Tform1& form_;
-    uint32_t last_;
-};
-
-}  // namespace
+#include "ui/shown_progress.h"
 
 void Tform1::ShowEntries() { ListBox1->Fill(Store.ShowTexts(), Store.Count()); }
 

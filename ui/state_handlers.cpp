@@ -17,6 +17,7 @@ void Tform1::RestoreSettings() {
     const ProgramSettings settings = ReadSettings(profile, SettingsFilePath(files));
     CheckBox11->SetChecked(settings.exactTimes);
     if (!settings.playlistFolder.empty()) playlistFileName_ = settings.playlistFolder;
+    playlistChoices_ = settings.playlistChoices;
     const std::optional<WindowOrigin> origin = PlacedOrigin(
         settings.origin, shell.FormRect(), [this](const ScreenRect& rect) { return shell.OnAMonitor(rect); });
     if (origin) shell.MoveForm(origin->left, origin->top);
@@ -65,7 +66,8 @@ void Tform1::SaveState() {
     const ScreenRect place = shell.FormRect();
     // The settings are a convenience: a file that cannot be written keeps the previous ones, unreported.
     WriteSettings(profile, SettingsFilePath(files),
-                  {CheckBox11->Checked(), DirectoryOf(playlistFileName_), WindowOrigin{place.left, place.top}});
+                  {CheckBox11->Checked(), DirectoryOf(playlistFileName_), WindowOrigin{place.left, place.top},
+                   playlistChoices_});
 }
 
 void Tform1::Button5Click() {

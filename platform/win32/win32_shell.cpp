@@ -1,6 +1,7 @@
 #include "platform/win32/win32_shell.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 
 #include <vector>
 
@@ -22,6 +23,26 @@ bool Win32Shell::AskYesNo(const std::string& question) {
 }
 
 namespace {
+
+// The captions the next message box of this thread takes for its OK and Cancel buttons.
+thread_local const std::wstring* twoWayCaptions = nullptr;
+thread_local HHOOK twoWayHook = nullptr;
+
+LRESULT CALLBACK RenameButtons(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE && twoWayCaptions) {
+        const HWND box = reinterpret_cast<HWND>(wParam);
+        SetDlgItemTextW(box, IDOK, twoWayCaptions[0].c_str());
+        SetDlgItemTextW(box, IDCANCEL, twoWayCaptions[1].c_str());
+        twoWayCaptions = nullptr;
+    }
+    return CallNextHookEx(twoWayHook, code, wParam, lParam);
+}
+
+// Opens the picker on the folder it was given.
+int CALLBACK SelectStart(HWND picker, UINT message, LPARAM, LPARAM folder) {
+    if (message == BFFM_INITIALIZED) SendMessageW(picker, BFFM_SETSELECTIONW, TRUE, folder);
+    return 0;
+}
 
 // One file dialog, save or open, opened on fileName; false when cancelled.
 bool AskFileName(HWND owner, const std::string& filter, std::string& fileName, const std::string& defaultExtension,
@@ -45,6 +66,36 @@ bool AskFileName(HWND owner, const std::string& filter, std::string& fileName, c
 }
 
 }  // namespace
+
+bool Win32Shell::AskTwoWays(const std::string& message, const std::string& first, const std::string& second) {
+    const std::wstring captions[] = {Wide(first), Wide(second)};
+    twoWayCaptions = captions;
+    twoWayHook = SetWindowsHookExW(WH_CBT, RenameButtons, nullptr, GetCurrentThreadId());
+    const int answer = MessageBoxW(owner_, Wide(message).c_str(), kBoxCaption, MB_OKCANCEL | MB_ICONINFORMATION);
+    UnhookWindowsHookEx(twoWayHook);
+    twoWayCaptions = nullptr;
+    return answer == IDOK;
+}
+
+bool Win32Shell::AskFolder(const std::string& title, std::string& folder) {
+    const std::wstring heading = Wide(title);
+    const std::wstring start = Wide(folder);
+    wchar_t name[MAX_PATH] = {};
+    BROWSEINFOW browse = {};
+    browse.hwndOwner = owner_;
+    browse.pszDisplayName = name;
+    browse.lpszTitle = heading.c_str();
+    browse.ulFlags = BIF_RETURNONLYFSDIRS;
+    browse.lpfn = SelectStart;
+    browse.lParam = reinterpret_cast<LPARAM>(start.c_str());
+    PIDLIST_ABSOLUTE picked = SHBrowseForFolderW(&browse);
+    if (!picked) return false;
+    std::vector<wchar_t> path(32768, L'\0');
+    const bool named = SHGetPathFromIDListW(picked, path.data());
+    CoTaskMemFree(picked);
+    if (named) folder = Utf8(path.data());
+    return named;
+}
 
 bool Win32Shell::AskSaveFileName(const std::string& filter, std::string& fileName,
                                  const std::string& defaultExtension) {

@@ -16,6 +16,8 @@ public:
     void ShowError(const std::string& message) override;
     void ShowMessage(const std::string& message) override;
     bool AskYesNo(const std::string& question) override;
+    bool AskTwoWays(const std::string& message, const std::string& first, const std::string& second) override;
+    bool AskFolder(const std::string& title, std::string& folder) override;
     bool AskSaveFileName(const std::string& filter, std::string& fileName,
                          const std::string& defaultExtension = "") override;
     bool AskOpenFileName(const std::string& filter, std::string& fileName) override;

@@ -275,3 +275,25 @@ TEST_F(EditingTest, SaveToAFileThatCannotBeCreatedShowsTheErrorAndTheNextDialogO
     PressBoxButton(dialog, IDCANCEL);
     ASSERT_TRUE(WaitUntil(5000, [&] { return FindBox(form) == nullptr; }));
 }
+
+TEST_F(EditingTest, RemoveDuplicatesLeavesEachFileOnceAndTheTotalFollows) {
+    dir.Dir("music");
+    dir.File("music\\a.mp3", 16000);
+    dir.File("music\\b.mp3", 32000);
+    Start();
+    ASSERT_NO_FATAL_FAILURE(Search(2));
+    const RowList once = ListRows();
+    SetChecked(control_id::CheckBox10, true);  // "Add MP3": the same files again
+    SearchFor(dir.path + "\\music\\..\\music");
+    ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().size() == 4; }));
+    Settle(form);
+    EXPECT_EQ(TextOf(control_id::Label1), "4 [00:00:06]");
+    Click(C(control_id::Button13));
+    HWND box = WaitForBox(form);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), "2 duplicate entries were removed.");
+    PressBoxButton(box);
+    Settle(form);
+    EXPECT_EQ(ListRows(), once);
+    EXPECT_EQ(TextOf(control_id::Label1), "2 [00:00:03]");
+}

@@ -6,6 +6,7 @@
 #include "platform/win32/wide_text.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tracklist/store.h"
+#include "ui/playlist_options.h"
 
 using namespace uidriver;
 
@@ -40,13 +41,15 @@ struct PlaylistE2ETest : E2ETest {
         Settle(form);
     }
 
-    // Saves through the save dialog, the filter of the given position chosen first.
-    void Save(const std::string& file, int filter = 0) {
+    // Saves through the save dialog, the filter of the given position chosen
+    // first, then the options dialog, set by `choose`, closed with OK.
+    template <class Choose>
+    void Save(const std::string& file, int filter, Choose choose) {
         HWND dialog = OpenDialog(control_id::Button10);
         ASSERT_NE(dialog, nullptr);
         HWND types = GetDlgItem(dialog, 0x470);
         ASSERT_NE(types, nullptr);
-        ASSERT_EQ(SendMessageW(types, CB_GETCOUNT, 0, 0), 3);
+        ASSERT_EQ(SendMessageW(types, CB_GETCOUNT, 0, 0), 4);
         if (filter != 0) {
             // As a pick from the list does: the selection, then its two notifications.
             SendMessageW(types, CB_SETCURSEL, filter, 0);
@@ -55,15 +58,26 @@ struct PlaylistE2ETest : E2ETest {
         }
         AnswerSaveDialog(dialog, file);
         ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(dialog); }));
+        HWND options = nullptr;
+        ASSERT_TRUE(WaitUntil(10000, [&] { return (options = FindBox(form)) != nullptr; }));
+        EXPECT_EQ(Text(options), "Play list options");
+        choose(options);
+        PressBoxButton(options, IDOK);
+        ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(options); }));
         Settle(form);
     }
 
-    // The box a load left open, its text read and the box closed; empty when there is none.
+    void Save(const std::string& file, int filter = 0) {
+        Save(file, filter, [](HWND) {});
+    }
+
+    // The box a load left open, its text read and the box closed (with "Close"
+    // where it offers to look for what was not found); empty when there is none.
     std::string TakeBoxText() {
         HWND box = FindBox(form);
         if (!box) return std::string();
         const std::string text = BoxText(box);
-        PressBoxButton(box);
+        PressBoxButton(box, IDCANCEL);
         Settle(form);
         return text;
     }
@@ -230,8 +244,8 @@ TEST_F(PlaylistE2ETest, NamesInFiveScriptsComeBackFromEveryKindOfPlayListAndGoTo
     ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).size() == 5; }));
     Settle(form);
     const Lines found = uidriver::Rows(C(control_id::ListBox1));
-    // (file name, filter) — the third filter is "All files", under which the name's extension decides.
-    const std::pair<const char*, int> lists[] = {{"five.m3u", 0}, {"five.m3u8", 1}, {"five.pls", 2}};
+    // (file name, filter) — the fourth filter is "All files", under which the name's extension decides.
+    const std::pair<const char*, int> lists[] = {{"five.m3u", 0}, {"five.m3u8", 1}, {"five.pls", 3}};
     for (const auto& [name, filter] : lists) {
         SCOPED_TRACE(name);
         ASSERT_NO_FATAL_FAILURE(Save(this->lists + "\\" + name, filter));
@@ -253,4 +267,94 @@ TEST_F(PlaylistE2ETest, NamesInFiveScriptsComeBackFromEveryKindOfPlayListAndGoTo
     std::string text = "\xef\xbb\xbf";
     for (const std::string& row : found) text += row + "\r\n";
     EXPECT_EQ(ReadWholeFile(this->lists + "\\five.txt"), text);
+}
+
+TEST_F(PlaylistE2ETest, AListSavedForAnotherDeviceNamesItsFilesByThePrefixWithSlashes) {
+    dir.Dir("lists\\music");
+    dir.Dir("lists\\music\\rock");
+    dir.Dir("lists\\other");
+    dir.File("lists\\music\\b.mp3", 16000);
+    dir.File("lists\\music\\rock\\a.mp3", 32000);
+    dir.File("lists\\other\\c.mp3", 48000);
+    ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
+    SearchFor(lists);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).size() == 3; }));
+    const Lines rows = uidriver::Rows(C(control_id::ListBox1));
+    std::string folderShown;
+    ASSERT_NO_FATAL_FAILURE(Save(lists + "\\phone", 0, [&](HWND options) {
+        folderShown = Text(GetDlgItem(options, options_id::Folder));
+        Click(GetDlgItem(options, options_id::PathsDevice));
+        ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Enabled(GetDlgItem(options, options_id::Prefix)); }));
+        SetText(GetDlgItem(options, options_id::Folder), lists + "\\MUSIC");
+        SetText(GetDlgItem(options, options_id::Prefix), "/storage/emulated/0/Music/");
+    }));
+    EXPECT_EQ(folderShown, lists + "\\") << "the folder the list's files share";
+    std::string expected = "#EXTM3U\r\n";
+    const std::string music = lists + "\\music\\";
+    for (const std::string& row : rows) {
+        const std::string path = row.substr(0, row.size() - std::string(" [00:01]").size());
+        std::string written = path.rfind(music, 0) == 0 ? "/storage/emulated/0/Music/" + path.substr(music.size()) : path;
+        for (char& c : written)
+            if (c == '\\') c = '/';
+        expected += "#EXTINF:" + std::string(1, row[row.size() - 2]) + "," + path + "\r\n" + written + "\r\n";
+    }
+    EXPECT_EQ(ReadWholeFile(lists + "\\phone.m3u"), expected);
+    EXPECT_EQ(TakeBoxText(), "1 file lies outside " + lists + "\\MUSIC\\: it was written with the path of this machine.");
+}
+
+TEST_F(PlaylistE2ETest, FilesThatMovedAreFoundFromTheBoxAndTakeTheirPlaces) {
+    dir.Dir("lists\\moved");
+    dir.Dir("lists\\moved\\rock");
+    dir.File("lists\\moved\\rock\\a.mp3", 16000);
+    dir.File("lists\\moved\\B.MP3", 32000);
+    dir.File("lists\\here.mp3", 48000);
+    dir.Write("lists\\mix.m3u", "#EXTM3U\r\nold\\rock\\a.mp3\r\nhere.mp3\r\n#EXTINF:2,b\r\nold\\b.mp3\r\n");
+    ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
+    ASSERT_NO_FATAL_FAILURE(Load(lists + "\\mix.m3u"));
+    HWND box = WaitForBox(form);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), "2 entries of the play list were left out: 2 not found.");
+    EXPECT_EQ(Text(GetDlgItem(box, IDOK)), "Look for them\xE2\x80\xA6");
+    EXPECT_EQ(Text(GetDlgItem(box, IDCANCEL)), "Close");
+    PressBoxButton(box, IDOK);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(box); }));
+    HWND picker = WaitForBox(form);
+    ASSERT_NE(picker, nullptr) << "the folder picker";
+    Settle(form);
+    PressBoxButton(picker, IDOK);  // on the play list's folder, where it opens
+    ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(picker); }));
+    HWND told = WaitForBox(form);
+    ASSERT_NE(told, nullptr);
+    EXPECT_TRUE(SameNoCase(BoxText(told), "2 of 2 found in " + lists + ".")) << BoxText(told);
+    PressBoxButton(told);
+    Settle(form);
+    EXPECT_EQ(uidriver::Rows(C(control_id::ListBox1)),
+              (Lines{lists + "\\moved\\rock\\a.mp3 [00:01]", lists + "\\here.mp3 [00:03]", lists + "\\moved\\B.MP3 [00:02]"}));
+    EXPECT_EQ(TextOf(control_id::Label1), "3 [00:00:06]");
+}
+
+TEST_F(PlaylistE2ETest, EscInTheOptionsDialogSavesNothingAndAnM3u8OffersNoTextChoice) {
+    dir.File("lists\\one.mp3", 16000);
+    ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
+    SearchFor(lists);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).size() == 1; }));
+    HWND dialog = OpenDialog(control_id::Button10);
+    ASSERT_NE(dialog, nullptr);
+    AnswerSaveDialog(dialog, lists + "\\mix.m3u8");
+    ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(dialog); }));
+    HWND options = nullptr;
+    ASSERT_TRUE(WaitUntil(10000, [&] { return (options = FindBox(form)) != nullptr; }));
+    for (const int id : {options_id::TextAnsi, options_id::TextUtf8, options_id::TextUtf8WithMark})
+        EXPECT_FALSE(uidriver::Enabled(GetDlgItem(options, id))) << id;
+    EXPECT_TRUE(Checked(GetDlgItem(options, options_id::TextUtf8)));
+    EXPECT_TRUE(Checked(GetDlgItem(options, options_id::PathsBelow)));
+    EXPECT_FALSE(uidriver::Enabled(GetDlgItem(options, options_id::Prefix))) << "only for another device";
+    // Each field has its label just before it.
+    EXPECT_EQ(Text(GetWindow(GetDlgItem(options, options_id::Folder), GW_HWNDPREV)), "FOLDER:");
+    EXPECT_EQ(Text(GetWindow(GetDlgItem(options, options_id::Prefix), GW_HWNDPREV)), "PREFIX:");
+    SetForegroundWindow(options);
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(options); }));
+    Settle(form);
+    EXPECT_FALSE(FileExists(lists + "\\mix.m3u8"));
 }

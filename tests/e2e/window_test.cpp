@@ -71,7 +71,7 @@ TEST_F(E2ETest, EveryControlSitsOnItsParentAtItsPlaceAndSize) {
         EXPECT_EQ(box.right - box.left, layoutRow.width) << name;
         EXPECT_EQ(box.bottom - box.top, layoutRow.height) << name;
     }
-    EXPECT_EQ(windows, 54);  // the design's 50, "Exact times", "Fit to length" and the "Left:" line
+    EXPECT_EQ(windows, 55);  // the design's 50, "Exact times", "Fit to length", the "Left:" line and "Remove duplicates"
     // A few places written out, so that a slip in the table itself shows too.
     const std::pair<int, RECT> spots[] = {
         {control_id::ListBox1, {272, 0, 625, 329}},  {control_id::Button1, {8, 157, 257, 182}}, {control_id::TrackBar1, {8, 64, 345, 89}},
@@ -94,6 +94,7 @@ TEST_F(E2ETest, ControlsShowTheirDesignedTextsAndStates) {
         {control_id::CheckBox9, "Random"},          {control_id::Label2, "MP3's found:"},   {control_id::Label5, "BitsPerSample:"},
         {control_id::Label6, "[00:00]"},            {control_id::Label7, "<00:00>"},        {control_id::Label9, "SoundName.Mp3"},
         {control_id::Label12, "Pos: 0000"},         {control_id::Edit3, "3"},               {control_id::Label11, "Volume:"},
+        {control_id::Button13, "Remove duplicates"},
     };
     for (const auto& t : texts) EXPECT_EQ(TextOf(t.first), t.second) << control_id::Name(t.first);
     EXPECT_EQ(SendMessageW(C(control_id::Edit2), EM_GETLIMITTEXT, 0, 0), 3);
@@ -118,5 +119,5 @@ TEST_F(E2ETest, TabGoesThroughTheControlsInTheDesignedOrder) {
                          "ListBox1", "DriveComboBox1", "Button1", "DirectoryOutline1", "Edit1", "Edit2", "Button2",
                          "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "Edit3", "CheckBox7", "CheckBox8",
                          "CheckBox5", "CheckBox6", "Button5", "CheckBox10", "CheckBox11", "Button8", "Button9",
-                         "Button10", "Button11", "Button12"}));
+                         "Button10", "Button11", "Button12", "Button13"}));
 }

@@ -24,6 +24,7 @@ MemForm::MemForm(FileSystem& fileSystem, CodePage* pageOfNames)
     form.Timer1 = &Timer1;
     form.TrackBar1 = &TrackBar1;
     form.FitHost = &fitHost;
+    form.OptionsDialog1 = &OptionsDialog1;
     CheckBox* boxes[] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6,
                          &CheckBox7, &CheckBox8, &CheckBox9, &CheckBox10, &CheckBox11};
     CheckBox** slots[] = {&form.CheckBox1, &form.CheckBox2, &form.CheckBox3, &form.CheckBox4,

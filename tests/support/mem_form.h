@@ -7,6 +7,7 @@
 #include "tests/support/mem_controls.h"
 #include "tests/support/mem_filesystem.h"
 #include "tests/support/mem_fit_host.h"
+#include "tests/support/mem_options_dialog.h"
 #include "tests/support/mem_profile.h"
 #include "tests/support/mem_pump.h"
 #include "tests/support/mem_shell.h"
@@ -22,6 +23,7 @@ struct MemForm {
     MemControl Button3, Button4, GroupBox1;
     MemTimer Timer1;
     MemTrackBar TrackBar1;
+    MemOptionsDialog OptionsDialog1;
     MemCheckBox CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8, CheckBox9,
         CheckBox10, CheckBox11;
     MemFileSystem files;

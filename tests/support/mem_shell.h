@@ -30,6 +30,24 @@ public:
         questions.push_back(question);
         return yesNoAnswer;
     }
+    struct TwoWays {
+        std::string message, first, second;
+    };
+    std::vector<TwoWays> twoWays;
+    bool twoWaysAnswer = false;
+    std::vector<std::string> offeredFolders;  // the folder each picker opened on
+    bool folderAnswer = false;
+    std::string folderName;
+
+    bool AskTwoWays(const std::string& message, const std::string& first, const std::string& second) override {
+        twoWays.push_back({message, first, second});
+        return twoWaysAnswer;
+    }
+    bool AskFolder(const std::string&, std::string& folder) override {
+        offeredFolders.push_back(folder);
+        if (folderAnswer) folder = folderName;
+        return folderAnswer;
+    }
     bool AskSaveFileName(const std::string& filter, std::string& fileName, const std::string&) override {
         dialogFilters.push_back(filter);
         offeredNames.push_back(fileName);

@@ -97,6 +97,8 @@ const BoundEvent kBoundEvents[] = {
          m.shell.openFileName = "c:\\m\\l.m3u";
      },
      [](MemForm& m) { return m.ListBox1.Count() == 1; }},
+    {control_id::Button13, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.form.Store.Add("C:\\M\\A.MP3", "a", 1); },
+     [](MemForm& m) { return m.form.Store.Count() == 2; }},
     {control_id::SpeedButton1, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40061, 0); }},
     {control_id::SpeedButton2, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.Timer1.Enabled(); }},
     {control_id::SpeedButton3, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.form.Playback.State() == PlayState::Paused; }},
@@ -139,7 +141,7 @@ TEST(EventRouter, PassesTheMouseButtonToTheListHandler) {
 }
 
 TEST(ControlIds, NamesAndNumbersMatch) {
-    EXPECT_EQ(control_id::kCount, 56);
+    EXPECT_EQ(control_id::kCount, 57);
     EXPECT_STREQ(control_id::Name(control_id::Form), "form1");
     EXPECT_STREQ(control_id::Name(control_id::ListBox1), "ListBox1");
     EXPECT_STREQ(control_id::Name(control_id::Label12), "Label12");

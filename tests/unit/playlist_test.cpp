@@ -56,8 +56,51 @@ TEST_F(PlaylistTest, SaveWritesExtendedM3uWithPathsRelativeToItsFolderAndTitlesW
               "#EXTINF:2,C:\\MUSIC\\B\\two.mp3\r\nb\\two.mp3\r\n");
     ASSERT_EQ(shell.dialogFilters.size(), 1u);
     EXPECT_EQ(shell.dialogFilters[0],
-              "M3U play list (*.m3u)|*.m3u|M3U8 play list, UTF-8 (*.m3u8)|*.m3u8|All files (*.*)|*.*");
+              "M3U play list (*.m3u)|*.m3u|M3U8 play list, UTF-8 (*.m3u8)|*.m3u8|PLS play list (*.pls)|*.pls|"
+              "All files (*.*)|*.*");
     EXPECT_TRUE(shell.errors.empty());
+}
+
+TEST_F(PlaylistTest, TheOptionsDialogOpensOnTheLastChoicesWithTheListsFolderAndWritesByWhatItGave) {
+    Search("c:\\music");
+    CheckBox10.SetChecked(true);
+    Search("d:\\other");
+    PlaylistChoices device;
+    device.paths = PathRule::Device;
+    device.folder = "C:\\Music\\";
+    device.prefix = "/sdcard/Music";
+    device.lineEnd = LineEnd::Lf;
+    OptionsDialog1.reply = device;
+    Save("c:\\lists\\phone.m3u");
+    ASSERT_EQ(OptionsDialog1.shown.size(), 1u);
+    EXPECT_EQ(OptionsDialog1.shown[0].folder, "") << "the list's files share no folder";
+    EXPECT_EQ(OptionsDialog1.kinds[0], PlaylistKind::M3u);
+    EXPECT_EQ(files.Content("c:\\lists\\phone.m3u"),
+              "#EXTM3U\n#EXTINF:1,C:\\MUSIC\\one.mp3\n/sdcard/Music/one.mp3\n#EXTINF:2,C:\\MUSIC\\B\\two.mp3\n"
+              "/sdcard/Music/b/two.mp3\n#EXTINF:3,D:\\OTHER\\three.mp3\nd:/other/three.mp3\n");
+    EXPECT_EQ(shell.messages,
+              Rows{"1 file lies outside C:\\Music\\: it was written with the path of this machine."});
+
+    OptionsDialog1.reply.reset();
+    ListBox1.SetItemIndex(2);
+    form.Button9Click();  // the entry outside the folder goes
+    Save("c:\\lists\\again.m3u8");
+    ASSERT_EQ(OptionsDialog1.shown.size(), 2u);
+    EXPECT_EQ(OptionsDialog1.shown[1], device) << "the last choices, their folder holding every file";
+    EXPECT_EQ(OptionsDialog1.kinds[1], PlaylistKind::M3u8);
+    EXPECT_EQ(shell.messages.size(), 1u) << "nothing outside the folder this time";
+
+    OptionsDialog1.answer = false;
+    Save("c:\\lists\\cancelled.m3u");
+    EXPECT_FALSE(files.Exists("c:\\lists\\cancelled.m3u"));
+    form.Button5Click();
+    const auto next = Restarted();
+    next->shell.saveAnswer = true;
+    next->shell.saveFileName = "c:\\lists\\next.m3u";
+    next->form.Button10Click();
+    ASSERT_EQ(next->OptionsDialog1.shown.size(), 1u);
+    EXPECT_EQ(next->OptionsDialog1.shown[0].prefix, "/sdcard/Music") << "kept in Tarvolin.ini";
+    EXPECT_EQ(next->OptionsDialog1.shown[0].lineEnd, LineEnd::Lf);
 }
 
 TEST_F(PlaylistTest, CancelledDialogsChangeNothing) {
@@ -98,9 +141,14 @@ TEST_F(PlaylistTest, WhatWasLeftOutIsCountedByReasonInOneBox) {
     Load("c:\\music\\list.m3u",
          "one.mp3\r\nmissing.mp3\r\ncover.jpg\r\nhttp://radio.example/stream.mp3\r\nc:\\music\\*.mp3\r\n");
     EXPECT_EQ(Paths(), Rows{"c:\\music\\one.mp3"});
-    EXPECT_EQ(shell.messages,
-              Rows{"4 entries of the play list were left out: 1 not found, 1 file that is not MP3, 1 network address, "
-                   "1 name the program cannot hold."});
+    ASSERT_EQ(shell.twoWays.size(), 1u) << "the box offers to look for what was not found";
+    EXPECT_EQ(shell.twoWays[0].message,
+              "4 entries of the play list were left out: 1 not found, 1 file that is not MP3, 1 network address, "
+              "1 name the program cannot hold.");
+    EXPECT_EQ(shell.twoWays[0].first, "Look for them\xE2\x80\xA6");
+    EXPECT_EQ(shell.twoWays[0].second, "Close");
+    EXPECT_TRUE(shell.offeredFolders.empty()) << "closed";
+    EXPECT_TRUE(shell.messages.empty());
 }
 
 TEST_F(PlaylistTest, AListLongerThanTheCapacityFillsItAndSaysHowManyDidNotFit) {

@@ -71,10 +71,15 @@ TEST_F(SettingsTest, AnUnwritableFileStillLetsExitSaveTheListAndClose) {
 }
 
 TEST(SettingsFile, ValuesComeBackAsWritten) {
+    PlaylistChoices forADevice;
+    forADevice.paths = PathRule::Device;
+    forADevice.folder = "d:\\music\\";
+    forADevice.prefix = "/storage/emulated/0/Music/";
+    forADevice.lineEnd = LineEnd::Lf;
     const ProgramSettings cases[] = {
-        {true, "c:\\lists\\", WindowOrigin{-1200, 15}},
-        {false, "", std::nullopt},
-        {false, "\\\\server\\share\\caf\xc3\xa9\\", WindowOrigin{0, 0}},
+        {true, "c:\\lists\\", WindowOrigin{-1200, 15}, forADevice},
+        {false, "", std::nullopt, PlaylistChoices()},
+        {false, "\\\\server\\share\\caf\xc3\xa9\\", WindowOrigin{0, 0}, PlaylistChoices()},
     };
     for (const ProgramSettings& written : cases) {
         MemProfile profile;
@@ -82,6 +87,7 @@ TEST(SettingsFile, ValuesComeBackAsWritten) {
         const ProgramSettings read = ReadSettings(profile, kIni);
         EXPECT_EQ(read.exactTimes, written.exactTimes);
         EXPECT_EQ(read.playlistFolder, written.playlistFolder);
+        EXPECT_EQ(read.playlistChoices, written.playlistChoices);
         ASSERT_EQ(read.origin.has_value(), written.origin.has_value());
         if (read.origin) {
             EXPECT_EQ(read.origin->left, written.origin->left);

@@ -1,5 +1,8 @@
 #include "ui/win32/dpi.h"
 
+#include "platform/win32/wide_text.h"
+#include "ui/layout.h"
+
 namespace {
 
 using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
@@ -23,4 +26,10 @@ int WindowDpi(HWND hwnd) {
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     return dpi;
+}
+
+HFONT CreateDesignFont(const char* name, int dpi) {
+    return CreateFontW(Scaled(kForm.fontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       Wide(name).c_str());
 }

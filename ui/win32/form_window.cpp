@@ -72,6 +72,7 @@ HWND FormWindow::Create(HINSTANCE instance) {
                             frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (!hwnd_) return nullptr;
     shell_.SetOwner(hwnd_);
+    optionsDialog_.SetOwner(hwnd_);
     dpi_ = WindowDpi(hwnd_);
     if (dpi_ != kDesignDpi) FitClient();
     CreateFonts();
@@ -84,16 +85,10 @@ HWND FormWindow::Create(HINSTANCE instance) {
     return hwnd_;
 }
 
-HFONT FormWindow::CreateFormFont(const char* name) const {
-    return CreateFontW(Scaled(kForm.fontHeight, dpi_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                       Wide(name).c_str());
-}
-
 // The design's font and the names font at the window's DPI.
 void FormWindow::CreateFonts() {
-    font_ = CreateFormFont(kForm.fontName);
-    namesFont_ = CreateFormFont(kForm.namesFontName);
+    font_ = CreateDesignFont(kForm.fontName, dpi_);
+    namesFont_ = CreateDesignFont(kForm.namesFontName, dpi_);
     fitHost_.Place(hwnd_, font_, dpi_);
 }
 
@@ -153,6 +148,7 @@ void FormWindow::WireForm() {
     form_.DirectoryOutline1 = As<DirectoryTree>(control_id::DirectoryOutline1);
     form_.TrackBar1 = As<TrackBar>(control_id::TrackBar1);
     form_.Timer1 = As<Timer>(control_id::Timer1);
+    form_.OptionsDialog1 = &optionsDialog_;
     for (const auto& field : kPlainFields) form_.*field.first = As<Control>(field.second);
     for (const auto& field : kCheckBoxFields) form_.*field.first = As<CheckBox>(field.second);
     form_.FitHost = &fitHost_;

@@ -12,6 +12,7 @@
 #include "ui/layout.h"
 #include "ui/win32/child_control.h"
 #include "ui/win32/fit_window.h"
+#include "ui/win32/playlist_options_dialog.h"
 
 // The main window form1: builds its controls from the layout table, wires
 // them to Tform1, and passes every notification to the control it concerns.
@@ -35,8 +36,6 @@ private:
     static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls(HINSTANCE instance);
-    // The font of the design at dpi_.
-    HFONT CreateFormFont(const char* name) const;
     void CreateFonts();
     HFONT FontOf(const ControlRow& layoutRow) const;
     // Sizes the window so that its client area is the design's at dpi_.
@@ -60,6 +59,7 @@ private:
     Tform1& form_;
     EventSink& events_;
     Win32Shell& shell_;
+    Win32PlaylistOptionsDialog optionsDialog_;
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
     HFONT namesFont_ = nullptr;  // of the controls that show file names
