@@ -31,7 +31,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InputSource source(data, size);
-    const Mp3Info info = ReadMp3Info(source);
+    const AudioInfo info = ReadMp3Info(source);
     FUZZ_CHECK(std::isfinite(info.Seconds) && info.Seconds >= 0);
     FUZZ_CHECK(info.HasDuration || info.Seconds == 0);
     FUZZ_CHECK(IsValidUtf8(info.Title) && IsValidUtf8(info.Artist));

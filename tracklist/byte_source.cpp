@@ -16,6 +16,14 @@ uint32_t BigEndian(const uint8_t* bytes, size_t count) {
     return value;
 }
 
+uint64_t BigEndian64(const uint8_t* bytes) { return uint64_t{BigEndian(bytes, 4)} << 32 | BigEndian(bytes + 4, 4); }
+
+uint32_t LittleEndian16(const uint8_t* bytes) { return bytes[0] | (uint32_t{bytes[1]} << 8); }
+
+uint64_t LittleEndian64(const uint8_t* bytes) {
+    return LittleEndian32(bytes) | uint64_t{LittleEndian32(bytes + 4)} << 32;
+}
+
 uint32_t LittleEndian32(const uint8_t* bytes) {
     return bytes[0] | (uint32_t{bytes[1]} << 8) | (uint32_t{bytes[2]} << 16) | (uint32_t{bytes[3]} << 24);
 }

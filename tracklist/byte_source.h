@@ -10,5 +10,8 @@ std::vector<uint8_t> ReadClamped(ByteSource& source, uint64_t offset, size_t n);
 
 // Big-endian and little-endian numbers, and the ID3v2 "synchsafe" form (seven bits a byte).
 uint32_t BigEndian(const uint8_t* bytes, size_t count);
+uint64_t BigEndian64(const uint8_t* bytes);
+uint32_t LittleEndian16(const uint8_t* bytes);
 uint32_t LittleEndian32(const uint8_t* bytes);
+uint64_t LittleEndian64(const uint8_t* bytes);
 uint32_t Synchsafe32(const uint8_t* bytes);

@@ -9,7 +9,7 @@ namespace {
 const char* const kNames[] = {TARVOLIN_CONTROLS(TARVOLIN_NAME)};
 #undef TARVOLIN_NAME
 
-static_assert(sizeof kNames / sizeof kNames[0] == 53, "the window holds 53 controls");
+static_assert(sizeof kNames / sizeof kNames[0] == 54, "the window holds 54 controls");
 
 }  // namespace
 

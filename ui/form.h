@@ -87,6 +87,7 @@ public:
     CheckBox* CheckBox9 = nullptr;
     CheckBox* CheckBox10 = nullptr;
     CheckBox* CheckBox11 = nullptr;  // "Exact times"
+    CheckBox* CheckBox12 = nullptr;  // "All audio"
 
     // Event handlers.
     void FormCreate();

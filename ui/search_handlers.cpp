@@ -52,7 +52,8 @@ void Tform1::ShowFoundEntries(const std::string& leftOut) {
 }
 
 SearchOptions Tform1::OptionsFor(const std::string& path, bool addMp3) const {
-    return {path, Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), addMp3, CheckBox11->Checked()};
+    return {path, Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), addMp3, CheckBox11->Checked(),
+            CheckBox12->Checked()};
 }
 
 void Tform1::Button1Click() {
@@ -65,7 +66,7 @@ void Tform1::Button1Click() {
 }
 
 void Tform1::OpenPaths(const std::vector<std::string>& paths, OpenedFrom from) {
-    const OpenedPlan plan = PlanOpened(files, paths);
+    const OpenedPlan plan = PlanOpened(files, paths, CheckBox12->Checked());
     if (!plan.steps.empty()) ListBox1->Clear();  // its rows go before the list changes
     ShownProgress progress(*this);
     const OpenedOutcome outcome =

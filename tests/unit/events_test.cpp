@@ -139,7 +139,7 @@ TEST(EventRouter, PassesTheMouseButtonToTheListHandler) {
 }
 
 TEST(ControlIds, NamesAndNumbersMatch) {
-    EXPECT_EQ(control_id::kCount, 53);
+    EXPECT_EQ(control_id::kCount, 54);
     EXPECT_STREQ(control_id::Name(control_id::Form), "form1");
     EXPECT_STREQ(control_id::Name(control_id::ListBox1), "ListBox1");
     EXPECT_STREQ(control_id::Name(control_id::Label12), "Label12");
