@@ -27,8 +27,8 @@ struct Page {
 
 // The page whose header is at bytes[at], when all of its header fits; its body may run past the bytes.
 bool ParsePage(const std::vector<uint8_t>& bytes, size_t at, Page& page) {
-    if (bytes.size() - at < kPageHeaderSize || std::memcmp(bytes.data() + at, "OggS", 4) != 0 || bytes[at + 4] != 0)
-        return false;
+    if (at > bytes.size() || bytes.size() - at < kPageHeaderSize) return false;
+    if (std::memcmp(bytes.data() + at, "OggS", 4) != 0 || bytes[at + 4] != 0) return false;
     page.granule = LittleEndian64(bytes.data() + at + 6);
     page.serial = LittleEndian32(bytes.data() + at + 14);
     page.segments = bytes[at + 26];
