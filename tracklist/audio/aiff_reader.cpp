@@ -42,8 +42,9 @@ AudioInfo ReadAiffInfo(ByteSource& source) {
     });
     info.Title = texts.Title;
     info.Artist = texts.Artist;
-    if (!(rate > 0) || !std::isfinite(rate)) return info;
+    const double seconds = static_cast<double>(frames) / rate;
+    if (!(rate > 0) || !std::isfinite(seconds)) return info;
     info.HasDuration = true;
-    info.Seconds = static_cast<double>(frames) / rate;
+    info.Seconds = seconds;
     return info;
 }
