@@ -1,5 +1,8 @@
 #include "tracklist/byte_source.h"
 
+#include <algorithm>
+#include <cstring>
+
 std::vector<uint8_t> ReadClamped(ByteSource& source, uint64_t offset, size_t n) {
     const uint64_t size = source.Size();
     if (offset >= size) return {};
@@ -8,6 +11,13 @@ std::vector<uint8_t> ReadClamped(ByteSource& source, uint64_t offset, size_t n) 
     const size_t got = source.ReadAt(offset, bytes.data(), bytes.size());
     if (got < bytes.size()) bytes.resize(got);
     return bytes;
+}
+
+size_t HeldBytes::ReadAt(uint64_t offset, void* out, size_t n) {
+    if (offset >= bytes_.size()) return 0;
+    const size_t got = std::min<uint64_t>(n, bytes_.size() - offset);
+    std::memcpy(out, bytes_.data() + offset, got);
+    return got;
 }
 
 uint32_t BigEndian(const uint8_t* bytes, size_t count) {

@@ -86,7 +86,7 @@ OpenedOutcome TakeOpened(TrackStore& store, FileSystem& files, const CodePage& c
             FoundItem item;
             if (!files.Lookup(opened.path, item)) continue;
             store.StartList(add);
-            TakeFoundMp3(store, files, optionsFor("", true), DirectoryOf(opened.path), item, fileSteps);
+            TakeFoundFile(store, files, optionsFor("", true), DirectoryOf(opened.path), item, fileSteps);
             add = true;
         } else {
             std::string message;

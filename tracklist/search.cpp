@@ -82,7 +82,7 @@ std::string ReasonText(const Reason& r) {
 
 }  // namespace
 
-void TakeFoundMp3(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
+void TakeFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
                   const FoundItem& item, SearchOutcome& outcome) {
     TakeListedFile(store, files, options, dir, HoldsControlCharacter(dir), item, outcome);
 }

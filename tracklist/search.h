@@ -53,7 +53,7 @@ bool AddFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& opt
 // takes each file it finds: added by AddFoundFile, or counted in outcome when
 // its name has no UTF-8 form, its path holds a control character or is too
 // long, or the list is full.
-void TakeFoundMp3(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
+void TakeFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
                   const FoundItem& item, SearchOutcome& outcome);
 
 // The directory search: a breadth-first walk from options.path that collects

@@ -10,6 +10,7 @@ namespace {
 
 constexpr uint64_t kMostTextBytes = 4096;
 constexpr size_t kChunkHeaderSize = 8;
+constexpr uint64_t kMostId3Bytes = 64 * 1024;
 
 }  // namespace
 
@@ -30,8 +31,10 @@ std::string IffChunkText(ByteSource& source, const IffChunk& chunk) {
 }
 
 void ReadId3Chunk(ByteSource& source, const IffChunk& chunk, TagTexts& texts) {
-    const std::vector<uint8_t> bytes = ReadClamped(source, chunk.body, kId3v2HeaderSize);
+    // Read in one, as far as its title and artist lie in all but the rarest tags.
+    HeldBytes tag(ReadClamped(source, chunk.body, std::min(chunk.size, kMostId3Bytes)));
+    const std::vector<uint8_t> bytes = ReadClamped(tag, 0, kId3v2HeaderSize);
     Id3v2Header header;
     if (bytes.size() < kId3v2HeaderSize || !ParseId3v2Header(bytes.data(), header)) return;
-    ReadId3v2Texts(source, chunk.body, header, texts);
+    ReadId3v2Texts(tag, 0, header, texts);
 }

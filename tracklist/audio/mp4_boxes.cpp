@@ -9,7 +9,6 @@ constexpr size_t kLargeHeaderSize = 16;
 
 }  // namespace
 
-// The box whose header is at `at`, inside a parent that ends at `end`.
 bool ReadMp4BoxAt(ByteSource& source, uint64_t at, uint64_t end, Mp4Box& box) {
     if (at >= end || end - at < kHeaderSize) return false;
     const std::vector<uint8_t> header = ReadClamped(source, at, kLargeHeaderSize);
@@ -25,6 +24,7 @@ bool ReadMp4BoxAt(ByteSource& source, uint64_t at, uint64_t end, Mp4Box& box) {
         size = end - at;
     }
     if (size < headerSize || headerSize > end - at) return false;
+    box.start = at;
     box.body = at + headerSize;
     box.end = size > end - at ? end : at + size;
     return true;

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr uint32_t kMostEdits = 64;
+constexpr uint64_t kMostHeldMoov = 1024 * 1024;  // a `moov` up to this size is read whole, in one read
 constexpr size_t kMostTextBytes = 4096;
 constexpr size_t kFullBoxHeader = 4;   // version and flags
 constexpr size_t kDataHeader = 8;      // a `data` box's type and locale
@@ -113,17 +114,30 @@ TagTexts ReadItemList(ByteSource& source, const Mp4Box& moov) {
     return {ItemText(source, ilst, "\xA9nam"), ItemText(source, ilst, "\xA9" "ART")};
 }
 
-}  // namespace
-
-AudioInfo ReadMp4Info(ByteSource& source) {
+// The length and tags that `moov` holds.
+AudioInfo ReadMoov(ByteSource& source, const Mp4Box& moov) {
     AudioInfo info;
-    Mp4Box moov, mvhd;
-    if (!FindMp4Box(source, 0, source.Size(), "moov", moov)) return info;
     const TagTexts texts = ReadItemList(source, moov);
     info.Title = texts.Title;
     info.Artist = texts.Artist;
+    Mp4Box mvhd;
     Clock movie;
     if (FindMp4Child(source, moov, "mvhd", mvhd)) movie = ReadClock(source, mvhd);
     info.HasDuration = SoundTrackSeconds(source, moov, movie, info.Seconds);
     return info;
+}
+
+}  // namespace
+
+AudioInfo ReadMp4Info(ByteSource& source) {
+    Mp4Box moov;
+    if (!FindMp4Box(source, 0, source.Size(), "moov", moov)) return AudioInfo{};
+    const uint64_t size = moov.end - moov.start;
+    if (size > kMostHeldMoov) return ReadMoov(source, moov);
+    HeldBytes held(ReadClamped(source, moov.start, static_cast<size_t>(size)));
+    Mp4Box inHeld = moov;
+    inHeld.start = 0;
+    inHeld.body = moov.body - moov.start;
+    inHeld.end = held.Size();
+    return ReadMoov(held, inHeld);
 }
