@@ -70,7 +70,7 @@ inline std::string PlatformUtf8(const wchar_t* wide) {
 
 // The floor's reading of a file: opened by its UTF-8 path and its first 4 KB
 // read (and with andTail its last 64 KB); false when it cannot be opened.
-inline bool ReadHead(const std::string& path, bool andTail = false) {
+inline bool ReadHeadAndTail(const std::string& path, bool andTail) {
     HANDLE h = CreateFileW(PlatformWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     char head[4096];
@@ -87,6 +87,8 @@ inline bool ReadHead(const std::string& path, bool andTail = false) {
     CloseHandle(h);
     return true;
 }
+
+inline bool ReadHead(const std::string& path) { return ReadHeadAndTail(path, false); }
 
 // The baseline refill: every row, made wide by the platform, by LB_ADDSTRING
 // in its W form between WM_SETREDRAW off and on.

@@ -89,7 +89,7 @@ double Floor(const std::string& root, HWND plain, Mode mode, int& rows) {
     bench::BareWalk(
         root,
         [&](const std::string& dir, const std::string& name) {
-            if (mode != Mode::Estimates) bench::ReadHead(dir + name, IsOggName(name));
+            if (mode != Mode::Estimates) bench::ReadHeadAndTail(dir + name, IsOggName(name));
             found.push_back(dir + name + " [00:01]");
         },
         mode == Mode::Audio);

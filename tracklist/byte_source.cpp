@@ -14,8 +14,8 @@ std::vector<uint8_t> ReadClamped(ByteSource& source, uint64_t offset, size_t n) 
 }
 
 size_t HeldBytes::ReadAt(uint64_t offset, void* out, size_t n) {
-    if (offset >= bytes_.size()) return 0;
-    const size_t got = std::min<uint64_t>(n, bytes_.size() - offset);
+    if (offset >= bytes_.size() || n == 0) return 0;
+    const size_t got = static_cast<size_t>(std::min<uint64_t>(n, bytes_.size() - offset));
     std::memcpy(out, bytes_.data() + offset, got);
     return got;
 }
