@@ -79,7 +79,7 @@ OpenedOutcome TakeOpened(TrackStore& store, FileSystem& files, const CodePage& c
             if (!outcome.folders) outcome.folders = SearchOutcome();
             outcome.folders->DirHead += searched.DirHead;
             outcome.folders->stopped = searched.stopped;
-            tell(LeftOutMessage(searched));
+            tell(LeftOutMessage(searched, options.allAudio));
             add = true;
             if (searched.stopped) break;
         } else if (opened.kind == OpenedKind::AudioFile) {
@@ -94,6 +94,6 @@ OpenedOutcome TakeOpened(TrackStore& store, FileSystem& files, const CodePage& c
             tell(message);
         }
     }
-    tell(LeftOutMessage(fileSteps));
+    tell(LeftOutMessage(fileSteps, options.allAudio));
     return outcome;
 }

@@ -124,10 +124,11 @@ std::string DirsSearchedText(const SearchOutcome& outcome) {
     return std::to_string(outcome.DirHead) + (outcome.stopped ? " (stopped)" : "");
 }
 
-std::string LeftOutMessage(const SearchOutcome& outcome) {
+std::string LeftOutMessage(const SearchOutcome& outcome, bool allAudio) {
     std::string text;
     if (outcome.filesLeftOut > 0)
-        text += "The list is full: " + std::to_string(outcome.filesLeftOut) + " MP3 files were left out. ";
+        text += "The list is full: " + std::to_string(outcome.filesLeftOut) + (allAudio ? " audio" : " MP3") +
+                " files were left out. ";
     if (outcome.dirsLeftOut > 0)
         text += "Too many directories: " + std::to_string(outcome.dirsLeftOut) + " directories were not searched. ";
     if (!text.empty()) text += "The list shows what fitted.";

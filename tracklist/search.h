@@ -74,5 +74,6 @@ std::string DirsSearchedText(const SearchOutcome& outcome);
 std::string UntimedMessage(int untimed);
 
 // The information box's text about what was left out and what could not be
-// timed; empty when nothing was.
-std::string LeftOutMessage(const SearchOutcome& outcome);
+// timed; empty when nothing was. The files the list had no room for are named
+// audio files with All audio, MP3 files without.
+std::string LeftOutMessage(const SearchOutcome& outcome, bool allAudio = false);

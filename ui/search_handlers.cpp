@@ -59,10 +59,10 @@ SearchOptions Tform1::OptionsFor(const std::string& path, bool addMp3) const {
 void Tform1::Button1Click() {
     ListBox1->Clear();
     ShownProgress progress(*this);
-    const SearchOutcome outcome =
-        SearchMp3Files(Store, files, OptionsFor(Edit1->Text(), CheckBox10->Checked()), &progress);
+    const SearchOptions options = OptionsFor(Edit1->Text(), CheckBox10->Checked());
+    const SearchOutcome outcome = SearchMp3Files(Store, files, options, &progress);
     Label4->SetText(DirsSearchedText(outcome));
-    ShowFoundEntries(LeftOutMessage(outcome));
+    ShowFoundEntries(LeftOutMessage(outcome, options.allAudio));
 }
 
 void Tform1::OpenPaths(const std::vector<std::string>& paths, OpenedFrom from) {

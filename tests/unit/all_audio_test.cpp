@@ -8,6 +8,7 @@
 #include "tests/support/audio_builders.h"
 #include "tests/support/mem_form.h"
 #include "tests/support/mp3_bytes.h"
+#include "tracklist/search.h"
 
 using namespace audiobytes;
 
@@ -126,4 +127,20 @@ TEST_F(AllAudioTest, TheListComesBackAfterARestartWithTheReadersTimes) {
     EXPECT_TRUE(next->CheckBox12.Checked());
     EXPECT_EQ(next->ListBox1.Rows(), searched);
     EXPECT_EQ(next->Label1.Text(), "4 [00:01:09]");
+}
+
+TEST(AllAudioMessages, TheFilesThatCouldNotBeTimedInTheSingularForOne) {
+    const std::pair<int, const char*> cases[] = {
+        {0, ""},
+        {1, "1 file could not be timed: it is listed with 00:00."},
+        {3, "3 files could not be timed: they are listed with 00:00."},
+    };
+    for (const auto& [untimed, text] : cases) EXPECT_EQ(UntimedMessage(untimed), text) << untimed;
+    SearchOutcome outcome;
+    outcome.controlNames = 1;
+    outcome.untimed = 2;
+    outcome.filesLeftOut = 4;
+    EXPECT_EQ(LeftOutMessage(outcome, true), "The list is full: 4 audio files were left out. The list shows what "
+                                             "fitted. 1 file was left out: its name holds control characters. "
+                                             "2 files could not be timed: they are listed with 00:00.");
 }
