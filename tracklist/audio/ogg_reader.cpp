@@ -102,16 +102,17 @@ StreamClock ReadStreamHeaders(const HeaderPackets& headers, TagTexts& texts) {
     return clock;
 }
 
-// The granule position of the last page of the stream in the last kTailBytes; kNoGranule without one.
+// The granule position of the last page of the stream in the last kTailBytes,
+// looked for from the end back; kNoGranule without one.
 uint64_t LastGranule(ByteSource& source, uint32_t serial) {
     const uint64_t size = source.Size();
     const uint64_t tailStart = size - std::min(kTailBytes, size);
     const std::vector<uint8_t> tail = ReadClamped(source, tailStart, static_cast<size_t>(size - tailStart));
-    uint64_t granule = kNoGranule;
     Page page;
-    for (size_t at = 0; at < tail.size(); ++at)
-        if (ParsePage(tail, at, page) && page.serial == serial && page.granule != kNoGranule) granule = page.granule;
-    return granule;
+    for (size_t at = tail.size(); at-- > 0;)
+        if (tail[at] == 'O' && ParsePage(tail, at, page) && page.serial == serial && page.granule != kNoGranule)
+            return page.granule;
+    return kNoGranule;
 }
 
 }  // namespace
