@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/text_path.h"
+#include "tracklist/audio/audio_file.h"
 #include "ui/events.h"
 
 namespace bench {
@@ -67,17 +68,27 @@ inline std::string PlatformUtf8(const wchar_t* wide) {
     return utf8;
 }
 
-// The floor's reading of an MP3 file: opened by its UTF-8 path and its first
-// 4 KB read; false when it cannot be opened.
-inline bool ReadHead(const std::string& path) {
+// The floor's reading of a file: opened by its UTF-8 path and its first 4 KB
+// read (and with andTail its last 64 KB); false when it cannot be opened.
+inline bool ReadHeadAndTail(const std::string& path, bool andTail) {
     HANDLE h = CreateFileW(PlatformWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     char head[4096];
     DWORD got = 0;
     ReadFile(h, head, sizeof head, &got, nullptr);
+    if (andTail) {  // the last 64 KB, as the end of an Ogg file is read for its length
+        static char tail[64 * 1024];
+        LARGE_INTEGER size = {}, at = {};
+        GetFileSizeEx(h, &size);
+        at.QuadPart = size.QuadPart > static_cast<LONGLONG>(sizeof tail) ? size.QuadPart - sizeof tail : 0;
+        SetFilePointerEx(h, at, nullptr, FILE_BEGIN);
+        ReadFile(h, tail, sizeof tail, &got, nullptr);
+    }
     CloseHandle(h);
     return true;
 }
+
+inline bool ReadHead(const std::string& path) { return ReadHeadAndTail(path, false); }
 
 // The baseline refill: every row, made wide by the platform, by LB_ADDSTRING
 // in its W form between WM_SETREDRAW off and on.
@@ -114,9 +125,10 @@ inline HWND PlainListBoxLike(HWND list, int left, int top) {
 }
 
 // The bare walk of a tree: FindFirstFileW / FindNextFileW breadth first from
-// the root; found(directory, name), in UTF-8, for every file whose name ends in "mp3".
+// the root; found(directory, name), in UTF-8, for every file whose name ends in
+// "mp3" (with allAudio, for every audio file).
 template <class Found>
-void BareWalk(const std::string& root, Found found) {
+void BareWalk(const std::string& root, Found found, bool allAudio = false) {
     std::deque<std::string> queue{root + "\\"};
     while (!queue.empty()) {
         const std::string dir = queue.front();
@@ -128,7 +140,7 @@ void BareWalk(const std::string& root, Found found) {
             const std::string name = PlatformUtf8(data.cFileName);
             if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                 if (name != "." && name != "..") queue.push_back(dir + name + "\\");
-            } else if (EndsWithNoCase(name, "mp3")) {
+            } else if (EndsWithNoCase(name, "mp3") || (allAudio && IsAudioName(name))) {
                 found(dir, name);
             }
         } while (FindNextFileW(h, &data));

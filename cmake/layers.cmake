@@ -3,7 +3,8 @@
 # A layer's include root in the build tree holds a link to its own folder only,
 # and a library sees its own root and those of the layers it links. An include
 # that points up names a file no root holds, and the build fails.
-# The Windows build adds each layer's win32/ folder to the layer.
+# A layer takes the sources of its subfolders too; a win32/ folder, at any
+# depth, belongs to the Windows build alone.
 
 function(tarvolin_include_root name)  # tarvolin_include_root(NAME FOLDER...): a root linking to FOLDERs
     set(root ${CMAKE_BINARY_DIR}/include/${name})
@@ -15,10 +16,9 @@ function(tarvolin_include_root name)  # tarvolin_include_root(NAME FOLDER...): a
 endfunction()
 
 function(tarvolin_layer layer)  # tarvolin_layer(LAYER [BELOW]): the library of one folder
-    file(GLOB sources CONFIGURE_DEPENDS ${layer}/*.cpp)
-    if(WIN32)
-        file(GLOB win32_sources CONFIGURE_DEPENDS ${layer}/win32/*.cpp)
-        list(APPEND sources ${win32_sources})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${layer}/*.cpp)
+    if(NOT WIN32)
+        list(FILTER sources EXCLUDE REGEX "(^|/)win32/")
     endif()
     add_library(tarvolin_${layer} STATIC ${sources})
     tarvolin_include_root(${layer} ${layer})

@@ -1,5 +1,8 @@
 #include "tracklist/byte_source.h"
 
+#include <algorithm>
+#include <cstring>
+
 std::vector<uint8_t> ReadClamped(ByteSource& source, uint64_t offset, size_t n) {
     const uint64_t size = source.Size();
     if (offset >= size) return {};
@@ -10,10 +13,25 @@ std::vector<uint8_t> ReadClamped(ByteSource& source, uint64_t offset, size_t n) 
     return bytes;
 }
 
+size_t HeldBytes::ReadAt(uint64_t offset, void* out, size_t n) {
+    if (offset >= bytes_.size() || n == 0) return 0;
+    const size_t got = static_cast<size_t>(std::min<uint64_t>(n, bytes_.size() - offset));
+    std::memcpy(out, bytes_.data() + offset, got);
+    return got;
+}
+
 uint32_t BigEndian(const uint8_t* bytes, size_t count) {
     uint32_t value = 0;
     for (size_t i = 0; i < count; ++i) value = (value << 8) | bytes[i];
     return value;
+}
+
+uint64_t BigEndian64(const uint8_t* bytes) { return uint64_t{BigEndian(bytes, 4)} << 32 | BigEndian(bytes + 4, 4); }
+
+uint32_t LittleEndian16(const uint8_t* bytes) { return bytes[0] | (uint32_t{bytes[1]} << 8); }
+
+uint64_t LittleEndian64(const uint8_t* bytes) {
+    return LittleEndian32(bytes) | uint64_t{LittleEndian32(bytes + 4)} << 32;
 }
 
 uint32_t LittleEndian32(const uint8_t* bytes) {

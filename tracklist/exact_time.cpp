@@ -2,8 +2,18 @@
 
 #include <cmath>
 
+#include "tracklist/audio/audio_file.h"
+#include "tracklist/text.h"
+
+namespace {
+
+constexpr double kMostSeconds = 1e15;  // far beyond any file's; keeps the conversion defined
+
+}  // namespace
+
 uint64_t RoundedSeconds(double seconds) {
     if (!(seconds > 0)) return 0;
+    seconds = std::fmin(seconds, kMostSeconds);
     const double whole = std::floor(seconds);
     const double part = seconds - whole;
     const uint64_t n = static_cast<uint64_t>(whole);
@@ -11,12 +21,17 @@ uint64_t RoundedSeconds(double seconds) {
     return n;
 }
 
-Mp3Info ReadFileInfo(FileSystem& files, const std::string& path) {
+bool TimedByReader(const std::string& path, bool exactTimes) { return exactTimes || !IsMp3Name(path); }
+
+AudioInfo ReadFileInfo(FileSystem& files, const std::string& path) {
     const std::unique_ptr<ByteSource> source = files.OpenSource(path);
-    if (!source) return Mp3Info{};
-    return ReadMp3Info(*source);
+    if (!source) return AudioInfo{};
+    return ReadAudioInfo(*source, path);
 }
 
-uint64_t ExactSeconds(const Mp3Info& info, uint64_t estimate) {
-    return info.HasDuration ? RoundedSeconds(info.Seconds) : estimate;
+uint64_t ShownSeconds(const AudioInfo& info, const std::string& path, uint64_t estimate) {
+    if (info.HasDuration) return RoundedSeconds(info.Seconds);
+    return IsMp3Name(path) ? estimate : 0;
 }
+
+bool Untimed(const AudioInfo& info, const std::string& path) { return !info.HasDuration && !IsMp3Name(path); }

@@ -17,7 +17,7 @@ FitLengths TimeEntries(const TrackStore& store, FileSystem& files, FitProgress* 
             lengths.stopped = true;
             return lengths;
         }
-        const Mp3Info info = ReadFileInfo(files, store.Path(i));
+        const AudioInfo info = ReadFileInfo(files, store.Path(i));
         if (info.HasDuration && info.Seconds >= 0 && info.Seconds < 4e6)
             lengths.items.push_back({i, static_cast<uint32_t>(std::llround(info.Seconds * 1000))});
         else

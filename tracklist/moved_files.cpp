@@ -35,7 +35,8 @@ bool IsSelfOrParent(const std::string& name) { return name == "." || name == "..
 
 int64_t SecondsOf(FileSystem& files, const SearchOptions& options, const std::string& path, uint64_t size) {
     const uint64_t estimate = EstimateRounded(size, options.rateText);
-    return static_cast<int64_t>(options.exactTimes ? ExactSeconds(ReadFileInfo(files, path), estimate) : estimate);
+    if (!TimedByReader(path, options.exactTimes)) return static_cast<int64_t>(estimate);
+    return static_cast<int64_t>(ShownSeconds(ReadFileInfo(files, path), path, estimate));
 }
 
 }  // namespace
@@ -104,8 +105,9 @@ int AddMovedFiles(TrackStore& store, FileSystem& files, const SearchOptions& opt
                   const std::vector<MovedFile>& found) {
     const int32_t before = store.Count();
     std::vector<int32_t> places;
+    int untimed = 0;  // as the load that missed them counted its own
     for (const MovedFile& file : found) {
-        if (!AddFoundFile(store, files, options, file.dir, file.item)) break;
+        if (!AddFoundFile(store, files, options, file.dir, file.item, untimed)) break;
         store.Unmark(store.Count() - 1);
         places.push_back(file.place);
     }

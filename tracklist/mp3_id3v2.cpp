@@ -13,6 +13,7 @@ constexpr uint8_t kV22Compressed = 0x40;
 constexpr uint32_t kMostUnsyncBody = 64 * 1024;  // of a tag unsynchronised as a whole
 constexpr uint32_t kMostTextBody = 4096;          // of one title or artist frame
 constexpr int kMostFrames = 512;
+constexpr int kMostLeadingTags = 16;
 
 // The tag's body, read where it lies, or decoded in memory when the whole tag is unsynchronised.
 class TagBody {
@@ -139,4 +140,21 @@ void ReadId3v2Texts(ByteSource& source, uint64_t offset, const Id3v2Header& head
         if (field) TakeText(*field, body.Bytes(at, std::min(size, kMostTextBody)), major, frameHeader.data(), tagUnsync);
         at += size;
     }
+}
+
+LeadingTags ReadLeadingTags(ByteSource& source) {
+    LeadingTags tags;
+    const uint64_t size = source.Size();
+    for (int n = 0; n < kMostLeadingTags; ++n) {
+        const std::vector<uint8_t> bytes = ReadClamped(source, tags.End, kId3v2HeaderSize);
+        Id3v2Header header;
+        if (bytes.size() < kId3v2HeaderSize || !ParseId3v2Header(bytes.data(), header)) break;
+        ReadId3v2Texts(source, tags.End, header, tags.Texts);
+        if (header.TotalSize > size - tags.End) {
+            tags.RunsPastEnd = true;
+            break;
+        }
+        tags.End += header.TotalSize;
+    }
+    return tags;
 }

@@ -26,3 +26,11 @@ struct TagTexts {
 // bodies only, so a picture in the tag is skipped without being read; a tag
 // unsynchronised as a whole (versions 2 and 3) is read up to a bound.
 void ReadId3v2Texts(ByteSource& source, uint64_t offset, const Id3v2Header& header, TagTexts& texts);
+
+// The ID3v2 tags at the start of a file, back to back, and their title and artist.
+struct LeadingTags {
+    uint64_t End = 0;          // where what they tag starts
+    bool RunsPastEnd = false;  // a tag claims more bytes than the file holds
+    TagTexts Texts;
+};
+LeadingTags ReadLeadingTags(ByteSource& source);

@@ -10,32 +10,6 @@
 
 namespace {
 
-constexpr int kMostLeadingTags = 16;
-
-struct LeadingTags {
-    uint64_t End = 0;         // where the audio starts
-    bool RunsPastEnd = false; // a tag claims more bytes than the file holds
-    TagTexts Texts;
-};
-
-// The ID3v2 tags at the start of the file, back to back.
-LeadingTags ReadLeadingTags(ByteSource& source) {
-    LeadingTags tags;
-    const uint64_t size = source.Size();
-    for (int n = 0; n < kMostLeadingTags; ++n) {
-        const std::vector<uint8_t> bytes = ReadClamped(source, tags.End, kId3v2HeaderSize);
-        Id3v2Header header;
-        if (bytes.size() < kId3v2HeaderSize || !ParseId3v2Header(bytes.data(), header)) break;
-        ReadId3v2Texts(source, tags.End, header, tags.Texts);
-        if (header.TotalSize > size - tags.End) {
-            tags.RunsPastEnd = true;
-            break;
-        }
-        tags.End += header.TotalSize;
-    }
-    return tags;
-}
-
 // Playing time from the frame count of a Xing/Info or VBRI header, without
 // the encoder's delay and padding; false for a count the audio cannot hold.
 bool SecondsFromFrameCount(const FrameHeader& header, const VbrHeader& vbr, uint64_t audioBytes,
@@ -47,6 +21,25 @@ bool SecondsFromFrameCount(const FrameHeader& header, const VbrHeader& vbr, uint
     return true;
 }
 
+// The mean bit rate of the frames of the stream that follow one another from
+// `start` within the scan window: the rate a stream without a frame count is
+// timed at, which for a stream of variable rate the first frame alone misses.
+double MeanBitrate(ByteSource& source, const FrameHeader& first, uint64_t start, uint64_t audioEnd) {
+    const std::vector<uint8_t> window =
+        ReadClamped(source, start, static_cast<size_t>(std::min(kFrameScanWindow, audioEnd - start)));
+    double sum = 0;
+    uint64_t frames = 0;
+    for (size_t at = 0; window.size() - at >= kFrameHeaderSize;) {
+        FrameHeader header;
+        if (!ParseFrameHeader(window.data() + at, header) || !SameStream(first, header)) break;
+        sum += header.Bitrate;
+        ++frames;
+        at += FrameLength(header);
+        if (at > window.size()) break;
+    }
+    return frames == 0 ? first.Bitrate : sum / static_cast<double>(frames);
+}
+
 // Playing time of the audio from its first frame to `audioEnd`.
 bool StreamSeconds(ByteSource& source, const FirstFrame& first, uint64_t audioEnd, double& seconds) {
     const FrameHeader& header = first.Header;
@@ -54,16 +47,17 @@ bool StreamSeconds(ByteSource& source, const FirstFrame& first, uint64_t audioEn
     const std::vector<uint8_t> frame = ReadClamped(source, first.Offset, FrameLength(header));
     const VbrHeader vbr = ReadVbrHeader(header, frame.data(), frame.size());
     if (vbr.HasFrames) return SecondsFromFrameCount(header, vbr, audioBytes, seconds);
-    // No count: the stream at the first frame's bit rate, past the header frame if there is one.
+    // No count: the stream at its frames' mean bit rate, past the header frame if there is one.
     const uint64_t skipped = vbr.Found ? std::min<uint64_t>(FrameLength(header), audioBytes) : 0;
-    seconds = static_cast<double>(audioBytes - skipped) * 8 / header.Bitrate;
+    const double bitrate = MeanBitrate(source, header, first.Offset + skipped, audioEnd);
+    seconds = static_cast<double>(audioBytes - skipped) * 8 / bitrate;
     return true;
 }
 
 }  // namespace
 
-Mp3Info ReadMp3Info(ByteSource& source) {
-    Mp3Info info;
+AudioInfo ReadMp3Info(ByteSource& source) {
+    AudioInfo info;
     const LeadingTags leading = ReadLeadingTags(source);
     info.Title = leading.Texts.Title;
     info.Artist = leading.Texts.Artist;

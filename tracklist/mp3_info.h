@@ -1,16 +1,10 @@
 #pragma once
-#include <string>
-
+#include "tracklist/audio/audio_info.h"
 #include "tracklist/byte_source.h"
 
-// What an MP3 file tells of itself: its playing time, from its first frame,
-// and its title and artist, from its tags.
-struct Mp3Info {
-    bool HasDuration = false;  // false: no audio stream this reader can time
-    double Seconds = 0;
-    std::string Title, Artist;  // UTF-8; ID3v2 first, else ID3v1
-};
-
-// Reads the leading ID3v2 tags, the first frame and the last 160 bytes only:
-// never the whole file, never past its end.
-Mp3Info ReadMp3Info(ByteSource& source);
+// An MPEG audio file (MP3, MP2, MP1): its playing time from its first frame
+// (and its Xing/Info or VBRI header, or without one the frames of its first
+// 64 KB), its title and artist from its ID3v2 tags, else its ID3v1 tag.
+// Reads the leading ID3v2 tags, the first 64 KB of audio at most and the last
+// 160 bytes only: never the whole file, never past its end.
+AudioInfo ReadMp3Info(ByteSource& source);

@@ -6,6 +6,14 @@ namespace {
 
 constexpr uint32_t kReplacement = 0xFFFD;
 
+std::string Utf16WithMarkToUtf8(const uint8_t* bytes, size_t size) {
+    if (size >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) return Utf16ToUtf8(bytes + 2, size - 2, true);
+    if (size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) return Utf16ToUtf8(bytes + 2, size - 2, false);
+    return Utf16ToUtf8(bytes, size, false);  // no mark: the order most writers use
+}
+
+}  // namespace
+
 std::string Utf16ToUtf8(const uint8_t* bytes, size_t size, bool bigEndian) {
     const auto unit = [&](size_t i) -> uint32_t {
         return bigEndian ? (bytes[i] << 8 | bytes[i + 1]) : (bytes[i + 1] << 8 | bytes[i]);
@@ -26,13 +34,6 @@ std::string Utf16ToUtf8(const uint8_t* bytes, size_t size, bool bigEndian) {
     return text;
 }
 
-std::string Utf16WithMarkToUtf8(const uint8_t* bytes, size_t size) {
-    if (size >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) return Utf16ToUtf8(bytes + 2, size - 2, true);
-    if (size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) return Utf16ToUtf8(bytes + 2, size - 2, false);
-    return Utf16ToUtf8(bytes, size, false);  // no mark: the order most writers use
-}
-
-// Keeps well-formed UTF-8 and puts U+FFFD for each byte that is not.
 std::string CleanUtf8(const uint8_t* bytes, size_t size) {
     std::string raw;
     for (size_t i = 0; i < size && bytes[i] != 0; ++i) raw += static_cast<char>(bytes[i]);
@@ -48,8 +49,6 @@ std::string CleanUtf8(const uint8_t* bytes, size_t size) {
     }
     return text;
 }
-
-}  // namespace
 
 std::string Latin1ToUtf8(const uint8_t* bytes, size_t size) {
     std::string text;

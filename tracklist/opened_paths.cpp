@@ -9,7 +9,7 @@ bool IsPlaylistName(const std::string& path) {
     return EndsWithNoCase(path, ".m3u") || EndsWithNoCase(path, ".m3u8") || EndsWithNoCase(path, ".pls");
 }
 
-OpenedKind KindOfOpened(FileSystem& files, const std::string& path) {
+OpenedKind KindOfOpened(FileSystem& files, const std::string& path, bool allAudio) {
     FoundItem item;
     if (!path.empty() && (path.back() == '\\' || path.back() == '/')) {
         // A look-up takes no path ending in a separator: a drive's root ("d:\") is
@@ -20,15 +20,15 @@ OpenedKind KindOfOpened(FileSystem& files, const std::string& path) {
     if (!files.Lookup(path, item)) return OpenedKind::Missing;
     if (item.Attributes & faDirectory) return OpenedKind::Folder;
     if (item.Attributes & faVolumeID) return OpenedKind::Other;
-    if (IsMp3Name(path)) return OpenedKind::Mp3File;
+    if (IsListedName(path, allAudio)) return OpenedKind::AudioFile;
     if (IsPlaylistName(path)) return OpenedKind::Playlist;
     return OpenedKind::Other;
 }
 
-OpenedPlan PlanOpened(FileSystem& files, const std::vector<std::string>& paths) {
+OpenedPlan PlanOpened(FileSystem& files, const std::vector<std::string>& paths, bool allAudio) {
     OpenedPlan plan;
     for (const std::string& path : paths) {
-        const OpenedKind kind = KindOfOpened(files, path);
+        const OpenedKind kind = KindOfOpened(files, path, allAudio);
         if (kind == OpenedKind::Missing)
             plan.missing.push_back(path);
         else if (kind == OpenedKind::Other)
@@ -39,13 +39,15 @@ OpenedPlan PlanOpened(FileSystem& files, const std::vector<std::string>& paths) 
     return plan;
 }
 
-std::string OthersMessage(int others, OpenedFrom from) {
+std::string OthersMessage(int others, OpenedFrom from, bool allAudio) {
     if (others == 0) return std::string();
+    const std::string kind = allAudio ? "audio" : "MP3";
     const std::string what = from == OpenedFrom::Drop ? "dropped item" : "item of the command line";
-    if (others == 1) return "1 " + what + " was left out: it is neither a folder, an MP3 file nor a play list.";
+    if (others == 1)
+        return "1 " + what + " was left out: it is neither a folder, an " + kind + " file nor a play list.";
     const std::string whats = from == OpenedFrom::Drop ? "dropped items" : "items of the command line";
-    return std::to_string(others) + " " + whats +
-           " were left out: they are neither folders, MP3 files nor play lists.";
+    return std::to_string(others) + " " + whats + " were left out: they are neither folders, " + kind +
+           " files nor play lists.";
 }
 
 std::string MissingMessage(const std::vector<std::string>& missing) {
@@ -62,7 +64,7 @@ OpenedOutcome TakeOpened(TrackStore& store, FileSystem& files, const CodePage& c
         if (!message.empty()) outcome.told += (outcome.told.empty() ? "" : "\n\n") + message;
     };
     tell(MissingMessage(plan.missing));
-    tell(OthersMessage(plan.others, from));
+    tell(OthersMessage(plan.others, from, options.allAudio));
     const auto optionsFor = [&options](const std::string& path, bool addMp3) {
         SearchOptions step = options;
         step.path = path;
@@ -70,21 +72,21 @@ OpenedOutcome TakeOpened(TrackStore& store, FileSystem& files, const CodePage& c
         return step;
     };
     bool add = options.addMp3;
-    SearchOutcome fileSteps;  // the MP3 files named one by one
+    SearchOutcome fileSteps;  // the audio files named one by one
     for (const OpenedStep& opened : plan.steps) {
         if (opened.kind == OpenedKind::Folder) {
             const SearchOutcome searched = SearchMp3Files(store, files, optionsFor(opened.path, add), progress);
             if (!outcome.folders) outcome.folders = SearchOutcome();
             outcome.folders->DirHead += searched.DirHead;
             outcome.folders->stopped = searched.stopped;
-            tell(LeftOutMessage(searched));
+            tell(LeftOutMessage(searched, options.allAudio));
             add = true;
             if (searched.stopped) break;
-        } else if (opened.kind == OpenedKind::Mp3File) {
+        } else if (opened.kind == OpenedKind::AudioFile) {
             FoundItem item;
             if (!files.Lookup(opened.path, item)) continue;
             store.StartList(add);
-            TakeFoundMp3(store, files, optionsFor("", true), DirectoryOf(opened.path), item, fileSteps);
+            TakeFoundFile(store, files, optionsFor("", true), DirectoryOf(opened.path), item, fileSteps);
             add = true;
         } else {
             std::string message;
@@ -92,6 +94,6 @@ OpenedOutcome TakeOpened(TrackStore& store, FileSystem& files, const CodePage& c
             tell(message);
         }
     }
-    tell(LeftOutMessage(fileSteps));
+    tell(LeftOutMessage(fileSteps, options.allAudio));
     return outcome;
 }

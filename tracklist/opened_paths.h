@@ -10,13 +10,13 @@
 
 // Paths handed to the window from outside it: dropped on it from the desktop
 // or named on the command line. Each is what its name and the file system say.
-enum class OpenedKind { Folder, Mp3File, Playlist, Other, Missing };
+enum class OpenedKind { Folder, AudioFile, Playlist, Other, Missing };
 
 // Where the paths came from; it names them in the boxes.
 enum class OpenedFrom { Drop, CommandLine };
 
 struct OpenedStep {
-    OpenedKind kind;  // Folder, Mp3File or Playlist
+    OpenedKind kind;  // Folder, AudioFile or Playlist
     std::string path;
 };
 
@@ -24,22 +24,23 @@ struct OpenedStep {
 // is left out.
 struct OpenedPlan {
     std::vector<OpenedStep> steps;
-    int others = 0;                     // neither folders, MP3 files nor play lists
+    int others = 0;                     // neither folders, listed files nor play lists
     std::vector<std::string> missing;   // nothing bears the path
 };
 
 // A play list by its name's extension, in any case: .m3u, .m3u8 or .pls.
 bool IsPlaylistName(const std::string& path);
 
-// A folder (a drive's root too), else an MP3 file or a play list by its name,
-// else Other; Missing when nothing bears the path.
-OpenedKind KindOfOpened(FileSystem& files, const std::string& path);
+// A folder (a drive's root too), else an MP3 file (with All audio, any audio
+// file: IsListedName) or a play list by its name, else Other; Missing when
+// nothing bears the path.
+OpenedKind KindOfOpened(FileSystem& files, const std::string& path, bool allAudio = false);
 
-OpenedPlan PlanOpened(FileSystem& files, const std::vector<std::string>& paths);
+OpenedPlan PlanOpened(FileSystem& files, const std::vector<std::string>& paths, bool allAudio = false);
 
-// The box's text for the items that are neither folders, MP3 files nor play
-// lists; empty when there are none.
-std::string OthersMessage(int others, OpenedFrom from);
+// The box's text for the items that are neither folders, MP3 files (with All
+// audio, audio files) nor play lists; empty when there are none.
+std::string OthersMessage(int others, OpenedFrom from, bool allAudio = false);
 
 // The box's text for the paths that name nothing; empty when there are none.
 std::string MissingMessage(const std::vector<std::string>& missing);
@@ -51,7 +52,7 @@ struct OpenedOutcome {
 };
 
 // Takes the plan's steps into the list in their order, as the buttons do:
-// folders searched (a stopped search ends the steps), MP3 files added, play
+// folders searched (a stopped search ends the steps), audio files added, play
 // lists loaded. The first step that changes the list replaces it unless
 // options.addMp3; the others add to it. options gives the search's fields.
 OpenedOutcome TakeOpened(TrackStore& store, FileSystem& files, const CodePage& cp, const OpenedPlan& plan,

@@ -27,12 +27,12 @@ PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, con
         FoundItem item;
         if (!NamesOneFile(path)) {
             ++outcome.cannotHold;
-        } else if (!IsMp3Name(path)) {
+        } else if (!IsListedName(path, options.allAudio)) {
             ++outcome.notMp3;
         } else if (!FindFile(files, path, item)) {
             ++(note.otherDevice ? outcome.otherDevice : outcome.notFound);
             outcome.missing.push_back({path, note.seconds, store.Count()});
-        } else if (!AddFoundFile(store, files, options, DirectoryOf(path), item)) {
+        } else if (!AddFoundFile(store, files, options, DirectoryOf(path), item, outcome.untimed)) {
             ++outcome.overCapacity;
         } else {
             store.Unmark(store.Count() - 1);
@@ -49,7 +49,7 @@ bool AddPlaylistFile(TrackStore& store, FileSystem& files, const CodePage& cp, c
         return false;
     }
     PlaylistLoadOutcome outcome = AddPlaylistEntries(store, files, options, read);
-    leftOut = PlaylistLeftOutMessage(outcome);
+    leftOut = PlaylistLeftOutMessage(outcome, options.allAudio);
     missing = std::move(outcome.missing);
     return true;
 }
@@ -60,7 +60,7 @@ bool AddPlaylistFile(TrackStore& store, FileSystem& files, const CodePage& cp, c
     return AddPlaylistFile(store, files, cp, options, path, leftOut, missing);
 }
 
-std::string PlaylistLeftOutMessage(const PlaylistLoadOutcome& outcome) {
+std::string PlaylistLeftOutMessage(const PlaylistLoadOutcome& outcome, bool allAudio) {
     struct Reason {
         int count;
         const char* one;
@@ -69,7 +69,8 @@ std::string PlaylistLeftOutMessage(const PlaylistLoadOutcome& outcome) {
     const Reason reasons[] = {
         {outcome.notFound, "not found", "not found"},
         {outcome.otherDevice, "path of another device", "paths of another device"},
-        {outcome.notMp3, "file that is not MP3", "not MP3 files"},
+        {outcome.notMp3, allAudio ? "file that is not audio" : "file that is not MP3",
+         allAudio ? "not audio files" : "not MP3 files"},
         {outcome.addresses, "network address", "network addresses"},
         {outcome.overCapacity, "over the list's capacity", "over the list's capacity"},
         {outcome.cannotHold, "name the program cannot hold", "names the program cannot hold"},
@@ -81,9 +82,10 @@ std::string PlaylistLeftOutMessage(const PlaylistLoadOutcome& outcome) {
         total += r.count;
         parts += (parts.empty() ? "" : ", ") + std::to_string(r.count) + " " + (r.count == 1 ? r.one : r.many);
     }
-    if (total == 0) return std::string();
+    const std::string untimed = UntimedMessage(outcome.untimed);
+    if (total == 0) return untimed;
     return std::to_string(total) + (total == 1 ? " entry of the play list was" : " entries of the play list were") +
-           " left out: " + parts + ".";
+           " left out: " + parts + "." + (untimed.empty() ? "" : " " + untimed);
 }
 
 std::string NothingReadMessage(const PlaylistRead& read) {
@@ -93,7 +95,7 @@ std::string NothingReadMessage(const PlaylistRead& read) {
     return text + ": the list is left as it was.";
 }
 
-std::string TagTitle(const Mp3Info& info) {
+std::string TagTitle(const AudioInfo& info) {
     if (info.Title.empty()) return std::string();
     return info.Artist.empty() ? info.Title : info.Artist + " - " + info.Title;
 }
@@ -108,9 +110,9 @@ std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& fil
         if (FindFile(files, store.Path(i), item)) {
             const uint64_t estimate = EstimateRounded(item.Size, rateText);
             saved.seconds = static_cast<int64_t>(estimate);
-            if (exactTimes) {
-                const Mp3Info info = ReadFileInfo(files, store.Path(i));
-                saved.seconds = static_cast<int64_t>(ExactSeconds(info, estimate));
+            if (TimedByReader(store.Path(i), exactTimes)) {
+                const AudioInfo info = ReadFileInfo(files, store.Path(i));
+                saved.seconds = static_cast<int64_t>(ShownSeconds(info, store.Path(i), estimate));
                 saved.tagTitle = TagTitle(info);
             }
         }

@@ -9,11 +9,15 @@
 #include "tracklist/text.h"
 
 bool AddFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& o, const std::string& dir,
-                  const FoundItem& item) {
+                  const FoundItem& item, int& untimed) {
     if (store.Full()) return false;
     const std::string path = dir + item.Name;
     uint64_t d = EstimateRounded(item.Size, o.rateText);
-    if (o.exactTimes) d = ExactSeconds(ReadFileInfo(files, path), d);
+    if (TimedByReader(path, o.exactTimes)) {
+        const AudioInfo info = ReadFileInfo(files, path);
+        d = ShownSeconds(info, path, d);
+        if (Untimed(info, path)) ++untimed;
+    }
     std::string entry = o.addSub ? path : item.Name;
     AppendDuration(entry, d);
     if (o.addSub && o.upcaseDir) UpcaseDirectory(entry);
@@ -24,15 +28,15 @@ namespace {
 
 constexpr const char* kAllItems = "*.*";
 
-bool IsMp3File(const FoundItem& item) {
+bool IsListedFile(const FoundItem& item, bool allAudio) {
     if (item.Attributes & (faDirectory | faVolumeID)) return false;
-    return IsMp3Name(item.Name);
+    return IsListedName(item.Name, allAudio);
 }
 
-// A found MP3 file enters the list unless its name has no UTF-8 form, the
+// A found file enters the list unless its name has no UTF-8 form, the
 // state file cannot carry its path (the directory's or its own name holds a
 // control character), the path is too long, or the list is full.
-void TakeMp3File(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
+void TakeListedFile(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
                  bool controlDir, const FoundItem& item, SearchOutcome& outcome) {
     if (item.NoUtf8Form)
         ++outcome.unicodeFiles;
@@ -40,7 +44,7 @@ void TakeMp3File(TrackStore& store, FileSystem& files, const SearchOptions& opti
         ++outcome.controlNames;
     else if (dir.size() + item.Name.size() > kMaxPathLength)
         ++outcome.longFiles;
-    else if (!AddFoundFile(store, files, options, dir, item))
+    else if (!AddFoundFile(store, files, options, dir, item, outcome.untimed))
         ++outcome.filesLeftOut;
 }
 
@@ -78,9 +82,9 @@ std::string ReasonText(const Reason& r) {
 
 }  // namespace
 
-void TakeFoundMp3(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
+void TakeFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
                   const FoundItem& item, SearchOutcome& outcome) {
-    TakeMp3File(store, files, options, dir, HoldsControlCharacter(dir), item, outcome);
+    TakeListedFile(store, files, options, dir, HoldsControlCharacter(dir), item, outcome);
 }
 
 SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options,
@@ -98,8 +102,8 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
         files.Enumerate(dir + kAllItems, faAnyFile, [&](const FoundItem& item) {
             if ((item.Attributes & faDirectory) && !IsSelfOrParent(item))
                 QueueDirectory(DirQueue, dir, item, outcome);
-            else if (IsMp3File(item))
-                TakeMp3File(store, files, options, dir, controlDir, item, outcome);
+            else if (IsListedFile(item, options.allAudio))
+                TakeListedFile(store, files, options, dir, controlDir, item, outcome);
         });
         if (DirHead >= static_cast<int32_t>(DirQueue.size()) - 1) break;
         if (progress && !progress->Continue(store.Count(), DirHead)) {
@@ -110,14 +114,21 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
     return outcome;
 }
 
+std::string UntimedMessage(int untimed) {
+    if (untimed == 0) return std::string();
+    if (untimed == 1) return "1 file could not be timed: it is listed with 00:00.";
+    return std::to_string(untimed) + " files could not be timed: they are listed with 00:00.";
+}
+
 std::string DirsSearchedText(const SearchOutcome& outcome) {
     return std::to_string(outcome.DirHead) + (outcome.stopped ? " (stopped)" : "");
 }
 
-std::string LeftOutMessage(const SearchOutcome& outcome) {
+std::string LeftOutMessage(const SearchOutcome& outcome, bool allAudio) {
     std::string text;
     if (outcome.filesLeftOut > 0)
-        text += "The list is full: " + std::to_string(outcome.filesLeftOut) + " MP3 files were left out. ";
+        text += "The list is full: " + std::to_string(outcome.filesLeftOut) + (allAudio ? " audio" : " MP3") +
+                " files were left out. ";
     if (outcome.dirsLeftOut > 0)
         text += "Too many directories: " + std::to_string(outcome.dirsLeftOut) + " directories were not searched. ";
     if (!text.empty()) text += "The list shows what fitted.";
@@ -132,5 +143,7 @@ std::string LeftOutMessage(const SearchOutcome& outcome) {
     };
     for (const Reason& r : reasons)
         if (r.count > 0) text += (text.empty() ? "" : " ") + ReasonText(r);
+    const std::string untimed = UntimedMessage(outcome.untimed);
+    if (!untimed.empty()) text += (text.empty() ? "" : " ") + untimed;
     return text;
 }

@@ -12,7 +12,8 @@ struct SearchOptions {
     bool addSub = false;   // "Add Sub": display texts keep the directory
     bool upcaseDir = false;
     bool addMp3 = false;   // "Add MP3": the found files are added to the list
-    bool exactTimes = false;  // "Exact times": each file's playing time read from the file
+    bool exactTimes = false;  // "Exact times": each MP3 file's playing time read from the file
+    bool allAudio = false;    // "All audio": every file the player plays, not MP3 files alone
 };
 
 // What a search found besides the entries themselves.
@@ -25,6 +26,7 @@ struct SearchOutcome {
     int unicodeDirs = 0;   // directories whose names have no UTF-8 form
     int longFiles = 0;     // MP3 files whose paths are longer than kMaxPathLength
     int longDirs = 0;      // directories whose listing would be longer than kMaxPathLength
+    int untimed = 0;       // files listed with 0 seconds: their reader found no length
     bool stopped = false;  // ended by its progress before every directory was searched
 };
 
@@ -38,22 +40,24 @@ public:
 };
 
 // Adds a file found in dir (which ends in a backslash) as the search adds it:
-// its display text by Add Sub and Upcase Dir, its duration estimated from its
-// size at the rate (with Exact times, read from the file, the estimate only
-// when the reader finds none), the total updated. False, and nothing added,
-// when the list is full.
+// its display text by Add Sub and Upcase Dir, its duration read from the file
+// by its reader for every format but MP3, and for MP3 estimated from its size
+// at the rate (with Exact times, read from the file, the estimate only when
+// the reader finds none), the total updated. A file listed with 0 seconds for
+// want of a length is counted in `untimed`. False, and nothing added, when the
+// list is full.
 bool AddFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
-                  const FoundItem& item);
+                  const FoundItem& item, int& untimed);
 
-// Takes an MP3 file found in dir (which ends in a backslash) as the search
+// Takes an audio file found in dir (which ends in a backslash) as the search
 // takes each file it finds: added by AddFoundFile, or counted in outcome when
 // its name has no UTF-8 form, its path holds a control character or is too
 // long, or the list is full.
-void TakeFoundMp3(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
+void TakeFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
                   const FoundItem& item, SearchOutcome& outcome);
 
 // The directory search: a breadth-first walk from options.path that collects
-// every MP3 file into the track list, replacing it unless options.addMp3.
+// every MP3 file (with All audio, every audio file) into the track list, replacing it unless options.addMp3.
 // Files whose paths the state file cannot carry, whose names have no form in
 // the ANSI code page or whose paths are too long are counted, not added; a
 // directory named outside the code page is searched by its short name.
@@ -66,5 +70,10 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
 // the first, and " (stopped)" when the user stopped the search.
 std::string DirsSearchedText(const SearchOutcome& outcome);
 
-// The information box's text about what was left out; empty when nothing was.
-std::string LeftOutMessage(const SearchOutcome& outcome);
+// The box's text for the files listed with 0 seconds; empty when there are none.
+std::string UntimedMessage(int untimed);
+
+// The information box's text about what was left out and what could not be
+// timed; empty when nothing was. The files the list had no room for are named
+// audio files with All audio, MP3 files without.
+std::string LeftOutMessage(const SearchOutcome& outcome, bool allAudio = false);

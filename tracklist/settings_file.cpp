@@ -9,6 +9,7 @@ namespace {
 const char* const kOptionsSection = "Options";
 const char* const kWindowSection = "Window";
 const char* const kExactTimesKey = "ExactTimes";
+const char* const kAllAudioKey = "AllAudio";
 const char* const kPlaylistFolderKey = "PlaylistFolder";
 const char* const kLeftKey = "Left";
 const char* const kTopKey = "Top";
@@ -29,6 +30,7 @@ std::string SettingsFilePath(FileSystem& files) { return ExeDirectory(files.ExeP
 ProgramSettings ReadSettings(Profile& profile, const std::string& file) {
     ProgramSettings settings;
     settings.exactTimes = profile.Read(file, kOptionsSection, kExactTimesKey) == "1";
+    settings.allAudio = profile.Read(file, kOptionsSection, kAllAudioKey) == "1";
     settings.playlistFolder = profile.Read(file, kOptionsSection, kPlaylistFolderKey);
     WindowOrigin origin;
     if (Number(profile.Read(file, kWindowSection, kLeftKey), origin.left) &&
@@ -40,6 +42,7 @@ ProgramSettings ReadSettings(Profile& profile, const std::string& file) {
 
 bool WriteSettings(Profile& profile, const std::string& file, const ProgramSettings& settings) {
     bool written = profile.Write(file, kOptionsSection, kExactTimesKey, settings.exactTimes ? "1" : "0");
+    written = profile.Write(file, kOptionsSection, kAllAudioKey, settings.allAudio ? "1" : "0") && written;
     written = profile.Write(file, kOptionsSection, kPlaylistFolderKey, settings.playlistFolder) && written;
     if (settings.origin) {
         written = profile.Write(file, kWindowSection, kLeftKey, std::to_string(settings.origin->left)) && written;

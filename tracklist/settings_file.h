@@ -19,13 +19,14 @@ struct WindowOrigin {
 
 struct ProgramSettings {
     bool exactTimes = false;
+    bool allAudio = false;
     std::string playlistFolder;          // ending in a backslash; empty before any play list
     std::optional<WindowOrigin> origin;  // the window's top-left corner when it was left
     PlaylistChoices playlistChoices;     // how Save to M3U writes a list
 };
 
 // The settings in the file; a missing or unreadable value reads as its default
-// (Exact times off, no folder, no origin).
+// (Exact times and All audio off, no folder, no origin).
 ProgramSettings ReadSettings(Profile& profile, const std::string& file);
 // Writes every value; false when one could not be written.
 bool WriteSettings(Profile& profile, const std::string& file, const ProgramSettings& settings);

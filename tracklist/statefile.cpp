@@ -3,6 +3,7 @@
 #include "platform/text_path.h"
 #include "tracklist/carried_names.h"
 #include "tracklist/estimate.h"
+#include "tracklist/audio/audio_file.h"
 #include "tracklist/exact_time.h"
 
 std::string StateFilePath(FileSystem& files) { return ExeDirectory(files.ExePath()) + "MP3.CFG"; }
@@ -17,11 +18,11 @@ bool EstimateSeconds(FileSystem& files, const std::string& line, const std::stri
     if (line.size() < 2) return false;  // no path before the flag
     const std::string path = line.substr(0, line.size() - 1);
     if (!NamesOneFile(path)) return false;
-    if (exactTimes) {
+    if (TimedByReader(path, exactTimes)) {
         // One opening tells both that a file bears the path and its size, for
         // the estimate should the reader find no playing time.
         if (const std::unique_ptr<ByteSource> source = files.OpenSource(path)) {
-            seconds = ExactSeconds(ReadMp3Info(*source), EstimateTruncated(source->Size(), rateText));
+            seconds = ShownSeconds(ReadAudioInfo(*source, path), path, EstimateTruncated(source->Size(), rateText));
             return true;
         }
     }

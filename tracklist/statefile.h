@@ -16,8 +16,8 @@ bool PathExists(FileSystem& files, const std::string& path);
 
 // Takes an entry line (path and flag): false when no file bears the path or the
 // path cannot name one file (NamesOneFile), else true with its estimated seconds
-// at the rate or, with Exact times, its seconds read from the file as the search
-// rounds them (the estimate when the reader finds none).
+// at the rate or, for a file that is not MP3 and with Exact times for one that
+// is, its seconds read from the file as the search shows them (ShownSeconds).
 bool EstimateSeconds(FileSystem& files, const std::string& line, const std::string& rateText, bool exactTimes,
                      uint64_t& seconds);
 

@@ -1,8 +1,13 @@
 #include "tracklist/text.h"
 
 #include "platform/text_path.h"
+#include "tracklist/audio/audio_file.h"
 
 bool IsMp3Name(const std::string& name) { return EndsWithNoCase(name, "mp3"); }
+
+bool IsListedName(const std::string& name, bool allAudio) {
+    return IsMp3Name(name) || (allAudio && IsAudioName(name));
+}
 
 bool IsMarked(const std::string& text) { return !text.empty() && text.back() == '-'; }
 

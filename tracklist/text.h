@@ -4,6 +4,9 @@
 
 // True when the last three characters, upper-cased, are "MP3".
 bool IsMp3Name(const std::string& name);
+// The files a search, a drop or a play list takes: MP3 files, and with "All
+// audio" every file the player plays (IsAudioName) besides.
+bool IsListedName(const std::string& name, bool allAudio);
 // True when the text's last character is a hyphen (the played marker's end).
 bool IsMarked(const std::string& text);
 

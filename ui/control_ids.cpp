@@ -9,7 +9,7 @@ namespace {
 const char* const kNames[] = {TARVOLIN_CONTROLS(TARVOLIN_NAME)};
 #undef TARVOLIN_NAME
 
-static_assert(sizeof kNames / sizeof kNames[0] == 57, "the window holds 57 controls");
+static_assert(sizeof kNames / sizeof kNames[0] == 58, "the window holds 58 controls");
 
 }  // namespace
 

@@ -94,6 +94,7 @@ public:
     // Runs "Fit to length" over the window.
     FitDialogHost* FitHost = nullptr;
     PlaylistOptionsDialog* OptionsDialog1 = nullptr;  // opened by Save to M3U
+    CheckBox* CheckBox12 = nullptr;  // "All audio"
 
     // Event handlers.
     void FormCreate();

@@ -58,16 +58,17 @@ const std::vector<ControlRow> kLayout = {
     {Button7, Kind::Button, Panel4, 64, 4, 17, 17, "-", 1, 0, No},
     {CheckBox9, Kind::CheckBox, GroupBox1, 280, 37, 65, 17, "Random", 3, 0, No},
     {CheckBox10, Kind::CheckBox, Panel1, 8, 200, 97, 17, "Add MP3", 11, 0, No},
-    {Button8, Kind::Button, Panel1, 176, 210, 81, 20, "Clear playlist", 13, 0, No},
-    {Button9, Kind::Button, Panel1, 176, 235, 81, 20, "DEL", 14, 0, No},
-    {Button10, Kind::Button, Panel1, 90, 260, 81, 20, "Save to M3&U", 15, 0, No},
-    {Button11, Kind::Button, Panel1, 5, 260, 81, 20, "Load M3U", 16, 0, No},
+    {Button8, Kind::Button, Panel1, 176, 210, 81, 20, "Clear playlist", 14, 0, No},
+    {Button9, Kind::Button, Panel1, 176, 235, 81, 20, "DEL", 15, 0, No},
+    {Button10, Kind::Button, Panel1, 90, 260, 81, 20, "Save to M3&U", 16, 0, No},
+    {Button11, Kind::Button, Panel1, 5, 260, 81, 20, "Load M3U", 17, 0, No},
     {Label12, Kind::Label, GroupBox1, 16, 96, 49, 13, "Pos: 0000", -1, FixedSize, No},
     {CheckBox11, Kind::CheckBox, Panel1, 8, 216, 97, 17, "Exact times", 12, 0, No},
-    {Button12, Kind::Button, Panel1, 176, 308, 81, 20, "Fit to &length", 17, 0, No},
+    {Button12, Kind::Button, Panel1, 176, 308, 81, 20, "Fit to &length", 18, 0, No},
     {Label13, Kind::Label, Form, 280, 455, 21, 13, "Left:", -1, 0, No},
     {Label14, Kind::Label, Form, 312, 455, 305, 13, "0:00:00", -1, FixedSize, No},
-    {Button13, Kind::Button, Panel1, 128, 332, 129, 20, "Remove duplicates", 18, 0, No},
+    {Button13, Kind::Button, Panel1, 128, 332, 129, 20, "Remove duplicates", 19, 0, No},
+    {CheckBox12, Kind::CheckBox, Panel1, 8, 232, 97, 17, "All audio", 13, 0, No},
 };
 
 }  // namespace

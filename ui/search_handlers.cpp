@@ -25,20 +25,21 @@ void Tform1::ShowFoundEntries(const std::string& leftOut) {
 }
 
 SearchOptions Tform1::OptionsFor(const std::string& path, bool addMp3) const {
-    return {path, Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), addMp3, CheckBox11->Checked()};
+    return {path, Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), addMp3, CheckBox11->Checked(),
+            CheckBox12->Checked()};
 }
 
 void Tform1::Button1Click() {
     ListBox1->Clear();
     ShownProgress progress(*this);
-    const SearchOutcome outcome =
-        SearchMp3Files(Store, files, OptionsFor(Edit1->Text(), CheckBox10->Checked()), &progress);
+    const SearchOptions options = OptionsFor(Edit1->Text(), CheckBox10->Checked());
+    const SearchOutcome outcome = SearchMp3Files(Store, files, options, &progress);
     Label4->SetText(DirsSearchedText(outcome));
-    ShowFoundEntries(LeftOutMessage(outcome));
+    ShowFoundEntries(LeftOutMessage(outcome, options.allAudio));
 }
 
 void Tform1::OpenPaths(const std::vector<std::string>& paths, OpenedFrom from) {
-    const OpenedPlan plan = PlanOpened(files, paths);
+    const OpenedPlan plan = PlanOpened(files, paths, CheckBox12->Checked());
     if (!plan.steps.empty()) ListBox1->Clear();  // its rows go before the list changes
     ShownProgress progress(*this);
     const OpenedOutcome outcome =

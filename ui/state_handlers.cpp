@@ -1,6 +1,6 @@
 // The state file: the list, the options and the position, restored at start-up
 // and written when the user leaves with Exit; with it Tarvolin.ini, which keeps
-// Exact times, the last play list's folder and the window's place.
+// Exact times, All audio, the last play list's folder and the window's place.
 #include "platform/run_error.h"
 #include "platform/text_path.h"
 #include "tracklist/settings_file.h"
@@ -16,6 +16,7 @@ const char* const kReplaceUnreadQuestion =
 void Tform1::RestoreSettings() {
     const ProgramSettings settings = ReadSettings(profile, SettingsFilePath(files));
     CheckBox11->SetChecked(settings.exactTimes);
+    CheckBox12->SetChecked(settings.allAudio);
     if (!settings.playlistFolder.empty()) playlistFileName_ = settings.playlistFolder;
     playlistChoices_ = settings.playlistChoices;
     const std::optional<WindowOrigin> origin = PlacedOrigin(
@@ -66,8 +67,8 @@ void Tform1::SaveState() {
     const ScreenRect place = shell.FormRect();
     // The settings are a convenience: a file that cannot be written keeps the previous ones, unreported.
     WriteSettings(profile, SettingsFilePath(files),
-                  {CheckBox11->Checked(), DirectoryOf(playlistFileName_), WindowOrigin{place.left, place.top},
-                   playlistChoices_});
+                  {CheckBox11->Checked(), CheckBox12->Checked(), DirectoryOf(playlistFileName_),
+                   WindowOrigin{place.left, place.top}, playlistChoices_});
 }
 
 void Tform1::Button5Click() {

@@ -69,6 +69,55 @@ protected:
         uidriver::Click(C(control_id::Button1));
     }
 
+    // Checks or clears the check box and waits until it shows it.
+    void SetChecked(int id, bool on) {
+        if (uidriver::Checked(C(id)) != on) uidriver::Click(C(id));
+        ASSERT_TRUE(uidriver::WaitUntil(5000, [&] { return uidriver::Checked(C(id)) == on; })) << control_id::Name(id);
+    }
+
+    // Presses Exit and waits for the program to end.
+    void Exit() {
+        uidriver::Click(C(control_id::Button5));
+        ASSERT_TRUE(app->WaitForExit());
+        form = nullptr;
+    }
+
+    // Presses the button and waits for its file dialog.
+    HWND OpenDialog(int button) {
+        uidriver::Click(C(button));
+        return uidriver::WaitForBox(form);
+    }
+
+    // Saves through the save dialog, the filter of the given position chosen
+    // first, then the options dialog, set by `choose`, closed with OK.
+    template <class Choose>
+    void Save(const std::string& file, int filter, Choose choose) {
+        HWND dialog = OpenDialog(control_id::Button10);
+        ASSERT_NE(dialog, nullptr);
+        HWND types = GetDlgItem(dialog, 0x470);
+        ASSERT_NE(types, nullptr);
+        ASSERT_EQ(SendMessageW(types, CB_GETCOUNT, 0, 0), 4);
+        if (filter != 0) {
+            // As a pick from the list does: the selection, then its two notifications.
+            SendMessageW(types, CB_SETCURSEL, filter, 0);
+            for (WORD code : {CBN_SELCHANGE, CBN_SELENDOK})
+                SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(0x470, code), reinterpret_cast<LPARAM>(types));
+        }
+        uidriver::AnswerSaveDialog(dialog, file);
+        ASSERT_TRUE(uidriver::WaitUntil(10000, [&] { return !IsWindow(dialog); }));
+        HWND options = nullptr;
+        ASSERT_TRUE(uidriver::WaitUntil(10000, [&] { return (options = uidriver::FindBox(form)) != nullptr; }));
+        EXPECT_EQ(uidriver::Text(options), "Play list options");
+        choose(options);
+        uidriver::PressBoxButton(options, IDOK);
+        ASSERT_TRUE(uidriver::WaitUntil(10000, [&] { return !IsWindow(options); }));
+        uidriver::Settle(form);
+    }
+
+    void Save(const std::string& file, int filter = 0) {
+        Save(file, filter, [](HWND) {});
+    }
+
     HWND C(int id) const { return uidriver::Control(form, id); }
     std::string TextOf(int id) const { return uidriver::Text(C(id)); }
 

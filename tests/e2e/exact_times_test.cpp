@@ -27,11 +27,6 @@ struct ExactTimesE2ETest : E2ETest {
         dir.Write("music\\c.mp3", mp3bytes::InfoFile(2297));     // 60.00 s, 477,984 bytes
     }
 
-    void SetChecked(int id, bool on) {
-        if (Checked(C(id)) != on) Click(C(id));
-        ASSERT_TRUE(WaitUntil(5000, [&] { return Checked(C(id)) == on; })) << control_id::Name(id);
-    }
-
     // Searches the music folder, the rows without their directory; the rows, sorted.
     Lines SearchMusic(bool exact) {
         SetChecked(control_id::CheckBox5, false);
@@ -43,12 +38,6 @@ struct ExactTimesE2ETest : E2ETest {
         Lines rows = uidriver::Rows(C(control_id::ListBox1));
         std::sort(rows.begin(), rows.end());
         return rows;
-    }
-
-    void Exit() {
-        Click(C(control_id::Button5));
-        ASSERT_TRUE(app->WaitForExit());
-        form = nullptr;
     }
 };
 

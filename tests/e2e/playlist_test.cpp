@@ -26,12 +26,6 @@ struct PlaylistE2ETest : E2ETest {
         ASSERT_TRUE(WaitUntil(10000, [&] { return !Checked(C(control_id::CheckBox6)); }));
     }
 
-    // Presses the button and waits for its file dialog.
-    HWND OpenDialog(int button) {
-        Click(C(button));
-        return WaitForBox(form);
-    }
-
     // Loads the play list through the open dialog and waits until it is gone.
     void Load(const std::string& file) {
         HWND dialog = OpenDialog(control_id::Button11);
@@ -39,36 +33,6 @@ struct PlaylistE2ETest : E2ETest {
         AnswerSaveDialog(dialog, file);
         ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(dialog); }));
         Settle(form);
-    }
-
-    // Saves through the save dialog, the filter of the given position chosen
-    // first, then the options dialog, set by `choose`, closed with OK.
-    template <class Choose>
-    void Save(const std::string& file, int filter, Choose choose) {
-        HWND dialog = OpenDialog(control_id::Button10);
-        ASSERT_NE(dialog, nullptr);
-        HWND types = GetDlgItem(dialog, 0x470);
-        ASSERT_NE(types, nullptr);
-        ASSERT_EQ(SendMessageW(types, CB_GETCOUNT, 0, 0), 4);
-        if (filter != 0) {
-            // As a pick from the list does: the selection, then its two notifications.
-            SendMessageW(types, CB_SETCURSEL, filter, 0);
-            for (WORD code : {CBN_SELCHANGE, CBN_SELENDOK})
-                SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(0x470, code), reinterpret_cast<LPARAM>(types));
-        }
-        AnswerSaveDialog(dialog, file);
-        ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(dialog); }));
-        HWND options = nullptr;
-        ASSERT_TRUE(WaitUntil(10000, [&] { return (options = FindBox(form)) != nullptr; }));
-        EXPECT_EQ(Text(options), "Play list options");
-        choose(options);
-        PressBoxButton(options, IDOK);
-        ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(options); }));
-        Settle(form);
-    }
-
-    void Save(const std::string& file, int filter = 0) {
-        Save(file, filter, [](HWND) {});
     }
 
     // The box a load left open, its text read and the box closed (with "Close"

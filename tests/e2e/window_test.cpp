@@ -71,7 +71,7 @@ TEST_F(E2ETest, EveryControlSitsOnItsParentAtItsPlaceAndSize) {
         EXPECT_EQ(box.right - box.left, layoutRow.width) << name;
         EXPECT_EQ(box.bottom - box.top, layoutRow.height) << name;
     }
-    EXPECT_EQ(windows, 55);  // the design's 50, "Exact times", "Fit to length", the "Left:" line and "Remove duplicates"
+    EXPECT_EQ(windows, 56);  // the design's 50, "Exact times", "All audio", "Fit to length", the "Left:" line and "Remove duplicates"
     // A few places written out, so that a slip in the table itself shows too.
     const std::pair<int, RECT> spots[] = {
         {control_id::ListBox1, {272, 0, 625, 329}},  {control_id::Button1, {8, 157, 257, 182}}, {control_id::TrackBar1, {8, 64, 345, 89}},
@@ -118,6 +118,6 @@ TEST_F(E2ETest, TabGoesThroughTheControlsInTheDesignedOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{
                          "ListBox1", "DriveComboBox1", "Button1", "DirectoryOutline1", "Edit1", "Edit2", "Button2",
                          "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "Edit3", "CheckBox7", "CheckBox8",
-                         "CheckBox5", "CheckBox6", "Button5", "CheckBox10", "CheckBox11", "Button8", "Button9",
-                         "Button10", "Button11", "Button12", "Button13"}));
+                         "CheckBox5", "CheckBox6", "Button5", "CheckBox10", "CheckBox11", "CheckBox12", "Button8",
+                         "Button9", "Button10", "Button11", "Button12", "Button13"}));
 }

@@ -26,10 +26,10 @@ MemForm::MemForm(FileSystem& fileSystem, CodePage* pageOfNames)
     form.FitHost = &fitHost;
     form.OptionsDialog1 = &OptionsDialog1;
     CheckBox* boxes[] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5, &CheckBox6,
-                         &CheckBox7, &CheckBox8, &CheckBox9, &CheckBox10, &CheckBox11};
+                         &CheckBox7, &CheckBox8, &CheckBox9, &CheckBox10, &CheckBox11, &CheckBox12};
     CheckBox** slots[] = {&form.CheckBox1, &form.CheckBox2, &form.CheckBox3, &form.CheckBox4,
                           &form.CheckBox5, &form.CheckBox6, &form.CheckBox7, &form.CheckBox8,
-                          &form.CheckBox9, &form.CheckBox10, &form.CheckBox11};
+                          &form.CheckBox9, &form.CheckBox10, &form.CheckBox11, &form.CheckBox12};
     for (size_t i = 0; i < std::size(boxes); ++i) *slots[i] = boxes[i];
     ListBox1.ReportTo(events, control_id::ListBox1);
     TrackBar1.ReportTo(events, control_id::TrackBar1);
@@ -46,6 +46,7 @@ MemForm::MemForm(FileSystem& fileSystem, CodePage* pageOfNames)
         {control_id::CheckBox4, &CheckBox4}, {control_id::CheckBox5, &CheckBox5}, {control_id::CheckBox6, &CheckBox6},
         {control_id::CheckBox7, &CheckBox7}, {control_id::CheckBox8, &CheckBox8}, {control_id::CheckBox9, &CheckBox9},
         {control_id::CheckBox10, &CheckBox10}, {control_id::CheckBox11, &CheckBox11},
+        {control_id::CheckBox12, &CheckBox12},
     };
     for (const ControlRow& row : Layout()) {
         for (const auto& [id, control] : controls) {

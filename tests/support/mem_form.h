@@ -25,7 +25,7 @@ struct MemForm {
     MemTrackBar TrackBar1;
     MemOptionsDialog OptionsDialog1;
     MemCheckBox CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8, CheckBox9,
-        CheckBox10, CheckBox11;
+        CheckBox10, CheckBox11, CheckBox12;
     MemFileSystem files;
     MemShell shell;
     MemClock clock;

@@ -141,7 +141,7 @@ TEST(EventRouter, PassesTheMouseButtonToTheListHandler) {
 }
 
 TEST(ControlIds, NamesAndNumbersMatch) {
-    EXPECT_EQ(control_id::kCount, 57);
+    EXPECT_EQ(control_id::kCount, 58);
     EXPECT_STREQ(control_id::Name(control_id::Form), "form1");
     EXPECT_STREQ(control_id::Name(control_id::ListBox1), "ListBox1");
     EXPECT_STREQ(control_id::Name(control_id::Label12), "Label12");

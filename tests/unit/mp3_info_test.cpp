@@ -9,76 +9,38 @@
 #include <random>
 #include <string>
 
+#include "tests/support/encodes.h"
 #include "tests/support/mp3_bytes.h"
 #include "tracklist/mp3_info.h"
 
 using namespace mp3bytes;
+using namespace encodes;
 
 namespace {
 
-// More than the reader ever needs at the start and end of a file; far less than any test file.
-constexpr uint64_t kMostBytesRead = 16 * 1024;
+// More than the reader ever needs at the start and end of a file (a stream without a frame count is
+// read for its first 64 KB); far less than any test file.
+constexpr uint64_t kMostBytesRead = 80 * 1024;
 
-Mp3Info ReadChecked(const std::string& bytes, uint64_t* bytesRead = nullptr) {
+AudioInfo ReadChecked(const std::string& bytes, uint64_t* bytesRead = nullptr) {
     CheckedSource source(bytes);
-    const Mp3Info info = ReadMp3Info(source);
+    const AudioInfo info = ReadMp3Info(source);
     if (bytesRead) *bytesRead = source.BytesRead;
     return info;
 }
 
 // The file has a playing time, and it is this one.
 void ExpectSeconds(const std::string& bytes, double seconds) {
-    const Mp3Info info = ReadChecked(bytes);
+    const AudioInfo info = ReadChecked(bytes);
     ASSERT_TRUE(info.HasDuration);
     EXPECT_NEAR(info.Seconds, seconds, 1e-9);
 }
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool HasProgram(const char* name) {
-    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-bool RunQuietly(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
-
-// The first line a command prints.
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-        char line[256];
-        if (std::fgets(line, sizeof line, pipe)) out = line;
-        pclose(pipe);
-    }
-    return out;
-}
-
-// A fresh directory, removed with everything in it at the end of the test.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mp3info-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : "";
-    }
-    ~TempDir() {
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
 }  // namespace
 
 // Real encodes of a tone by lame, timed against the tone's length and against ffprobe.
 TEST(Mp3InfoEncodes, EveryEncodeLastsAsLongAsItsToneAndAsFfprobeSays) {
-    for (const char* program : {"sox", "lame", "ffprobe"})
-        if (!HasProgram(program)) GTEST_FAIL() << program << " is not installed: bash scripts/setup.sh installs it";
+    SKIP_WITHOUT_ENCODERS();
     constexpr double kToneSeconds = 10;
     const TempDir dir;
     ASSERT_TRUE(std::filesystem::is_directory(dir.Path()));
@@ -133,7 +95,7 @@ TEST(Mp3InfoEncodes, EveryEncodeLastsAsLongAsItsToneAndAsFfprobeSays) {
         double start = 0, ffprobe = 0;
         ASSERT_EQ(std::sscanf(probe.c_str(), "%lf,%lf", &start, &ffprobe), 2) << probe;
         uint64_t bytesRead = 0;
-        const Mp3Info info = ReadChecked(ReadFile(mp3), &bytesRead);
+        const AudioInfo info = ReadChecked(ReadFile(mp3), &bytesRead);
         std::printf("%-12s tone %.3f  ffprobe %.3f (from %.3f)  ours %.3f  read %llu bytes\n", c.name,
                     kToneSeconds, ffprobe, start, info.Seconds, static_cast<unsigned long long>(bytesRead));
         ASSERT_TRUE(info.HasDuration);
@@ -145,27 +107,19 @@ TEST(Mp3InfoEncodes, EveryEncodeLastsAsLongAsItsToneAndAsFfprobeSays) {
     }
 }
 
-// lame -t writes no Xing header; the stream is then timed as if all of it ran at its first frame's rate,
-// which ffprobe gives as its first packet's size and duration.
-TEST(Mp3InfoEncodes, HeaderlessVbrIsTimedAtItsFirstFramesRate) {
-    for (const char* program : {"sox", "lame", "ffprobe"})
-        if (!HasProgram(program)) GTEST_FAIL() << program << " is not installed: bash scripts/setup.sh installs it";
+// lame -t writes no Xing header: a stream of variable rate is then timed at the mean rate of its frames
+// in its first 64 KB, which comes near its length where its first frame's rate alone does not.
+TEST(Mp3InfoEncodes, HeaderlessVbrIsTimedAtItsFramesMeanRate) {
+    SKIP_WITHOUT_ENCODERS();
     const TempDir dir;
     ASSERT_TRUE(std::filesystem::is_directory(dir.Path()));
-    const auto wav = dir.Path() / "tone.wav", mp3 = dir.Path() / "vbr.mp3";
+    const auto wav = dir.At("tone.wav"), mp3 = dir.At("vbr.mp3");
     ASSERT_TRUE(RunQuietly("sox -n -r 44100 -c 2 " + Quoted(wav) + " synth 10 sine 440"));
     ASSERT_TRUE(RunQuietly("lame --quiet -V5 -t " + Quoted(wav) + " " + Quoted(mp3)));
-    const std::string packet = Output("ffprobe -v error -select_streams a -show_entries packet=size,duration_time "
-                                      "-read_intervals %+#1 -of csv=p=0 " + Quoted(mp3));
-    double packetSeconds = 0, packetBytes = 0;
-    ASSERT_EQ(std::sscanf(packet.c_str(), "%lf,%lf", &packetSeconds, &packetBytes), 2) << packet;
-    const std::string bytes = ReadFile(mp3);
-    const double expected = bytes.size() / packetBytes * packetSeconds;
-    const Mp3Info info = ReadChecked(bytes);
-    std::printf("vbr5 -t      first frame %.0f bytes in %.6f s: %.3f  ours %.3f\n", packetBytes, packetSeconds,
-                expected, info.Seconds);
+    const AudioInfo info = ReadChecked(ReadFile(mp3));
+    std::printf("vbr5 -t      tone 10.000  ours %.3f\n", info.Seconds);
     ASSERT_TRUE(info.HasDuration);
-    EXPECT_NEAR(info.Seconds, expected, expected * 0.01);  // a frame's padding byte is all that may differ
+    EXPECT_NEAR(info.Seconds, 10, 0.3);
 }
 
 namespace {
@@ -226,13 +180,13 @@ TEST(Mp3InfoFrames, EachVersionAndLayerIsTimedByItsBitRateAndByItsXingFrameCount
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string stream = Frames(c.header, c.length, kFrameCount);
-        const Mp3Info plain = ReadChecked(stream);
+        const AudioInfo plain = ReadChecked(stream);
         ASSERT_TRUE(plain.HasDuration);
         EXPECT_NEAR(plain.Seconds, kFrameCount * c.length * 8.0 / c.bitrate, 1e-9);
         if (c.xingAt == 0) continue;
         const uint32_t counted = 25;  // fewer than the stream holds: the count wins over the size
         const std::string xing = Put(Frame(c.header, c.length), c.xingAt, XingHeader("Xing", 1, counted));
-        const Mp3Info timed = ReadChecked(xing + stream);
+        const AudioInfo timed = ReadChecked(xing + stream);
         ASSERT_TRUE(timed.HasDuration);
         EXPECT_NEAR(timed.Seconds, counted * double(c.samplesPerFrame) / c.sampleRate, 1e-9);
     }
@@ -261,9 +215,9 @@ TEST(Mp3InfoFrames, HeaderFramesGiveTheirFrameCountLessLamesDelayAndPadding) {
     }
 }
 
-TEST(Mp3InfoFrames, StreamWithoutHeaderFrameIsTimedAtItsFirstFramesRate) {
+TEST(Mp3InfoFrames, StreamWithoutHeaderFrameIsTimedAtItsFramesMeanRate) {
     const std::string stream = Frame(kMpeg1L3At64, kLength64) + kStream128;
-    ExpectSeconds(stream, stream.size() * 8 / 64000.0);
+    ExpectSeconds(stream, stream.size() * 8 / ((64000.0 + kFrameCount * 128000.0) / (kFrameCount + 1)));
 }
 
 // The audio's bytes: after the leading tags, from the first frame, and before the tags at the end.
@@ -322,7 +276,7 @@ TEST(Mp3InfoBadInput, NothingTimeableHasNoDuration) {
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
-        const Mp3Info info = ReadChecked(bytes);
+        const AudioInfo info = ReadChecked(bytes);
         EXPECT_FALSE(info.HasDuration);
         EXPECT_EQ(info.Seconds, 0);
     }
@@ -335,7 +289,7 @@ TEST(Mp3InfoBadInput, PictureInTheTagIsNotRead) {
                                      Id3v2Frame(3, "TIT2", std::string("\0Song", 5)) + Id3v2Frame(3, "APIC", picture) +
                                          Id3v2Frame(3, "TPE1", std::string("\0Band", 5)));
     uint64_t bytesRead = 0;
-    const Mp3Info info = ReadChecked(tag + kStream128 + Id3v1Tag("Old", "Older"), &bytesRead);
+    const AudioInfo info = ReadChecked(tag + kStream128 + Id3v1Tag("Old", "Older"), &bytesRead);
     EXPECT_LT(bytesRead, kMostBytesRead);
     ASSERT_TRUE(info.HasDuration);
     EXPECT_NEAR(info.Seconds, kStream128Seconds, 1e-9);

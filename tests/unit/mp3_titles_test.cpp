@@ -100,7 +100,7 @@ TEST(Mp3Titles, TitleAndArtistOfEveryTagVersionAndTextEncodingComeOutAsUtf8) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CheckedSource source(c.leading + kStream + c.trailing);
-        const Mp3Info info = ReadMp3Info(source);
+        const AudioInfo info = ReadMp3Info(source);
         EXPECT_EQ(info.Title, c.title);
         EXPECT_EQ(info.Artist, c.artist);
         // The tags never hide the audio.

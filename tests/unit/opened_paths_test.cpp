@@ -44,8 +44,8 @@ TEST_F(OpenedPathsTest, EachPathIsSortedByWhatBearsIt) {
         {"c:\\empty", OpenedKind::Folder},
         {"c:\\", OpenedKind::Folder},
         {"d:\\lists\\old.m3u", OpenedKind::Folder},  // a folder whatever its name
-        {"c:\\music\\one.mp3", OpenedKind::Mp3File},
-        {"d:\\other\\four.MP3", OpenedKind::Mp3File},
+        {"c:\\music\\one.mp3", OpenedKind::AudioFile},
+        {"d:\\other\\four.MP3", OpenedKind::AudioFile},
         {"d:\\lists\\mix.m3u", OpenedKind::Playlist},
         {"c:\\music\\LOUD.M3U8", OpenedKind::Playlist},
         {"c:\\music\\Radio.PLS", OpenedKind::Playlist},
@@ -65,7 +65,7 @@ TEST_F(OpenedPathsTest, PlanKeepsTheGivenOrderAndCountsWhatItLeavesOut) {
     ASSERT_EQ(plan.steps.size(), 3u);
     EXPECT_EQ(plan.steps[0].kind, OpenedKind::Playlist);
     EXPECT_EQ(plan.steps[0].path, "d:\\lists\\mix.m3u");
-    EXPECT_EQ(plan.steps[1].kind, OpenedKind::Mp3File);
+    EXPECT_EQ(plan.steps[1].kind, OpenedKind::AudioFile);
     EXPECT_EQ(plan.steps[2].kind, OpenedKind::Folder);
     EXPECT_EQ(plan.others, 2);
     EXPECT_EQ(plan.missing, Rows{"c:\\gone"});

@@ -15,21 +15,24 @@ struct SettingsTest : ::testing::Test, MemForm {};
 
 }  // namespace
 
-TEST_F(SettingsTest, ExitKeepsTheOptionTheFolderAndThePlaceForTheNextStart) {
+TEST_F(SettingsTest, ExitKeepsTheOptionsTheFolderAndThePlaceForTheNextStart) {
     files.AddFile("c:\\music\\a.mp3", 16000);
     CheckBox11.SetChecked(true);
+    CheckBox12.SetChecked(true);
     shell.saveAnswer = true;
     shell.saveFileName = "d:\\lists\\mine.m3u";
     form.Button10Click();
     shell.MoveForm(300, 200);
     form.Button5Click();
     EXPECT_EQ(ini.Read(kIni, "Options", "ExactTimes"), "1");
+    EXPECT_EQ(ini.Read(kIni, "Options", "AllAudio"), "1");
     EXPECT_EQ(ini.Read(kIni, "Options", "PlaylistFolder"), "d:\\lists\\");
     EXPECT_EQ(ini.Read(kIni, "Window", "Left"), "300");
     EXPECT_EQ(ini.Read(kIni, "Window", "Top"), "200");
 
     const auto next = Restarted();
     EXPECT_TRUE(next->CheckBox11.Checked());
+    EXPECT_TRUE(next->CheckBox12.Checked());
     EXPECT_EQ(next->shell.form.left, 300);
     EXPECT_EQ(next->shell.form.top, 200);
     next->shell.saveAnswer = false;
@@ -49,11 +52,13 @@ TEST_F(SettingsTest, WithoutTheFileOrWithBadValuesTheDefaultsHold) {
     for (const auto& c : cases) {
         MemForm m;
         if (c.exact) m.ini.Write(kIni, "Options", "ExactTimes", c.exact);
+        if (c.exact) m.ini.Write(kIni, "Options", "AllAudio", c.exact);
         if (c.left) m.ini.Write(kIni, "Window", "Left", c.left);
         if (c.top) m.ini.Write(kIni, "Window", "Top", c.top);
         const ScreenRect designed = m.shell.form;
         m.form.RestoreSettings();
         EXPECT_FALSE(m.CheckBox11.Checked());
+        EXPECT_FALSE(m.CheckBox12.Checked());
         EXPECT_EQ(m.shell.form.left, designed.left);
         EXPECT_EQ(m.shell.form.top, designed.top);
     }
@@ -77,15 +82,16 @@ TEST(SettingsFile, ValuesComeBackAsWritten) {
     forADevice.prefix = "/storage/emulated/0/Music/";
     forADevice.lineEnd = LineEnd::Lf;
     const ProgramSettings cases[] = {
-        {true, "c:\\lists\\", WindowOrigin{-1200, 15}, forADevice},
-        {false, "", std::nullopt, PlaylistChoices()},
-        {false, "\\\\server\\share\\caf\xc3\xa9\\", WindowOrigin{0, 0}, PlaylistChoices()},
+        {true, false, "c:\\lists\\", WindowOrigin{-1200, 15}, forADevice},
+        {false, true, "", std::nullopt, PlaylistChoices()},
+        {false, false, "\\\\server\\share\\caf\xc3\xa9\\", WindowOrigin{0, 0}, PlaylistChoices()},
     };
     for (const ProgramSettings& written : cases) {
         MemProfile profile;
         ASSERT_TRUE(WriteSettings(profile, kIni, written));
         const ProgramSettings read = ReadSettings(profile, kIni);
         EXPECT_EQ(read.exactTimes, written.exactTimes);
+        EXPECT_EQ(read.allAudio, written.allAudio);
         EXPECT_EQ(read.playlistFolder, written.playlistFolder);
         EXPECT_EQ(read.playlistChoices, written.playlistChoices);
         ASSERT_EQ(read.origin.has_value(), written.origin.has_value());

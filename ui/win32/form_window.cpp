@@ -37,6 +37,7 @@ const std::pair<CheckBox* Tform1::*, int> kCheckBoxFields[] = {
     {&Tform1::CheckBox4, control_id::CheckBox4}, {&Tform1::CheckBox5, control_id::CheckBox5}, {&Tform1::CheckBox6, control_id::CheckBox6},
     {&Tform1::CheckBox7, control_id::CheckBox7}, {&Tform1::CheckBox8, control_id::CheckBox8}, {&Tform1::CheckBox9, control_id::CheckBox9},
     {&Tform1::CheckBox10, control_id::CheckBox10}, {&Tform1::CheckBox11, control_id::CheckBox11},
+    {&Tform1::CheckBox12, control_id::CheckBox12},
 };
 
 void RegisterFormClass(HINSTANCE instance, WNDPROC proc) {

@@ -1,0 +1,33 @@
+#include "tracklist/audio/vorbis_comment.h"
+
+#include "platform/text_path.h"
+#include "tracklist/mp3_tag_text.h"
+
+namespace {
+
+// The field's value when its key is `key`, else nothing taken.
+void TakeField(const uint8_t* field, size_t size, const char* key, std::string& value) {
+    const std::string_view text(reinterpret_cast<const char*>(field), size);
+    const size_t equals = text.find('=');
+    if (!value.empty() || equals == std::string_view::npos || !SameNoCase(text.substr(0, equals), key)) return;
+    value = CleanUtf8(field + equals + 1, size - equals - 1);
+}
+
+}  // namespace
+
+void ReadVorbisComment(const uint8_t* bytes, size_t size, TagTexts& texts) {
+    if (size < 4) return;
+    const uint64_t vendor = LittleEndian32(bytes);
+    if (vendor > size - 4 || size - 4 - vendor < 4) return;
+    size_t at = 4 + static_cast<size_t>(vendor);
+    const uint32_t count = LittleEndian32(bytes + at);
+    at += 4;
+    for (uint32_t n = 0; n < count && size - at >= 4; ++n) {
+        const uint32_t length = LittleEndian32(bytes + at);
+        at += 4;
+        if (length > size - at) return;
+        TakeField(bytes + at, length, "TITLE", texts.Title);
+        TakeField(bytes + at, length, "ARTIST", texts.Artist);
+        at += length;
+    }
+}
