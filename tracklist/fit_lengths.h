@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/filesystem.h"
+#include "tracklist/cached_info.h"
 #include "tracklist/fit.h"
 #include "tracklist/store.h"
 
@@ -14,4 +15,6 @@ struct FitLengths {
 };
 
 // Told every few entries how many were timed, and asked whether to go on.
-FitLengths TimeEntries(const TrackStore& store, FileSystem& files, FitProgress* progress = nullptr);
+// A file is looked up first, and not opened when the cache's record of it holds.
+FitLengths TimeEntries(const TrackStore& store, FileSystem& files, FitProgress* progress = nullptr,
+                       const InfoCache& cache = {});

@@ -33,10 +33,10 @@ int TrailingFoldersMatched(const std::vector<std::string_view>& entry, const std
 
 bool IsSelfOrParent(const std::string& name) { return name == "." || name == ".."; }
 
-int64_t SecondsOf(FileSystem& files, const SearchOptions& options, const std::string& path, uint64_t size) {
-    const uint64_t estimate = EstimateRounded(size, options.rateText);
+int64_t SecondsOf(FileSystem& files, const SearchOptions& options, const std::string& path, const FoundItem& item) {
+    const uint64_t estimate = EstimateRounded(item.Size, options.rateText);
     if (!TimedByReader(path, options.exactTimes)) return static_cast<int64_t>(estimate);
-    return static_cast<int64_t>(ShownSeconds(ReadFileInfo(files, path), path, estimate));
+    return static_cast<int64_t>(ShownSeconds(CachedFileInfo(files, path, item, options.cache), path, estimate));
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ MovedSearch FindMovedFiles(FileSystem& files, const std::string& folder, const s
         const auto& found = byName[LowerCase(FileNameOf(entry.path))];
         std::vector<Candidate> candidates;
         for (const auto& [dir, item] : found)
-            candidates.push_back({dir + item.Name, found.size() > 1 ? SecondsOf(files, options, dir + item.Name, item.Size) : 0});
+            candidates.push_back({dir + item.Name, found.size() > 1 ? SecondsOf(files, options, dir + item.Name, item) : 0});
         const int best = BestCandidate(entry, candidates);
         if (best == kAmbiguous) ++search.ambiguous;
         if (best >= 0) search.found.push_back({entry.place, found[best].first, found[best].second});

@@ -101,7 +101,7 @@ std::string TagTitle(const AudioInfo& info) {
 }
 
 std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& files, const std::string& rateText,
-                                        bool exactTimes) {
+                                        bool exactTimes, const InfoCache& cache) {
     std::vector<PlaylistItem> items;
     items.reserve(static_cast<size_t>(store.Count()));
     for (int i = 0; i < store.Count(); ++i) {
@@ -111,7 +111,7 @@ std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& fil
             const uint64_t estimate = EstimateRounded(item.Size, rateText);
             saved.seconds = static_cast<int64_t>(estimate);
             if (TimedByReader(store.Path(i), exactTimes)) {
-                const AudioInfo info = ReadFileInfo(files, store.Path(i));
+                const AudioInfo info = CachedFileInfo(files, store.Path(i), item, cache);
                 saved.seconds = static_cast<int64_t>(ShownSeconds(info, store.Path(i), estimate));
                 saved.tagTitle = TagTitle(info);
             }

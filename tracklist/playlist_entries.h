@@ -54,4 +54,4 @@ std::string TagTitle(const AudioInfo& info);
 // at the rate (-1, unknown, when the file is gone). A file that is not MP3, and
 // with Exact times an MP3 file, is read once for its playing time and its tags' title.
 std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& files, const std::string& rateText,
-                                        bool exactTimes);
+                                        bool exactTimes, const InfoCache& cache = {});

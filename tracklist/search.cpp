@@ -14,7 +14,7 @@ bool AddFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& o, 
     const std::string path = dir + item.Name;
     uint64_t d = EstimateRounded(item.Size, o.rateText);
     if (TimedByReader(path, o.exactTimes)) {
-        const AudioInfo info = ReadFileInfo(files, path);
+        const AudioInfo info = CachedFileInfo(files, path, item, o.cache);
         d = ShownSeconds(info, path, d);
         if (Untimed(info, path)) ++untimed;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/filesystem.h"
+#include "tracklist/cached_info.h"
 #include "tracklist/store.h"
 
 // What a search reads from the window.
@@ -14,6 +15,7 @@ struct SearchOptions {
     bool addMp3 = false;   // "Add MP3": the found files are added to the list
     bool exactTimes = false;  // "Exact times": each MP3 file's playing time read from the file
     bool allAudio = false;    // "All audio": every file the player plays, not MP3 files alone
+    InfoCache cache{};        // what files told before; a file whose record matches is not opened
 };
 
 // What a search found besides the entries themselves.

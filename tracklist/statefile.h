@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
 #include "tracklist/store.h"
+#include "tracklist/cached_info.h"
 
 // The state file "MP3.CFG" beside the running executable.
 std::string StateFilePath(FileSystem& files);
@@ -18,8 +19,9 @@ bool PathExists(FileSystem& files, const std::string& path);
 // path cannot name one file (NamesOneFile), else true with its estimated seconds
 // at the rate or, for a file that is not MP3 and with Exact times for one that
 // is, its seconds read from the file as the search shows them (ShownSeconds).
+// With a cache, a file read is looked up first, and not opened when its record holds.
 bool EstimateSeconds(FileSystem& files, const std::string& line, const std::string& rateText, bool exactTimes,
-                     uint64_t& seconds);
+                     uint64_t& seconds, const InfoCache& cache = {});
 
 // The options the window keeps in the state file besides the list and the
 // position: what the save writes and what the load gives back.
@@ -50,7 +52,7 @@ struct LoadedState {
 // else the ANSI code page. Nothing (and the store untouched)
 // when there is no state file; throws RunError when it exists but cannot be read.
 std::optional<LoadedState> LoadStateFile(TrackStore& store, FileSystem& files, const CodePage& cp,
-                                         const StateOptions& shown, bool exactTimes);
+                                         const StateOptions& shown, bool exactTimes, const InfoCache& cache = {});
 
 // The loaded display texts as the options show them: without the directory
 // unless Add Sub, the directory upper-cased with Upcase Dir.

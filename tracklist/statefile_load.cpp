@@ -29,12 +29,12 @@ void AddLoadedEntry(TrackStore& store, const std::string& line, uint64_t seconds
 // file costs more look-ups than the list has room for. The last line is the options
 // line unless it was looked up and named a file.
 std::string ReadEntries(TrackStore& store, FileSystem& files, const LinesRead& read, const std::string& rateText,
-                        bool exactTimes, LoadedState& loaded) {
+                        bool exactTimes, const InfoCache& cache, LoadedState& loaded) {
     std::string optionsLine;
     const size_t lookedUp = read.lines.size();
     for (size_t i = 0; i < lookedUp; ++i) {
         uint64_t seconds = 0;
-        if (EstimateSeconds(files, read.lines[i], rateText, exactTimes, seconds)) {
+        if (EstimateSeconds(files, read.lines[i], rateText, exactTimes, seconds, cache)) {
             AddLoadedEntry(store, read.lines[i], seconds);
             loaded.totalSeconds += seconds;
         } else if (i + 1 == read.count) {
@@ -75,14 +75,14 @@ void ReadOptionsLine(std::string_view line, LoadedState& loaded) {
 }  // namespace
 
 std::optional<LoadedState> LoadStateFile(TrackStore& store, FileSystem& files, const CodePage& cp,
-                                         const StateOptions& shown, bool exactTimes) {
+                                         const StateOptions& shown, bool exactTimes, const InfoCache& cache) {
     const std::string name = StateFilePath(files);
     if (!PathExists(files, name)) return std::nullopt;
     store.Clear();
     LoadedState loaded;
     loaded.options = shown;
     const std::string text = TextOfFile(files.ReadContent(name), cp);
-    ReadOptionsLine(ReadEntries(store, files, TextLines(text, MaxEntries), shown.rateText, exactTimes, loaded), loaded);
+    ReadOptionsLine(ReadEntries(store, files, TextLines(text, MaxEntries), shown.rateText, exactTimes, cache, loaded), loaded);
     return loaded;
 }
 

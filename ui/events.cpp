@@ -65,5 +65,5 @@ void RunHandler(Shell& shell, const std::function<void()>& handler) {
 void EventRouter::Fire(int control, FormEvent event, int arg) {
     const Binding* b = Find(control, event);
     if (b) RunHandler(form_.shell, [&] { b->run(form_, arg); });
-    if (event != FormEvent::Close) RunHandler(form_.shell, [&] { form_.ShowTimeLeft(); });
+    if (event != FormEvent::Close) RunHandler(form_.shell, [&] { form_.AfterEvent(); });
 }

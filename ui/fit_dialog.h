@@ -33,6 +33,7 @@ struct FitServices {
     const CodePage& codePage;
     Clock& clock;
     MessagePump& pump;
+    InfoCache cache{};
 };
 
 // What Save discs needs to know of the main window.

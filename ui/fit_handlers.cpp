@@ -3,7 +3,7 @@
 #include "ui/form.h"
 
 void Tform1::Button12Click() {
-    FitDialog dialog({Store, files, Randomizer, shell, codePage, clock, pump},
+    FitDialog dialog({Store, files, Randomizer, shell, codePage, clock, pump, CacheUse()},
                      {Edit2->Text(), CheckBox11->Checked(), &playlistFileName_, playlistChoices_});
     FitHost->Run(dialog);
     if (!dialog.Applied()) return;

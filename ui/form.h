@@ -56,6 +56,7 @@ public:
     MessagePump& pump;
 
     TrackStore Store;
+    TimesCache Cache;
     RandomGenerator Randomizer;
     WAInt Winamp;
     PlaybackMachine Playback;
@@ -137,7 +138,13 @@ public:
     void LoadState();
     void SaveState();
 
-    // The time still to play and when it ends, after every event.
+    // Tarvolin.cache read at start-up; written with the state file, and after
+    // any event that put what a file told into it. Neither says anything: it is only a cache.
+    void ReadCache();
+    void WriteCache();
+    // After every event: the time still to play and when it ends, and the
+    // times cache written when the event read files it did not hold.
+    void AfterEvent();
     void ShowTimeLeft();
 
 private:
@@ -155,7 +162,9 @@ private:
     // "Look for them…" after a load: the missing entries' files searched for in a folder the user picks.
     void LookForMovedFiles(const std::vector<MissingEntry>& missing, const SearchOptions& options);
     // The search's options as the window's fields and check boxes set them.
-    SearchOptions OptionsFor(const std::string& path, bool addMp3) const;
+    SearchOptions OptionsFor(const std::string& path, bool addMp3);
+    // The times cache as the readers use it today.
+    InfoCache CacheUse() { return {&Cache, clock.DayNumber()}; }
 
     std::string saveFileName_;      // the text export's file name, kept between uses
     std::string playlistFileName_;  // the last play list saved or loaded, so its folder is offered again

@@ -10,6 +10,8 @@ const char* const kPlayerProgramFile = "c:\\Program Files\\WinAm\\winamp.exe";
 void Tform1::FormCreate() {
     // First: Exact times decides how the saved list is timed.
     RestoreSettings();
+    // Before the list, which it times.
+    ReadCache();
     // The window is created with the system menu and the minimize button only.
     LoadState();
     if (!Winamp.DetectWinamp()) shell.StartHidden(kPlayerProgramFile);

@@ -24,7 +24,7 @@ void Tform1::Button10Click() {
     choices.folder = DeviceFolderFor(choices.folder, Store);
     if (!OptionsDialog1->Ask(choices, kind)) return;
     playlistChoices_ = choices;
-    const std::vector<PlaylistItem> items = PlaylistItems(Store, files, Edit2->Text(), CheckBox11->Checked());
+    const std::vector<PlaylistItem> items = PlaylistItems(Store, files, Edit2->Text(), CheckBox11->Checked(), CacheUse());
     const WrittenPlaylist written = PlaylistBytes(items, playlistFileName_, kind, codePage, choices);
     files.ReplaceContent(playlistFileName_, written.bytes);
     ReportLeftOut(OutsideFolderMessage(written.outside, choices.folder));

@@ -24,9 +24,9 @@ void Tform1::ShowFoundEntries(const std::string& leftOut) {
     ReportLeftOut(leftOut);
 }
 
-SearchOptions Tform1::OptionsFor(const std::string& path, bool addMp3) const {
-    return {path, Edit2->Text(), CheckBox5->Checked(), CheckBox6->Checked(), addMp3, CheckBox11->Checked(),
-            CheckBox12->Checked()};
+SearchOptions Tform1::OptionsFor(const std::string& path, bool addMp3) {
+    return {path,          Edit2->Text(),         CheckBox5->Checked(), CheckBox6->Checked(), addMp3,
+            CheckBox11->Checked(), CheckBox12->Checked(), CacheUse()};
 }
 
 void Tform1::Button1Click() {

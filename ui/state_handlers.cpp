@@ -1,6 +1,8 @@
 // The state file: the list, the options and the position, restored at start-up
 // and written when the user leaves with Exit; with it Tarvolin.ini, which keeps
 // Exact times, All audio, the last play list's folder and the window's place.
+#include <unordered_set>
+
 #include "platform/run_error.h"
 #include "platform/text_path.h"
 #include "tracklist/settings_file.h"
@@ -12,6 +14,38 @@ namespace {
 const char* const kReplaceUnreadQuestion =
     "MP3.CFG could not be read when the program started. Replace it with the current list?";
 }  // namespace
+
+namespace {
+
+std::string CacheFilePath(FileSystem& files) { return ExeDirectory(files.ExePath()) + "Tarvolin.cache"; }
+
+}  // namespace
+
+void Tform1::ReadCache() {
+    try {
+        Cache = TimesCache::FromBytes(files.ReadContent(CacheFilePath(files)));
+    } catch (const RunError&) {
+        Cache = TimesCache();
+    }
+}
+
+void Tform1::WriteCache() {
+    std::unordered_set<std::string> listed;
+    for (int i = 0; i < Store.Count(); ++i) listed.insert(LowerCase(Store.Path(i)));
+    try {
+        files.ReplaceContent(CacheFilePath(files),
+                             Cache.ToBytes([&](const std::string& path) { return listed.count(path) > 0; },
+                                           clock.DayNumber()));
+    } catch (const RunError&) {
+        return;  // the old file stays; the records wait for the next write
+    }
+    Cache.Written();
+}
+
+void Tform1::AfterEvent() {
+    ShowTimeLeft();
+    if (Cache.Changed()) WriteCache();
+}
 
 void Tform1::RestoreSettings() {
     const ProgramSettings settings = ReadSettings(profile, SettingsFilePath(files));
@@ -39,7 +73,7 @@ void Tform1::ShowOptions(const StateOptions& options) {
 void Tform1::LoadState() {
     std::optional<LoadedState> loaded;
     try {
-        loaded = LoadStateFile(Store, files, codePage, ShownOptions(), CheckBox11->Checked());
+        loaded = LoadStateFile(Store, files, codePage, ShownOptions(), CheckBox11->Checked(), CacheUse());
     } catch (const RunError&) {
         stateFileUnread_ = true;  // Exit asks before replacing what the user could not see
         throw;
@@ -69,6 +103,7 @@ void Tform1::SaveState() {
     WriteSettings(profile, SettingsFilePath(files),
                   {CheckBox11->Checked(), CheckBox12->Checked(), DirectoryOf(playlistFileName_),
                    WindowOrigin{place.left, place.top}, playlistChoices_});
+    WriteCache();
 }
 
 void Tform1::Button5Click() {

@@ -67,6 +67,7 @@ std::unique_ptr<MemForm> MemForm::Restarted() const {
     next->files = files;
     next->ini = ini;
     next->form.RestoreSettings();
+    next->form.ReadCache();
     next->form.LoadState();
     return next;
 }

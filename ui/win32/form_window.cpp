@@ -112,7 +112,7 @@ void FormWindow::OpenCommandLine(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
     Guarded([&] {
         form_.OpenPaths(paths, OpenedFrom::CommandLine);
-        form_.ShowTimeLeft();
+        form_.AfterEvent();
     });
 }
 
@@ -128,7 +128,7 @@ void FormWindow::OnDropFiles(HDROP drop) {
     SetForegroundWindow(hwnd_);
     Guarded([&] {
         form_.OpenPaths(paths, OpenedFrom::Drop);
-        form_.ShowTimeLeft();
+        form_.AfterEvent();
     });
 }
 
