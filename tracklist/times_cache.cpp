@@ -1,9 +1,9 @@
 #include "tracklist/times_cache.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/text_path.h"
@@ -28,7 +28,7 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
-bool Unescaped(const std::string& field, std::string& text) {
+bool Unescaped(std::string_view field, std::string& text) {
     text.clear();
     for (size_t i = 0; i < field.size(); ++i) {
         if (field[i] != '\\') {
@@ -47,47 +47,66 @@ bool Unescaped(const std::string& field, std::string& text) {
     return true;
 }
 
-bool ReadUnsigned(const std::string& field, uint64_t& value) {
-    if (field.empty() || field.size() > 20 || field.find_first_not_of("0123456789") != std::string::npos) return false;
-    errno = 0;
-    value = std::strtoull(field.c_str(), nullptr, 10);
-    return errno == 0;
+bool ReadUnsigned(std::string_view field, uint64_t& value) {
+    if (field.empty() || field.size() > 20) return false;
+    value = 0;
+    for (const char c : field) {
+        if (!IsDigit(c)) return false;
+        const uint64_t next = value * 10 + static_cast<uint64_t>(c - '0');
+        if (next / 10 != value) return false;  // past 64 bits
+        value = next;
+    }
+    return true;
 }
 
-bool ReadSeconds(const std::string& field, CachedFile& record) {
+bool ReadSeconds(std::string_view field, CachedFile& record) {
     if (field == "-") return true;
-    if (field.empty() || field.find_first_not_of("0123456789.e+-") != std::string::npos) return false;
+    if (field.empty() || field.size() > 31 || field.find_first_not_of("0123456789.e+-") != std::string_view::npos)
+        return false;
+    const std::string text(field);
     char* end = nullptr;
-    record.seconds = std::strtod(field.c_str(), &end);
-    record.hasDuration = end == field.c_str() + field.size() && record.seconds >= 0 && record.seconds < 1e9;
+    record.seconds = std::strtod(text.c_str(), &end);
+    record.hasDuration = end == text.c_str() + text.size() && record.seconds >= 0 && record.seconds < 1e9;
     return record.hasDuration;
 }
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> fields;
+// The line's fields at its tabs; false unless there are exactly kFields.
+bool SplitTabs(std::string_view line, std::string_view (&fields)[kFields]) {
     size_t start = 0;
-    for (size_t tab; fields.size() + 1 < kFields && (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        fields.push_back(line.substr(start, tab - start));
-    fields.push_back(line.substr(start));
-    return fields;
+    for (size_t k = 0; k + 1 < kFields; ++k) {
+        const size_t tab = line.find('\t', start);
+        if (tab == std::string_view::npos) return false;
+        fields[k] = line.substr(start, tab - start);
+        start = tab + 1;
+    }
+    fields[kFields - 1] = line.substr(start);
+    return fields[kFields - 1].find('\t') == std::string_view::npos;
 }
 
 // One record line; false for a line that is not one.
-bool ParseRecord(const std::string& line, std::string& path, CachedFile& record) {
-    const std::vector<std::string> f = SplitTabs(line);
+bool ParseRecord(std::string_view line, std::string& path, CachedFile& record) {
+    std::string_view f[kFields];
     uint64_t day = 0;
-    if (f.size() != kFields || !ReadUnsigned(f[0], record.size) || !ReadUnsigned(f[1], record.writeTime) ||
+    if (!SplitTabs(line, f) || !ReadUnsigned(f[0], record.size) || !ReadUnsigned(f[1], record.writeTime) ||
         !ReadSeconds(f[2], record) || !ReadUnsigned(f[3], day) || day > UINT32_MAX)
         return false;
     record.seenDay = static_cast<uint32_t>(day);
     return Unescaped(f[4], path) && !path.empty() && Unescaped(f[5], record.title) && Unescaped(f[6], record.artist);
 }
 
-std::string RecordLine(const std::string& path, const CachedFile& r) {
+void AppendRecord(std::string& out, const std::string& path, const CachedFile& r) {
+    char numbers[96];
     char seconds[32] = "-";
     if (r.hasDuration) std::snprintf(seconds, sizeof seconds, "%.17g", r.seconds);
-    return std::to_string(r.size) + "\t" + std::to_string(r.writeTime) + "\t" + seconds + "\t" +
-           std::to_string(r.seenDay) + "\t" + Escaped(path) + "\t" + Escaped(r.title) + "\t" + Escaped(r.artist) + "\n";
+    std::snprintf(numbers, sizeof numbers, "%llu\t%llu\t%s\t%u\t", static_cast<unsigned long long>(r.size),
+                  static_cast<unsigned long long>(r.writeTime), seconds, r.seenDay);
+    out += numbers;
+    out += Escaped(path);
+    out += '\t';
+    out += Escaped(r.title);
+    out += '\t';
+    out += Escaped(r.artist);
+    out += '\n';
 }
 
 }  // namespace
@@ -96,10 +115,13 @@ TimesCache TimesCache::FromBytes(const std::string& bytes) {
     TimesCache cache;
     const size_t first = bytes.find('\n');
     if (first == std::string::npos || bytes.compare(0, first, kVersionLine) != 0) return cache;
-    for (size_t start = first + 1, end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
-        std::string path;
+    const std::string_view all(bytes);
+    cache.records_.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
+    std::string path;
+    for (size_t start = first + 1, end; (end = all.find('\n', start)) != std::string_view::npos; start = end + 1) {
         CachedFile record;
-        if (ParseRecord(bytes.substr(start, end - start), path, record)) cache.records_[LowerCase(path)] = record;
+        if (ParseRecord(all.substr(start, end - start), path, record))
+            cache.records_[LowerCase(path)] = std::move(record);
     }
     return cache;
 }
@@ -123,7 +145,8 @@ std::string TimesCache::ToBytes(const std::function<bool(const std::string&)>& i
         return *a.path < *b.path;
     });
     std::string bytes = std::string(kVersionLine) + "\n";
-    for (size_t i = 0; i < kept; ++i) bytes += RecordLine(*ranked[i].path, *ranked[i].record);
+    bytes.reserve(kept * 96);
+    for (size_t i = 0; i < kept; ++i) AppendRecord(bytes, *ranked[i].path, *ranked[i].record);
     return bytes;
 }
 
