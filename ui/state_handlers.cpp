@@ -103,7 +103,8 @@ void Tform1::SaveState() {
     WriteSettings(profile, SettingsFilePath(files),
                   {CheckBox11->Checked(), CheckBox12->Checked(), DirectoryOf(playlistFileName_),
                    WindowOrigin{place.left, place.top}, playlistChoices_});
-    WriteCache();
+    // An empty cache leaves no file: nothing was read that it could keep.
+    if (Cache.Size() > 0) WriteCache();
 }
 
 void Tform1::Button5Click() {
