@@ -17,6 +17,7 @@
 #include "tracklist/store.h"
 #include "ui/controls.h"
 #include "ui/fit_dialog.h"
+#include "ui/form_fields.h"
 #include "tracklist/moved_files.h"
 #include "tracklist/opened_paths.h"
 #include "ui/playlist_options.h"
@@ -61,41 +62,13 @@ public:
     WAInt Winamp;
     PlaybackMachine Playback;
 
-    // Controls.
-    ListBox* ListBox1 = nullptr;
-    DriveBox* DriveComboBox1 = nullptr;
-    DirectoryTree* DirectoryOutline1 = nullptr;
-    Control* Edit1 = nullptr;
-    Control* Edit2 = nullptr;
-    Control* Edit3 = nullptr;
-    Control* Label1 = nullptr;
-    Control* Label4 = nullptr;
-    Control* Label6 = nullptr;
-    Control* Label7 = nullptr;
-    Control* Label8 = nullptr;
-    Control* Label9 = nullptr;
-    Control* Label12 = nullptr;
-    Control* Label14 = nullptr;  // the time left
-    Control* Button3 = nullptr;
-    Control* Button4 = nullptr;
-    Control* GroupBox1 = nullptr;
-    Timer* Timer1 = nullptr;
-    TrackBar* TrackBar1 = nullptr;
-    CheckBox* CheckBox1 = nullptr;
-    CheckBox* CheckBox2 = nullptr;
-    CheckBox* CheckBox3 = nullptr;
-    CheckBox* CheckBox4 = nullptr;
-    CheckBox* CheckBox5 = nullptr;
-    CheckBox* CheckBox6 = nullptr;
-    CheckBox* CheckBox7 = nullptr;
-    CheckBox* CheckBox8 = nullptr;
-    CheckBox* CheckBox9 = nullptr;
-    CheckBox* CheckBox10 = nullptr;
-    CheckBox* CheckBox11 = nullptr;  // "Exact times"
+    // Controls: Label14 shows the time left, CheckBox11 is "Exact times", CheckBox12 "All audio".
+#define TARVOLIN_FIELD(Type, name) Type* name = nullptr;
+    TARVOLIN_FORM_FIELDS(TARVOLIN_FIELD)
+#undef TARVOLIN_FIELD
     // Runs "Fit to length" over the window.
     FitDialogHost* FitHost = nullptr;
     PlaylistOptionsDialog* OptionsDialog1 = nullptr;  // opened by Save to M3U
-    CheckBox* CheckBox12 = nullptr;  // "All audio"
 
     // Event handlers.
     void FormCreate();

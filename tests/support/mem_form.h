@@ -5,6 +5,7 @@
 #include "tests/support/mem_clock.h"
 #include "tests/support/mem_codepage.h"
 #include "tests/support/mem_controls.h"
+#include "tests/support/mem_drives.h"
 #include "tests/support/mem_filesystem.h"
 #include "tests/support/mem_fit_host.h"
 #include "tests/support/mem_options_dialog.h"
@@ -15,17 +16,24 @@
 #include "ui/events.h"
 #include "ui/form.h"
 
+// The in-memory control of each interface the core sees controls through.
+template <class Interface>
+struct MemOf;
+template <> struct MemOf<Control> { using type = MemControl; };
+template <> struct MemOf<CheckBox> { using type = MemCheckBox; };
+template <> struct MemOf<ListBox> { using type = MemListBox; };
+template <> struct MemOf<Timer> { using type = MemTimer; };
+template <> struct MemOf<TrackBar> { using type = MemTrackBar; };
+template <> struct MemOf<DriveBox> { using type = MemDriveBox; };
+template <> struct MemOf<DirectoryTree> { using type = MemDirectoryTree; };
+
 // A Tform1 wired to in-memory controls and seams, with the controls in their
 // designed initial state.
 struct MemForm {
-    MemListBox ListBox1;
-    MemControl Edit1, Edit2, Edit3, Label1, Label4, Label6, Label7, Label8, Label9, Label12, Label14;
-    MemControl Button3, Button4, GroupBox1;
-    MemTimer Timer1;
-    MemTrackBar TrackBar1;
+#define TARVOLIN_MEM_FIELD(Type, name) MemOf<Type>::type name;
+    TARVOLIN_FORM_FIELDS(TARVOLIN_MEM_FIELD)
+#undef TARVOLIN_MEM_FIELD
     MemOptionsDialog OptionsDialog1;
-    MemCheckBox CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8, CheckBox9,
-        CheckBox10, CheckBox11, CheckBox12;
     MemFileSystem files;
     MemShell shell;
     MemClock clock;

@@ -1,6 +1,5 @@
 #include "ui/win32/form_window.h"
 
-#include <utility>
 
 #include "platform/win32/wide_text.h"
 #include "tarvolin_version.h"
@@ -23,22 +22,6 @@ constexpr UINT kAboutCommand = 0x0010;
 // Sent when the window moves to a monitor of another DPI, or the DPI changes
 // (Windows 8.1 and later); the headers of older targets lack it.
 constexpr UINT kDpiChanged = 0x02E0;
-
-// Form fields that the creation loop fills, by control.
-const std::pair<Control* Tform1::*, int> kPlainFields[] = {
-    {&Tform1::Edit1, control_id::Edit1},     {&Tform1::Edit2, control_id::Edit2},     {&Tform1::Edit3, control_id::Edit3},
-    {&Tform1::Label1, control_id::Label1},   {&Tform1::Label4, control_id::Label4},   {&Tform1::Label6, control_id::Label6},
-    {&Tform1::Label7, control_id::Label7},   {&Tform1::Label8, control_id::Label8},   {&Tform1::Label9, control_id::Label9},
-    {&Tform1::Label12, control_id::Label12}, {&Tform1::Label14, control_id::Label14}, {&Tform1::Button3, control_id::Button3}, {&Tform1::Button4, control_id::Button4},
-    {&Tform1::GroupBox1, control_id::GroupBox1},
-};
-const std::pair<CheckBox* Tform1::*, int> kCheckBoxFields[] = {
-    {&Tform1::CheckBox1, control_id::CheckBox1}, {&Tform1::CheckBox2, control_id::CheckBox2}, {&Tform1::CheckBox3, control_id::CheckBox3},
-    {&Tform1::CheckBox4, control_id::CheckBox4}, {&Tform1::CheckBox5, control_id::CheckBox5}, {&Tform1::CheckBox6, control_id::CheckBox6},
-    {&Tform1::CheckBox7, control_id::CheckBox7}, {&Tform1::CheckBox8, control_id::CheckBox8}, {&Tform1::CheckBox9, control_id::CheckBox9},
-    {&Tform1::CheckBox10, control_id::CheckBox10}, {&Tform1::CheckBox11, control_id::CheckBox11},
-    {&Tform1::CheckBox12, control_id::CheckBox12},
-};
 
 void RegisterFormClass(HINSTANCE instance, WNDPROC proc) {
     WNDCLASSEXW wc = {};
@@ -144,14 +127,10 @@ void FormWindow::ShowAbout() {
 }
 
 void FormWindow::WireForm() {
-    form_.ListBox1 = As<ListBox>(control_id::ListBox1);
-    form_.DriveComboBox1 = As<DriveBox>(control_id::DriveComboBox1);
-    form_.DirectoryOutline1 = As<DirectoryTree>(control_id::DirectoryOutline1);
-    form_.TrackBar1 = As<TrackBar>(control_id::TrackBar1);
-    form_.Timer1 = As<Timer>(control_id::Timer1);
+#define TARVOLIN_WIRE(Type, name) form_.name = As<Type>(control_id::name);
+    TARVOLIN_FORM_FIELDS(TARVOLIN_WIRE)
+#undef TARVOLIN_WIRE
     form_.OptionsDialog1 = &optionsDialog_;
-    for (const auto& field : kPlainFields) form_.*field.first = As<Control>(field.second);
-    for (const auto& field : kCheckBoxFields) form_.*field.first = As<CheckBox>(field.second);
     form_.FitHost = &fitHost_;
 }
 
