@@ -1,8 +1,8 @@
-#include "tracklist/mp3_vbr_header.h"
+#include "tracklist/audio/mp3_vbr_header.h"
 
 #include <cstring>
 
-#include "tracklist/byte_source.h"
+#include "tracklist/audio/byte_source.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "tracklist/byte_source.h"
-#include "tracklist/mp3_id3v2.h"
+#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/mp3_id3v2.h"
 
 // The tags at the end of an MP3 file: an ID3v1 tag in the last 128 bytes and
 // an APEv2 tag at the very end or just before the ID3v1 tag.

@@ -1,4 +1,4 @@
-#include "tracklist/mp3_tag_text.h"
+#include "tracklist/audio/mp3_tag_text.h"
 
 #include "platform/utf8.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "tracklist/byte_source.h"
-#include "tracklist/mp3_frame.h"
+#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/mp3_frame.h"
 
 struct FirstFrame {
     bool Found = false;

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tracklist/mp3_frame.h"
+#include "tracklist/audio/mp3_frame.h"
 
 // What the first frame of a stream tells of the whole stream when it is a
 // Xing/Info or VBRI header rather than audio.

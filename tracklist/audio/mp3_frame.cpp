@@ -1,4 +1,4 @@
-#include "tracklist/mp3_frame.h"
+#include "tracklist/audio/mp3_frame.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tracklist/mp3_id3v2.h"
+#include "tracklist/audio/mp3_id3v2.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "tracklist/mp3_tag_text.h"
+#include "tracklist/audio/mp3_tag_text.h"
 
 namespace {
 

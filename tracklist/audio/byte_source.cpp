@@ -1,4 +1,4 @@
-#include "tracklist/byte_source.h"
+#include "tracklist/audio/byte_source.h"
 
 #include <algorithm>
 #include <cstring>

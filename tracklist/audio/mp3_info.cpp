@@ -1,12 +1,12 @@
-#include "tracklist/mp3_info.h"
+#include "tracklist/audio/mp3_info.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "tracklist/mp3_end_tags.h"
-#include "tracklist/mp3_first_frame.h"
-#include "tracklist/mp3_id3v2.h"
-#include "tracklist/mp3_vbr_header.h"
+#include "tracklist/audio/mp3_end_tags.h"
+#include "tracklist/audio/mp3_first_frame.h"
+#include "tracklist/audio/mp3_id3v2.h"
+#include "tracklist/audio/mp3_vbr_header.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tracklist/mp3_first_frame.h"
+#include "tracklist/audio/mp3_first_frame.h"
 
 #include <algorithm>
 #include <vector>
