@@ -17,7 +17,7 @@
 #include "tracklist/store.h"
 #include "ui/controls.h"
 #include "ui/fit_dialog.h"
-#include "tracklist/moved_files.h"
+#include "tracklist/playlist/moved_files.h"
 #include "tracklist/opened_paths.h"
 #include "ui/playlist_options.h"
 

@@ -1,4 +1,4 @@
-#include "tracklist/playlist_file.h"
+#include "tracklist/playlist/playlist_file.h"
 
 #include "platform/text_path.h"
 #include "tracklist/store.h"

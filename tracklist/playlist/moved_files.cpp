@@ -1,4 +1,4 @@
-#include "tracklist/moved_files.h"
+#include "tracklist/playlist/moved_files.h"
 
 #include <map>
 #include <string_view>

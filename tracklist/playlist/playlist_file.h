@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
-#include "tracklist/playlist_choices.h"
+#include "tracklist/playlist/playlist_choices.h"
 
 // Play-list files as other players write and read them: M3U in the ANSI code
 // page (or UTF-8, or UTF-16 with a byte order mark), M3U8 in UTF-8, and PLS.

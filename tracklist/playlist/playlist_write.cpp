@@ -1,6 +1,6 @@
 #include "platform/text_path.h"
 #include "tracklist/file_text.h"
-#include "tracklist/playlist_file.h"
+#include "tracklist/playlist/playlist_file.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
 #include "tracklist/audio/audio_info.h"
-#include "tracklist/moved_files.h"
-#include "tracklist/playlist_file.h"
+#include "tracklist/playlist/moved_files.h"
+#include "tracklist/playlist/playlist_file.h"
 #include "tracklist/search.h"
 #include "tracklist/store.h"
 

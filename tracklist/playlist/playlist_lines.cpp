@@ -1,4 +1,4 @@
-#include "tracklist/playlist_lines.h"
+#include "tracklist/playlist/playlist_lines.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tracklist/playlist_choices.h"
+#include "tracklist/playlist/playlist_choices.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "platform/text_path.h"
-#include "tracklist/playlist_paths.h"
+#include "tracklist/playlist/playlist_paths.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tracklist/playlist_entries.h"
+#include "tracklist/playlist/playlist_entries.h"
 
 #include "platform/text_path.h"
 #include "tracklist/carried_names.h"

@@ -1,4 +1,4 @@
-#include "tracklist/playlist_address.h"
+#include "tracklist/playlist/playlist_address.h"
 
 #include <algorithm>
 

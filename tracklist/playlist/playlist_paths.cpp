@@ -1,4 +1,4 @@
-#include "tracklist/playlist_paths.h"
+#include "tracklist/playlist/playlist_paths.h"
 
 #include <algorithm>
 #include <string_view>

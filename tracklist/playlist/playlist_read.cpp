@@ -7,10 +7,10 @@
 #include "platform/utf8.h"
 #include "tracklist/carried_names.h"
 #include "tracklist/file_text.h"
-#include "tracklist/playlist_address.h"
-#include "tracklist/playlist_file.h"
-#include "tracklist/playlist_lines.h"
-#include "tracklist/playlist_paths.h"
+#include "tracklist/playlist/playlist_address.h"
+#include "tracklist/playlist/playlist_file.h"
+#include "tracklist/playlist/playlist_lines.h"
+#include "tracklist/playlist/playlist_paths.h"
 
 namespace {
 
