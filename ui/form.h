@@ -13,7 +13,7 @@
 #include "player/playback_machine.h"
 #include "player/wa_int.h"
 #include "tracklist/search.h"
-#include "tracklist/statefile.h"
+#include "tracklist/statefile/statefile.h"
 #include "tracklist/store.h"
 #include "ui/controls.h"
 #include "ui/fit_dialog.h"

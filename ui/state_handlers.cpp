@@ -3,8 +3,8 @@
 // Exact times, All audio, the last play list's folder and the window's place.
 #include "platform/run_error.h"
 #include "platform/text_path.h"
-#include "tracklist/settings_file.h"
-#include "tracklist/statefile.h"
+#include "tracklist/statefile/settings_file.h"
+#include "tracklist/statefile/statefile.h"
 #include "tracklist/text.h"
 #include "ui/form.h"
 

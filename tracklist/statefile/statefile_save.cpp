@@ -1,8 +1,8 @@
 // Writing the state file when the user leaves with Exit.
 #include "platform/text_path.h"
 #include "tracklist/file_text.h"
-#include "tracklist/statefile.h"
-#include "tracklist/statefile_options.h"
+#include "tracklist/statefile/statefile.h"
+#include "tracklist/statefile/statefile_options.h"
 
 namespace {
 

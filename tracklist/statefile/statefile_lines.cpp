@@ -1,4 +1,4 @@
-#include "tracklist/statefile_lines.h"
+#include "tracklist/statefile/statefile_lines.h"
 
 namespace {
 

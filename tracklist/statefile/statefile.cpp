@@ -1,9 +1,9 @@
-#include "tracklist/statefile.h"
+#include "tracklist/statefile/statefile.h"
 
 #include "platform/text_path.h"
+#include "tracklist/audio/audio_file.h"
 #include "tracklist/carried_names.h"
 #include "tracklist/estimate.h"
-#include "tracklist/audio/audio_file.h"
 #include "tracklist/exact_time.h"
 
 std::string StateFilePath(FileSystem& files) { return ExeDirectory(files.ExePath()) + "MP3.CFG"; }

@@ -1,4 +1,4 @@
-#include "tracklist/settings_file.h"
+#include "tracklist/statefile/settings_file.h"
 
 #include "platform/run_error.h"
 #include "platform/str_to_int.h"

@@ -6,9 +6,9 @@
 #include "platform/str_to_int.h"
 #include "platform/text_path.h"
 #include "tracklist/file_text.h"
-#include "tracklist/statefile.h"
-#include "tracklist/statefile_lines.h"
-#include "tracklist/statefile_options.h"
+#include "tracklist/statefile/statefile.h"
+#include "tracklist/statefile/statefile_lines.h"
+#include "tracklist/statefile/statefile_options.h"
 #include "tracklist/text.h"
 
 namespace {

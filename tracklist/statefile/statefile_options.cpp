@@ -1,4 +1,4 @@
-#include "tracklist/statefile_options.h"
+#include "tracklist/statefile/statefile_options.h"
 
 #include "platform/str_to_int.h"
 #include "platform/text_path.h"
