@@ -15,23 +15,13 @@ std::string Utf16WithMarkToUtf8(const uint8_t* bytes, size_t size) {
 }  // namespace
 
 std::string Utf16ToUtf8(const uint8_t* bytes, size_t size, bool bigEndian) {
-    const auto unit = [&](size_t i) -> uint32_t {
-        return bigEndian ? (bytes[i] << 8 | bytes[i + 1]) : (bytes[i + 1] << 8 | bytes[i]);
-    };
-    std::string text;
+    std::u16string units;
     for (size_t i = 0; i + 1 < size; i += 2) {
-        uint32_t code = unit(i);
-        if (code == 0) break;
-        const bool high = code >= 0xD800 && code <= 0xDBFF;
-        if (high && i + 3 < size && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
-            i += 2;
-        } else if (code >= 0xD800 && code <= 0xDFFF) {
-            code = kReplacement;
-        }
-        AppendUtf8(text, code);
+        const auto unit = static_cast<char16_t>(bigEndian ? bytes[i] << 8 | bytes[i + 1] : bytes[i + 1] << 8 | bytes[i]);
+        if (unit == 0) break;
+        units += unit;
     }
-    return text;
+    return Utf8Shown(units);
 }
 
 std::string CleanUtf8(const uint8_t* bytes, size_t size) {
