@@ -1,8 +1,10 @@
 #include "tracklist/playlist/playlist_lines.h"
 
-namespace {
+#include <cstring>
 
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+#include "tracklist/file_text.h"
+
+namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -16,7 +18,7 @@ std::string TrimmedBlanks(const std::string& bytes, size_t begin, size_t end) {
 
 std::vector<std::string> PlaylistLines(const std::string& bytes) {
     std::vector<std::string> lines;
-    size_t begin = bytes.compare(0, 3, kByteOrderMark) == 0 ? 3 : 0;
+    size_t begin = StartsWithUtf8Mark(bytes) ? std::strlen(kUtf8Mark) : 0;
     while (begin < bytes.size()) {
         size_t end = begin;
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
