@@ -6,8 +6,8 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/input_source.h"
-#include "tracklist/mp3_info.h"
 #include "platform/utf8.h"
+#include "tracklist/audio/mp3_info.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InputSource source(data, size);

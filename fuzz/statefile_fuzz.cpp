@@ -8,8 +8,8 @@
 #include "tests/support/mem_codepage.h"
 #include "tests/support/mem_filesystem.h"
 #include "tracklist/carried_names.h"
-#include "tracklist/statefile.h"
-#include "tracklist/statefile_lines.h"
+#include "tracklist/statefile/statefile.h"
+#include "tracklist/statefile/statefile_lines.h"
 
 namespace {
 

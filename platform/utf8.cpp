@@ -1,7 +1,5 @@
 #include "platform/utf8.h"
 
-#include <utility>
-
 namespace {
 
 struct Lead {
@@ -22,6 +20,17 @@ bool ReadLead(unsigned char byte, Lead& lead) {
     return true;
 }
 
+bool IsSurrogate(uint32_t codePoint) { return codePoint >= 0xD800 && codePoint <= 0xDFFF; }
+
+// The code point of the UTF-16 units at `at`, a surrogate pair or one unit,
+// moving `at` past them; an unpaired surrogate comes back as it is.
+uint32_t NextUtf16CodePoint(const std::u16string& utf16, size_t& at) {
+    const auto within = [](uint32_t unit, uint32_t least) { return unit >= least && unit <= least + 0x3FF; };
+    const uint32_t unit = utf16[at++];
+    if (!within(unit, 0xD800) || at == utf16.size() || !within(utf16[at], 0xDC00)) return unit;
+    return 0x10000 + ((unit - 0xD800) << 10) + (utf16[at++] - 0xDC00);
+}
+
 }  // namespace
 
 bool NextCodePoint(const std::string& text, size_t& at, uint32_t& codePoint) {
@@ -37,7 +46,7 @@ bool NextCodePoint(const std::string& text, size_t& at, uint32_t& codePoint) {
         if ((byte(at + i) & 0xC0) != 0x80) return false;
         value = (value << 6) | (byte(at + i) & 0x3Fu);
     }
-    if (value < lead.least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+    if (value < lead.least || value > 0x10FFFF || IsSurrogate(value)) return false;
     codePoint = value;
     at += lead.trailing + 1;
     return true;
@@ -97,15 +106,13 @@ std::u16string Utf16Of(const std::string& utf8) {
 bool Utf8Of(const std::u16string& utf16, std::string& utf8) {
     utf8.clear();
     utf8.reserve(utf16.size());
-    for (size_t i = 0; i < utf16.size(); ++i) {
-        uint32_t unit = utf16[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF)
-            unit = 0x10000 + ((unit - 0xD800) << 10) + (utf16[++i] - 0xDC00);
-        else if (unit >= 0xD800 && unit <= 0xDFFF) {
+    for (size_t at = 0; at < utf16.size();) {
+        const uint32_t codePoint = NextUtf16CodePoint(utf16, at);
+        if (IsSurrogate(codePoint)) {
             utf8.clear();
             return false;
         }
-        AppendUtf8(utf8, unit);
+        AppendUtf8(utf8, codePoint);
     }
     return true;
 }
@@ -120,19 +127,16 @@ bool Utf16Text(const std::string& bytes, std::string& utf8) {
     for (size_t i = 2; i + 1 < bytes.size(); i += 2)
         units += static_cast<char16_t>(little ? byte(i) | byte(i + 1) << 8 : byte(i) << 8 | byte(i + 1));
     if (bytes.size() % 2 != 0) units += static_cast<char16_t>(0xFFFD);
-    utf8 = Utf8Shown(std::move(units));
+    utf8 = Utf8Shown(units);
     return true;
 }
 
-std::string Utf8Shown(std::u16string utf16) {
-    for (size_t i = 0; i < utf16.size(); ++i) {
-        const bool high = utf16[i] >= 0xD800 && utf16[i] <= 0xDBFF;
-        if (high && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF)
-            ++i;
-        else if (high || (utf16[i] >= 0xDC00 && utf16[i] <= 0xDFFF))
-            utf16[i] = 0xFFFD;
-    }
+std::string Utf8Shown(const std::u16string& utf16) {
     std::string utf8;
-    Utf8Of(utf16, utf8);
+    utf8.reserve(utf16.size());
+    for (size_t at = 0; at < utf16.size();) {
+        const uint32_t codePoint = NextUtf16CodePoint(utf16, at);
+        AppendUtf8(utf8, IsSurrogate(codePoint) ? 0xFFFD : codePoint);
+    }
     return utf8;
 }

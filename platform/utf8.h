@@ -17,7 +17,7 @@ std::u16string Utf16Of(const std::string& utf8);
 // unpaired surrogate, which has no UTF-8 form.
 bool Utf8Of(const std::u16string& utf16, std::string& utf8);
 // The UTF-8 form of any UTF-16 text, an unpaired surrogate shown as U+FFFD.
-std::string Utf8Shown(std::u16string utf16);
+std::string Utf8Shown(const std::u16string& utf16);
 // The UTF-8 text of bytes in UTF-16 that begin with their byte order mark
 // (FF FE little-endian, FE FF big-endian), an unpaired surrogate or an odd last
 // byte shown as U+FFFD; false when the bytes begin with no such mark.

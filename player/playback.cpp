@@ -1,15 +1,11 @@
 #include "player/playback.h"
 
-#include "platform/text_path.h"
+#include "tracklist/text.h"
 
 namespace {
 
 // How long a start waits for the player to report the new song's length.
 constexpr uint32_t kLengthWaitMs = 5000;
-
-std::string ClockText(int64_t seconds, char open, char close) {
-    return open + TwoDigits(seconds / 60) + ":" + TwoDigits(seconds % 60) + close;
-}
 
 }  // namespace
 
@@ -22,8 +18,8 @@ int32_t SeekMilliseconds(int64_t seconds) {
     return static_cast<int32_t>(seconds * 1000);
 }
 
-std::string Bracketed(int64_t seconds) { return ClockText(seconds, '[', ']'); }
-std::string Angled(int64_t seconds) { return ClockText(seconds, '<', '>'); }
+std::string Bracketed(int64_t seconds) { return MinutesAndSeconds(seconds, '[', ']'); }
+std::string Angled(int64_t seconds) { return MinutesAndSeconds(seconds, '<', '>'); }
 std::string PositionText(int32_t index) { return "Pos: " + std::to_string(index); }
 
 int32_t WaitForLength(WAInt& player, Clock& clock) {

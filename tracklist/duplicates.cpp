@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "platform/text_path.h"
-#include "tracklist/playlist_paths.h"
+#include "tracklist/playlist/playlist_paths.h"
 
 DuplicatesRemoved RemoveDuplicates(TrackStore& store) {
     std::unordered_map<std::string, int32_t> firstOf;

@@ -1,6 +1,6 @@
 #include "tracklist/opened_paths.h"
 
-#include "tracklist/playlist_entries.h"
+#include "tracklist/playlist/playlist_entries.h"
 
 #include "platform/text_path.h"
 #include "tracklist/text.h"

@@ -11,13 +11,13 @@ bool IsListedName(const std::string& name, bool allAudio) {
 
 bool IsMarked(const std::string& text) { return !text.empty() && text.back() == '-'; }
 
+std::string MinutesAndSeconds(int64_t seconds, char open, char close) {
+    return open + TwoDigits(seconds / 60) + ":" + TwoDigits(seconds % 60) + close;
+}
+
 void AppendDuration(std::string& text, uint64_t seconds) {
-    const auto d = static_cast<int64_t>(seconds);
-    text += " [";
-    text += TwoDigits(d / 60);
-    text += ':';
-    text += TwoDigits(d % 60);
-    text += ']';
+    text += ' ';
+    text += MinutesAndSeconds(static_cast<int64_t>(seconds), '[', ']');
 }
 
 std::string EntryDuration(uint64_t seconds) {

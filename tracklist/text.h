@@ -10,6 +10,8 @@ bool IsListedName(const std::string& name, bool allAudio);
 // True when the text's last character is a hyphen (the played marker's end).
 bool IsMarked(const std::string& text);
 
+// "mm:ss" between the two marks: minutes, however many, and seconds.
+std::string MinutesAndSeconds(int64_t seconds, char open, char close);
 // " [mm:ss]" behind an entry's name.
 std::string EntryDuration(uint64_t seconds);
 void AppendDuration(std::string& text, uint64_t seconds);

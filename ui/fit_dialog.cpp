@@ -2,8 +2,8 @@
 
 #include "platform/text_path.h"
 #include "tracklist/fit_text.h"
-#include "tracklist/playlist_entries.h"
-#include "tracklist/playlist_file.h"
+#include "tracklist/playlist/playlist_entries.h"
+#include "tracklist/playlist/playlist_file.h"
 
 namespace {
 

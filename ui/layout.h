@@ -47,6 +47,8 @@ extern const FormDesign kForm;
 
 // The design is in pixels at 96 DPI; the window shows it scaled to its own DPI.
 constexpr int kDesignDpi = 96;
+// The height of one row of the list box and of the directory tree, in the design's pixels.
+constexpr int kRowHeight = 13;
 // value * dpi / 96 rounded to the nearest whole pixel, halves away from zero, as MulDiv rounds.
 int Scaled(int value, int dpi);
 const std::vector<ControlRow>& Layout();

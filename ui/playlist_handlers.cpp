@@ -2,7 +2,7 @@
 // and play-list files other players wrote added to the list, with the files
 // that moved since looked for.
 #include "platform/text_path.h"
-#include "tracklist/playlist_entries.h"
+#include "tracklist/playlist/playlist_entries.h"
 #include "ui/form.h"
 #include "ui/shown_progress.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "tracklist/playlist_choices.h"
-#include "tracklist/playlist_file.h"
+#include "tracklist/playlist/playlist_choices.h"
+#include "tracklist/playlist/playlist_file.h"
 
 // "Play list options", the dialog Save to M3U opens after the save dialog:
 // how the list's paths and text are written. Shown with the choices; the user

@@ -5,8 +5,8 @@
 
 #include "platform/run_error.h"
 #include "platform/text_path.h"
-#include "tracklist/settings_file.h"
-#include "tracklist/statefile.h"
+#include "tracklist/statefile/settings_file.h"
+#include "tracklist/statefile/statefile.h"
 #include "tracklist/text.h"
 #include "ui/form.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/entry_rows.h"
-#include "tracklist/moved_files.h"
+#include "tracklist/playlist/moved_files.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "tests/support/encodes.h"
 #include "tests/support/mp3_bytes.h"
-#include "tracklist/mp3_info.h"
+#include "tracklist/audio/mp3_info.h"
 
 using namespace mp3bytes;
 using namespace encodes;

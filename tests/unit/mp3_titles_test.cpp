@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/support/mp3_bytes.h"
-#include "tracklist/mp3_info.h"
+#include "tracklist/audio/mp3_info.h"
 
 using namespace mp3bytes;
 

@@ -4,7 +4,7 @@
 
 #include "tests/support/mem_codepage.h"
 #include "tests/support/mem_profile.h"
-#include "tracklist/playlist_file.h"
+#include "tracklist/playlist/playlist_file.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/support/mem_codepage.h"
-#include "tracklist/playlist_file.h"
 #include "platform/utf8.h"
+#include "tests/support/mem_codepage.h"
+#include "tracklist/playlist/playlist_file.h"
 
 namespace {
 

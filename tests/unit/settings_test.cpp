@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/support/mem_form.h"
-#include "tracklist/settings_file.h"
+#include "tracklist/statefile/settings_file.h"
 
 namespace {
 

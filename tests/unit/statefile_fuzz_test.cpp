@@ -13,8 +13,8 @@
 #include "platform/run_error.h"
 #include "platform/str_to_int.h"
 #include "tests/support/mem_form.h"
-#include "tracklist/statefile_lines.h"
-#include "tracklist/statefile_options.h"
+#include "tracklist/statefile/statefile_lines.h"
+#include "tracklist/statefile/statefile_options.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tracklist/statefile_lines.h"
+#include "tracklist/statefile/statefile_lines.h"
 
 namespace {
 

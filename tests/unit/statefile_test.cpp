@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/entry_rows.h"
-#include "tracklist/statefile.h"
+#include "tracklist/statefile/statefile.h"
 
 namespace {
 

@@ -26,3 +26,17 @@ TEST(Utf16, AnUnpairedSurrogateHasNoUtf8Form) {
         EXPECT_EQ(utf8, "");
     }
 }
+
+TEST(Utf16, ShownTextPutsAReplacementForEachUnpairedSurrogateAndKeepsPairs) {
+    const struct {
+        std::u16string utf16;
+        std::string shown;
+    } cases[] = {
+        {{0xD83C, 0xDFB5, u'x'}, "\xf0\x9f\x8e\xb5x"},
+        {{u'a', 0xD800}, "a\xef\xbf\xbd"},
+        {{0xDC00, u'b'}, "\xef\xbf\xbd" "b"},
+        {{0xD83C, u'x', 0xDFB5}, "\xef\xbf\xbdx\xef\xbf\xbd"},
+        {{0xD83C, 0xD83C, 0xDFB5}, "\xef\xbf\xbd\xf0\x9f\x8e\xb5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf8Shown(c.utf16), c.shown);
+}

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "tracklist/mp3_id3v2.h"
-#include "tracklist/mp3_tag_text.h"
+#include "tracklist/audio/mp3_id3v2.h"
+#include "tracklist/audio/mp3_tag_text.h"
 
 const uint8_t kAsfHeaderGuid[16] = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
                                     0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};

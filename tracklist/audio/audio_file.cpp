@@ -8,12 +8,12 @@
 #include "tracklist/audio/aiff_reader.h"
 #include "tracklist/audio/asf_reader.h"
 #include "tracklist/audio/flac_reader.h"
+#include "tracklist/audio/mp3_frame.h"
+#include "tracklist/audio/mp3_id3v2.h"
+#include "tracklist/audio/mp3_info.h"
 #include "tracklist/audio/mp4_reader.h"
 #include "tracklist/audio/ogg_reader.h"
 #include "tracklist/audio/wav_reader.h"
-#include "tracklist/mp3_frame.h"
-#include "tracklist/mp3_id3v2.h"
-#include "tracklist/mp3_info.h"
 
 namespace {
 

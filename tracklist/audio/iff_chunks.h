@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "tracklist/byte_source.h"
-#include "tracklist/mp3_id3v2.h"
+#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/mp3_id3v2.h"
 
 // The chunks of RIFF (little-endian sizes) and IFF/AIFF (big-endian) files:
 // a four-character ID, a 32-bit size, the body, a pad byte after an odd size.

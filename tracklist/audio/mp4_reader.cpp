@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "tracklist/audio/mp3_id3v2.h"
+#include "tracklist/audio/mp3_tag_text.h"
 #include "tracklist/audio/mp4_boxes.h"
-#include "tracklist/mp3_id3v2.h"
-#include "tracklist/mp3_tag_text.h"
 
 namespace {
 

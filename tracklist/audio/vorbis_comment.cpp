@@ -1,7 +1,7 @@
 #include "tracklist/audio/vorbis_comment.h"
 
 #include "platform/text_path.h"
-#include "tracklist/mp3_tag_text.h"
+#include "tracklist/audio/mp3_tag_text.h"
 
 namespace {
 

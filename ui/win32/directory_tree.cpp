@@ -3,12 +3,7 @@
 #include "platform/text_path.h"
 #include "platform/win32/wide_text.h"
 #include "ui/directories.h"
-
-namespace {
-
-constexpr int kItemHeight = 13;
-
-}  // namespace
+#include "ui/layout.h"
 
 void Win32DirectoryTree::Attach(HWND hwnd, const ControlRow& layoutRow) {
     ChildControl::Attach(hwnd, layoutRow);
@@ -16,7 +11,7 @@ void Win32DirectoryTree::Attach(HWND hwnd, const ControlRow& layoutRow) {
 }
 
 // The rows' designed height, scaled.
-void Win32DirectoryTree::OnDpi(int dpi) { SendMessageW(hwnd_, TVM_SETITEMHEIGHT, Scaled(kItemHeight, dpi), 0); }
+void Win32DirectoryTree::OnDpi(int dpi) { SendMessageW(hwnd_, TVM_SETITEMHEIGHT, Scaled(kRowHeight, dpi), 0); }
 
 void Win32DirectoryTree::ReportStart() { Fire(FormEvent::Change); }
 

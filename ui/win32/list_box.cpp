@@ -2,13 +2,13 @@
 
 #include "platform/run_error.h"
 #include "platform/win32/wide_text.h"
+#include "ui/layout.h"
 #include "ui/win32/subclass.h"
 #include "ui/win32/window_object.h"
 
 const wchar_t* const kListBoxClass = L"TListBox";
 
 namespace {
-constexpr int kItemHeight = 13;
 // The system list box's procedure, which ours passes on to.
 WNDPROC listBoxProc = nullptr;
 }  // namespace
@@ -32,7 +32,7 @@ Win32ListBox::~Win32ListBox() {
 }
 
 // The rows' designed height, scaled: the list box keeps its own otherwise.
-void Win32ListBox::OnDpi(int dpi) { SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, Scaled(kItemHeight, dpi)); }
+void Win32ListBox::OnDpi(int dpi) { SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, Scaled(kRowHeight, dpi)); }
 
 LRESULT CALLBACK Win32ListBox::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* list = static_cast<Win32ListBox*>(WindowObject(hwnd, message, lParam, &Win32ListBox::hwnd_));
