@@ -11,7 +11,7 @@
 #include "bench/track_lists.h"
 #include "tests/support/literal_sort.h"
 #include "tests/support/mem_codepage.h"
-#include "tracklist/editing.h"
+#include "tracklist/sort.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "bench/bench_window.h"
 #include "platform/win32/win32_codepage.h"
 #include "bench/track_lists.h"
-#include "tracklist/editing.h"
+#include "tracklist/sort.h"
 
 using bench::Now;
 using bench::Median;

@@ -11,7 +11,7 @@
 #include "platform/run_error.h"
 #include "platform/text_path.h"
 #include "tracklist/duplicates.h"
-#include "tracklist/editing.h"
+#include "tracklist/sort.h"
 #include "tracklist/format.h"
 #include "tracklist/sort_key.h"
 #include "tests/support/mem_codepage.h"

@@ -71,13 +71,14 @@ public:
     // row selected (-1 none): the right one unmarks that entry.
     PlaybackView Press(int button, int row);
     // Any button released on the list.
-    void Release() { lastButton_ = kNoButton; }
+    void Release() { lastButton_ = kMiddleOrNone; }
     // The list's selection changed to the row: it becomes the current entry
     // while the left button is held, and only then.
     void Select(int row);
 
 private:
-    static constexpr uint8_t kNoButton = 2;
+    // The middle button and no button held are one value, as the list reports them.
+    static constexpr uint8_t kMiddleOrNone = 2;
 
     PlayerFile ReachOf(const std::string& path) { return FileForPlayer(player_, files_, codePage_, path); }
     // Marks the entry as played; a row that does not exist is the list's error.

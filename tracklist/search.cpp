@@ -8,7 +8,7 @@
 #include "tracklist/exact_time.h"
 #include "tracklist/text.h"
 
-bool AddFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& o, const std::string& dir,
+bool AddTimedEntry(TrackStore& store, FileSystem& files, const SearchOptions& o, const std::string& dir,
                   const FoundItem& item, int& untimed) {
     if (store.Full()) return false;
     const std::string path = dir + item.Name;
@@ -44,7 +44,7 @@ void TakeListedFile(TrackStore& store, FileSystem& files, const SearchOptions& o
         ++outcome.controlNames;
     else if (dir.size() + item.Name.size() > kMaxPathLength)
         ++outcome.longFiles;
-    else if (!AddFoundFile(store, files, options, dir, item, outcome.untimed))
+    else if (!AddTimedEntry(store, files, options, dir, item, outcome.untimed))
         ++outcome.filesLeftOut;
 }
 

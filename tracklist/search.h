@@ -48,11 +48,11 @@ public:
 // the reader finds none), the total updated. A file listed with 0 seconds for
 // want of a length is counted in `untimed`. False, and nothing added, when the
 // list is full.
-bool AddFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
+bool AddTimedEntry(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,
                   const FoundItem& item, int& untimed);
 
 // Takes an audio file found in dir (which ends in a backslash) as the search
-// takes each file it finds: added by AddFoundFile, or counted in outcome when
+// takes each file it finds: added by AddTimedEntry, or counted in outcome when
 // its name has no UTF-8 form, its path holds a control character or is too
 // long, or the list is full.
 void TakeFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& options, const std::string& dir,

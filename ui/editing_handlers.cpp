@@ -1,6 +1,7 @@
 // The list commands: sort, format, delete, remove duplicates, clear, and the export as text.
 #include "tracklist/duplicates.h"
-#include "tracklist/editing.h"
+#include "tracklist/sort.h"
+#include "tracklist/text_export.h"
 #include "tracklist/file_text.h"
 #include "tracklist/format.h"
 #include "tracklist/text.h"

@@ -63,7 +63,7 @@ TEST(PlaylistTitle, StripsOnlyTheMarkerAndDurationTheListAdds) {
     for (const auto& [text, title] : cases) EXPECT_EQ(PlaylistTitle(text), title) << text;
 }
 
-TEST(M3uBytes, WritesExtendedEntriesRelativeWhereTheyLieBelowTheList) {
+TEST(DefaultPlaylistBytes, WritesExtendedEntriesRelativeWhereTheyLieBelowTheList) {
     const struct {
         const char* what;
         std::vector<PlaylistItem> items;
@@ -94,7 +94,7 @@ TEST(M3uBytes, WritesExtendedEntriesRelativeWhereTheyLieBelowTheList) {
          "NumberOfEntries=2\r\nVersion=2\r\n"},
         {"no entries", {}, "c:\\list.m3u", PlaylistKind::M3u, "#EXTM3U\r\n"},
     };
-    for (const auto& c : cases) EXPECT_EQ(M3uBytes(c.items, c.playlistPath, c.kind, cp), c.bytes) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(DefaultPlaylistBytes(c.items, c.playlistPath, c.kind, cp), c.bytes) << c.what;
 }
 
 TEST(ReadPlaylist, ReadsTheFilesOtherProgramsWrite) {
@@ -163,7 +163,7 @@ TEST(ReadPlaylist, GivesBackWhatWasWrittenInTheSameOrder) {
     Paths paths;
     for (const auto& item : items) paths.push_back(item.path);
     for (const char* list : {"c:\\music\\list.m3u", "c:\\music\\list.m3u8", "c:\\music\\list.pls"}) {
-        const PlaylistRead read = ReadPlaylist(M3uBytes(items, list, PlaylistKindOf(list), cp), list, cp);
+        const PlaylistRead read = ReadPlaylist(DefaultPlaylistBytes(items, list, PlaylistKindOf(list), cp), list, cp);
         EXPECT_EQ(read.paths, paths) << list;
     }
 }

@@ -4,7 +4,7 @@
 
 #include "tests/support/entry_rows.h"
 #include "tests/support/literal_sort.h"
-#include "tracklist/editing.h"
+#include "tracklist/sort.h"
 
 namespace {
 

@@ -124,7 +124,7 @@ TEST_F(StateFileTest, EmptyRateIsSavedAsZerosAndLoadsAsZero) {
     const auto next = Restart();
     EXPECT_EQ(next->Edit2.Text(), "0");
     uint64_t seconds = 0;
-    ASSERT_TRUE(EstimateSeconds(next->files, "c:\\m\\x.mp3B", next->Edit2.Text(), false, seconds));
+    ASSERT_TRUE(StateLineSeconds(next->files, "c:\\m\\x.mp3B", next->Edit2.Text(), false, seconds));
     EXPECT_EQ(seconds, 1u);  // 14000 bytes per second for any rate but "128"
 }
 
@@ -210,7 +210,7 @@ TEST_F(StateFileTest, StoredRateAppliesOnlyAfterTheEntriesAreRead) {
     EXPECT_EQ(ListBox1.Rows(), Rows{"x.mp3 [41:40]"});
     EXPECT_EQ(Edit2.Text(), "64");
     uint64_t seconds = 0;
-    ASSERT_TRUE(EstimateSeconds(files, "c:\\m\\x.mp3B", Edit2.Text(), false, seconds));
+    ASSERT_TRUE(StateLineSeconds(files, "c:\\m\\x.mp3B", Edit2.Text(), false, seconds));
     EXPECT_EQ(seconds, 2857u);
 }
 
@@ -419,7 +419,7 @@ TEST_F(StateFileTest, EstimateSecondsWritesNothingWhenNoFileMatches) {
                           Case{"c:\\m\\y.mp3B", false, 77}, Case{"B", false, 77}, Case{"", false, 77}}) {
         SCOPED_TRACE(c.line);
         uint64_t seconds = 77;
-        EXPECT_EQ(EstimateSeconds(files, c.line, Edit2.Text(), false, seconds), c.found);
+        EXPECT_EQ(StateLineSeconds(files, c.line, Edit2.Text(), false, seconds), c.found);
         EXPECT_EQ(seconds, c.seconds);
     }
     EXPECT_TRUE(PathExists(files, "c:\\m\\x.mp3"));

@@ -107,7 +107,7 @@ int AddMovedFiles(TrackStore& store, FileSystem& files, const SearchOptions& opt
     std::vector<int32_t> places;
     int untimed = 0;  // as the load that missed them counted its own
     for (const MovedFile& file : found) {
-        if (!AddFoundFile(store, files, options, file.dir, file.item, untimed)) break;
+        if (!AddTimedEntry(store, files, options, file.dir, file.item, untimed)) break;
         store.Unmark(store.Count() - 1);
         places.push_back(file.place);
     }

@@ -32,7 +32,7 @@ PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, con
         } else if (!FindFile(files, path, item)) {
             ++(note.otherDevice ? outcome.otherDevice : outcome.notFound);
             outcome.missing.push_back({path, note.seconds, store.Count()});
-        } else if (!AddFoundFile(store, files, options, DirectoryOf(path), item, outcome.untimed)) {
+        } else if (!AddTimedEntry(store, files, options, DirectoryOf(path), item, outcome.untimed)) {
             ++outcome.overCapacity;
         } else {
             store.Unmark(store.Count() - 1);

@@ -24,7 +24,7 @@ struct PlaylistLoadOutcome {
 
 // Adds the play list's files as the search adds found files: replacing the
 // list unless options.addMp3, each entry unplayed, its duration estimated
-// from the file's size at the rate or read from the file (AddFoundFile).
+// from the file's size at the rate or read from the file (AddTimedEntry).
 // Paths that name no MP3 file (with All audio, no audio file) are left out.
 PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, const SearchOptions& options,
                                        const PlaylistRead& read);

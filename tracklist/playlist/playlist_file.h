@@ -30,7 +30,7 @@ std::string PlaylistTitle(const std::string& displayText);
 // folder or below it are written relative to that folder. M3u8 is UTF-8; M3u,
 // and a PLS file for a Pls name, are in the ANSI code page when every character
 // fits it, else UTF-8 after a byte order mark.
-std::string M3uBytes(const std::vector<PlaylistItem>& items, const std::string& playlistPath, PlaylistKind kind,
+std::string DefaultPlaylistBytes(const std::vector<PlaylistItem>& items, const std::string& playlistPath, PlaylistKind kind,
                      const CodePage& cp);
 
 struct WrittenPlaylist {
@@ -38,8 +38,8 @@ struct WrittenPlaylist {
     int outside = 0;  // files the Device rule found outside its folder and wrote absolute
 };
 
-// The file as M3uBytes writes it, its paths, text and line ends by the
-// choices: the default choices give M3uBytes's bytes. An M3u8 is UTF-8
+// The file as DefaultPlaylistBytes writes it, its paths, text and line ends by the
+// choices: the default choices give DefaultPlaylistBytes's bytes. An M3u8 is UTF-8
 // without a byte-order mark whatever the text choice.
 WrittenPlaylist PlaylistBytes(const std::vector<PlaylistItem>& items, const std::string& playlistPath,
                               PlaylistKind kind, const CodePage& cp, const PlaylistChoices& choices);

@@ -77,7 +77,7 @@ WrittenPlaylist PlaylistBytes(const std::vector<PlaylistItem>& items, const std:
     return out.Written(BytesOf(out.Text(), choices.text, cp));
 }
 
-std::string M3uBytes(const std::vector<PlaylistItem>& items, const std::string& playlistPath, PlaylistKind kind,
+std::string DefaultPlaylistBytes(const std::vector<PlaylistItem>& items, const std::string& playlistPath, PlaylistKind kind,
                      const CodePage& cp) {
     return PlaylistBytes(items, playlistPath, kind, cp, PlaylistChoices()).bytes;
 }

@@ -13,7 +13,7 @@ bool PathExists(FileSystem& files, const std::string& path) {
     return files.Lookup(path, item);
 }
 
-bool EstimateSeconds(FileSystem& files, const std::string& line, const std::string& rateText, bool exactTimes,
+bool StateLineSeconds(FileSystem& files, const std::string& line, const std::string& rateText, bool exactTimes,
                      uint64_t& seconds, const InfoCache& cache) {
     if (line.size() < 2) return false;  // no path before the flag
     const std::string path = line.substr(0, line.size() - 1);

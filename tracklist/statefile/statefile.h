@@ -20,7 +20,7 @@ bool PathExists(FileSystem& files, const std::string& path);
 // at the rate or, for a file that is not MP3 and with Exact times for one that
 // is, its seconds read from the file as the search shows them (ShownSeconds).
 // With a cache, a file read is looked up first, and not opened when its record holds.
-bool EstimateSeconds(FileSystem& files, const std::string& line, const std::string& rateText, bool exactTimes,
+bool StateLineSeconds(FileSystem& files, const std::string& line, const std::string& rateText, bool exactTimes,
                      uint64_t& seconds, const InfoCache& cache = {});
 
 // The options the window keeps in the state file besides the list and the

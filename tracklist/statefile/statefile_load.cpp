@@ -34,7 +34,7 @@ std::string ReadEntries(TrackStore& store, FileSystem& files, const LinesRead& r
     const size_t lookedUp = read.lines.size();
     for (size_t i = 0; i < lookedUp; ++i) {
         uint64_t seconds = 0;
-        if (EstimateSeconds(files, read.lines[i], rateText, exactTimes, seconds, cache)) {
+        if (StateLineSeconds(files, read.lines[i], rateText, exactTimes, seconds, cache)) {
             AddLoadedEntry(store, read.lines[i], seconds);
             loaded.totalSeconds += seconds;
         } else if (i + 1 == read.count) {

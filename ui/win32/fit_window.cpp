@@ -198,10 +198,10 @@ ChildControl* Win32FitHost::Find(int id) const {
 LRESULT CALLBACK Win32FitHost::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* host = WindowObject(hwnd, message, lParam, &Win32FitHost::hwnd_);
     if (!host) return DefWindowProcW(hwnd, message, wParam, lParam);
-    return host->Handle(message, wParam, lParam);
+    return host->OnMessage(message, wParam, lParam);
 }
 
-LRESULT Win32FitHost::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32FitHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
         case WM_DRAWITEM: DrawDisc(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;

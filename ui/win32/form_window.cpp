@@ -145,10 +145,10 @@ void FormWindow::Guarded(const std::function<void()>& step) { RunHandler(form_.s
 LRESULT CALLBACK FormWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* window = WindowObject(hwnd, message, lParam, &FormWindow::hwnd_);
     if (!window) return DefWindowProcW(hwnd, message, wParam, lParam);
-    return window->Handle(message, wParam, lParam);
+    return window->OnMessage(message, wParam, lParam);
 }
 
-LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND: {
             ChildControl* control = lParam ? Find(LOWORD(wParam)) : nullptr;

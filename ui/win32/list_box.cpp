@@ -37,10 +37,10 @@ void Win32ListBox::OnDpi(int dpi) { SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, Sca
 LRESULT CALLBACK Win32ListBox::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* list = static_cast<Win32ListBox*>(WindowObject(hwnd, message, lParam, &Win32ListBox::hwnd_));
     if (!list) return CallWindowProcW(listBoxProc, hwnd, message, wParam, lParam);
-    return list->Handle(message, wParam, lParam);
+    return list->OnMessage(message, wParam, lParam);
 }
 
-LRESULT Win32ListBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32ListBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_LBUTTONDOWN: return OnPress(message, wParam, lParam, 0);
         case WM_RBUTTONDOWN:

@@ -31,7 +31,7 @@ public:
     static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
 
 private:
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT PassOn(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnPress(UINT message, WPARAM wParam, LPARAM lParam, int button);
     LRESULT OnRelease(UINT message, WPARAM wParam, LPARAM lParam);
