@@ -1,11 +1,7 @@
 // Start-up and closing of the window, and the drive and directory selection
 // that feeds the path field of the search.
+#include "player/connect_player.h"
 #include "ui/form.h"
-
-namespace {
-// Where the player is started from when none answers at start-up.
-const char* const kPlayerProgramFile = "c:\\Program Files\\WinAm\\winamp.exe";
-}  // namespace
 
 void Tform1::FormCreate() {
     // First: Exact times decides how the saved list is timed.
@@ -14,13 +10,9 @@ void Tform1::FormCreate() {
     ReadCache();
     // The window is created with the system menu and the minimize button only.
     LoadState();
-    if (!Winamp.DetectWinamp()) shell.StartHidden(kPlayerProgramFile);
-    if (Winamp.DetectWinamp()) {
-        GroupBox1->SetEnabled(true);
-        GroupBox1->SetText("WinAmp Player  ver. " + Winamp.WinampVersion.Text);
-    } else {
-        GroupBox1->SetText("Can't play WinAmp is not presented!");
-    }
+    const PlayerPanel panel = ConnectPlayer(Winamp, shell);
+    if (panel.enabled) GroupBox1->SetEnabled(true);
+    GroupBox1->SetText(panel.caption);
     Randomizer.Seed(clock.MillisecondsOfDay());
 }
 
