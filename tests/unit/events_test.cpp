@@ -22,10 +22,13 @@ TEST(EventRouter, RunsTheBoundHandlerAndShowsItsError) {
     m.Edit1.SetText("");
     router.Fire(control_id::Button1, FormEvent::Click);
     EXPECT_EQ(m.Label1.Text(), "0 [00:00:00]");
-    m.ListBox1.SetItemIndex(-1);
-    router.Fire(control_id::Button9, FormEvent::Click);
-    EXPECT_EQ(m.shell.errors.size(), 0u);
-    router.Fire(control_id::Button5, FormEvent::Click);
+    m.files.AddDirectory("c:\\locked");
+    m.files.SetReadOnlyDirectory("c:\\locked");
+    m.shell.saveAnswer = true;
+    m.shell.saveFileName = "c:\\locked\\list.txt";
+    router.Fire(control_id::Button4, FormEvent::Click);  // Save to TXT into a folder that refuses it
+    EXPECT_EQ(m.shell.errors, (std::vector<std::string>{"Cannot create file c:\\locked\\list.txt"}));
+    router.Fire(control_id::Button5, FormEvent::Click);  // the program goes on past the error
     EXPECT_EQ(m.shell.closeRequests, 1);
 }
 
