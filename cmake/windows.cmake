@@ -14,6 +14,13 @@ add_executable(tarvolin WIN32 ${APP_SOURCES})
 target_link_libraries(tarvolin PRIVATE tarvolin_ui)
 # wWinMain: the entry point of a program that takes its command line in UTF-16.
 target_link_options(tarvolin PRIVATE ${STATIC_LINK} -municode)
+# The program ships stripped; its symbols stay beside it in tarvolin.debug, which
+# the program names (a debug link) for a debugger to find.
+add_custom_command(TARGET tarvolin POST_BUILD
+    COMMAND ${TARVOLIN_MINGW_CPU}-w64-mingw32-objcopy --only-keep-debug tarvolin.exe tarvolin.debug
+    COMMAND ${TARVOLIN_MINGW_CPU}-w64-mingw32-objcopy --strip-debug --add-gnu-debuglink=tarvolin.debug tarvolin.exe
+    WORKING_DIRECTORY $<TARGET_FILE_DIR:tarvolin>
+    VERBATIM)
 
 # The program's icon, drawn by a script at build time; windres finds it on the include path.
 enable_language(RC)
