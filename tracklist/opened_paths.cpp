@@ -60,9 +60,7 @@ std::string MissingMessage(const std::vector<std::string>& missing) {
 OpenedOutcome TakeOpened(TrackStore& store, FileSystem& files, const CodePage& cp, const OpenedPlan& plan,
                          OpenedFrom from, const SearchOptions& options, SearchProgress* progress) {
     OpenedOutcome outcome;
-    const auto tell = [&outcome](const std::string& message) {
-        if (!message.empty()) outcome.told += (outcome.told.empty() ? "" : "\n\n") + message;
-    };
+    const auto tell = [&outcome](const std::string& message) { Tell(outcome.leftOut, message); };
     tell(MissingMessage(plan.missing));
     tell(OthersMessage(plan.others, from, options.allAudio));
     const auto optionsFor = [&options](const std::string& path, bool addMp3) {
@@ -89,9 +87,9 @@ OpenedOutcome TakeOpened(TrackStore& store, FileSystem& files, const CodePage& c
             TakeFoundFile(store, files, optionsFor("", true), DirectoryOf(opened.path), item, fileSteps);
             add = true;
         } else {
-            std::string message;
-            if (AddPlaylistFile(store, files, cp, optionsFor("", add), opened.path, message)) add = true;
-            tell(message);
+            const PlaylistAdded added = AddPlaylistFile(store, files, cp, optionsFor("", add), opened.path);
+            if (added.listChanged) add = true;
+            tell(added.leftOut.message);
         }
     }
     tell(LeftOutMessage(fileSteps, options.allAudio));

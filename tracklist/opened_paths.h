@@ -5,6 +5,7 @@
 
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
+#include "tracklist/list_view.h"
 #include "tracklist/search.h"
 #include "tracklist/store.h"
 
@@ -47,7 +48,7 @@ std::string MissingMessage(const std::vector<std::string>& missing);
 
 // What taking the plan's steps into the list gave.
 struct OpenedOutcome {
-    std::string told;                        // one box: what was left out, by all of them
+    LeftOut leftOut;                         // what was left out, by all of them, in one box
     std::optional<SearchOutcome> folders;    // the folders' search, when there was one
 };
 

@@ -36,6 +36,8 @@ struct SearchOutcome {
 class SearchProgress {
 public:
     virtual ~SearchProgress() = default;
+    // Before the list starts to change: whatever shows its rows stops showing them.
+    virtual void Begin() {}
     // After a directory, while others remain: the entries in the list and the
     // directories searched after the first so far. False stops the search there.
     virtual bool Continue(int32_t entries, int32_t dirsSearched) = 0;

@@ -49,8 +49,11 @@ public:
     // Removes the entry at the row; a row outside the list removes the last
     // entry. Nothing on an empty list. The vacated slot keeps what it held.
     void Remove(int row);
-    // An empty list; the slots keep their marks.
-    void Clear() { count_ = 0; }
+    // An empty list without a total; the slots keep their marks.
+    void Clear() {
+        count_ = 0;
+        totalSeconds_ = 0;
+    }
     // Every slot unmarked, every row without the marker playback put there.
     void ClearPlayedMarks();
     // Marks the entry as played; its row gets the marker unless it ends in one.

@@ -14,6 +14,12 @@ struct Binding {
     void (*run)(Tform1& form, int arg);
 };
 
+// Every option's check box runs the one handler that tells the list its state.
+template <int Box>
+void OptionBoxClick(Tform1& form, int) {
+    form.OptionBoxClick(Box);
+}
+
 const Binding kBindings[] = {
     {control_id::Form, FormEvent::Create, [](Tform1& f, int) { f.FormCreate(); }},
     {control_id::Form, FormEvent::Close, [](Tform1& f, int) { f.FormClose(); }},
@@ -44,6 +50,20 @@ const Binding kBindings[] = {
     {control_id::ListBox1, FormEvent::MouseDown, [](Tform1& f, int button) { f.ListBox1MouseDown(button); }},
     {control_id::ListBox1, FormEvent::MouseUp, [](Tform1& f, int) { f.ListBox1MouseUp(); }},
     {control_id::Timer1, FormEvent::Timer, [](Tform1& f, int) { f.Timer1Timer(); }},
+    {control_id::Edit2, FormEvent::Change, [](Tform1& f, int) { f.Edit2Change(); }},
+    {control_id::Edit3, FormEvent::Change, [](Tform1& f, int) { f.Edit3Change(); }},
+    {control_id::CheckBox1, FormEvent::Click, OptionBoxClick<control_id::CheckBox1>},
+    {control_id::CheckBox2, FormEvent::Click, OptionBoxClick<control_id::CheckBox2>},
+    {control_id::CheckBox3, FormEvent::Click, OptionBoxClick<control_id::CheckBox3>},
+    {control_id::CheckBox4, FormEvent::Click, OptionBoxClick<control_id::CheckBox4>},
+    {control_id::CheckBox5, FormEvent::Click, OptionBoxClick<control_id::CheckBox5>},
+    {control_id::CheckBox6, FormEvent::Click, OptionBoxClick<control_id::CheckBox6>},
+    {control_id::CheckBox7, FormEvent::Click, OptionBoxClick<control_id::CheckBox7>},
+    {control_id::CheckBox8, FormEvent::Click, OptionBoxClick<control_id::CheckBox8>},
+    {control_id::CheckBox9, FormEvent::Click, OptionBoxClick<control_id::CheckBox9>},
+    {control_id::CheckBox10, FormEvent::Click, OptionBoxClick<control_id::CheckBox10>},
+    {control_id::CheckBox11, FormEvent::Click, OptionBoxClick<control_id::CheckBox11>},
+    {control_id::CheckBox12, FormEvent::Click, OptionBoxClick<control_id::CheckBox12>},
 };
 
 const Binding* Find(int control, FormEvent event) {

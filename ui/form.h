@@ -12,14 +12,10 @@
 #include "platform/shell.h"
 #include "player/playback_machine.h"
 #include "player/wa_int.h"
-#include "tracklist/search.h"
-#include "tracklist/statefile/statefile.h"
-#include "tracklist/store.h"
+#include "tracklist/track_list.h"
 #include "ui/controls.h"
 #include "ui/fit_dialog.h"
 #include "ui/form_fields.h"
-#include "tracklist/playlist/moved_files.h"
-#include "tracklist/opened_paths.h"
 #include "ui/playlist_options.h"
 
 // The platform's services the window works through.
@@ -46,6 +42,9 @@ public:
           codePage(services.codePage),
           profile(services.profile),
           pump(services.pump),
+          List(services.files, services.codePage, services.clock),
+          Store(List.Store),
+          Cache(List.Cache),
           Winamp(services.messages),
           Playback(Store, Winamp, files, codePage, clock, Randomizer) {}
 
@@ -56,8 +55,10 @@ public:
     Profile& profile;
     MessagePump& pump;
 
-    TrackStore Store;
-    TimesCache Cache;
+    // The list, its options and the times cache; the store and the cache by their own names too.
+    TrackList List;
+    TrackStore& Store;
+    TimesCache& Cache;
     RandomGenerator Randomizer;
     WAInt Winamp;
     PlaybackMachine Playback;
@@ -100,6 +101,10 @@ public:
     void ListBox1MouseDown(int button);
     void ListBox1MouseUp();
     void Timer1Timer();
+    // The check boxes of the options, each telling the list its own state, and the two fields of numbers.
+    void OptionBoxClick(int control);
+    void Edit2Change();
+    void Edit3Change();
 
     // Paths dropped on the window or named on the command line: folders
     // searched, MP3 files added, play lists loaded (tracklist/opened_paths.h).
@@ -112,36 +117,26 @@ public:
     void SaveState();
 
     // Tarvolin.cache read at start-up; written with the state file, and after
-    // any event that put what a file told into it. Neither says anything: it is only a cache.
+    // any event that put what a file told into it.
     void ReadCache();
-    void WriteCache();
     // After every event: the time still to play and when it ends, and the
     // times cache written when the event read files it did not hold.
     void AfterEvent();
     void ShowTimeLeft();
 
 private:
-    // Shows the entries' display texts in the list.
-    void ShowEntries();
+    // Writes what a change to the list returned into the controls.
+    void ShowList(const ListView& view);
     // Writes what playback returned into the controls.
     void ShowPlayback(const PlaybackView& view);
-    // The options the state file keeps, as the window's check boxes and rate field show them.
-    StateOptions ShownOptions() const;
-    void ShowOptions(const StateOptions& options);
-    void ReportLeftOut(const std::string& message);
-    // After files were added: the summary, the list with its first entry
-    // selected and current, the commands that need entries, and what was left out.
-    void ShowFoundEntries(const std::string& leftOut);
+    // The options' check boxes and fields as the list holds them.
+    void ShowOptions();
+    void ShowLeftOut(const std::string& message);
     // "Look for them…" after a load: the missing entries' files searched for in a folder the user picks.
-    void LookForMovedFiles(const std::vector<MissingEntry>& missing, const SearchOptions& options);
-    // The search's options as the window's fields and check boxes set them.
-    SearchOptions OptionsFor(const std::string& path, bool addMp3);
-    // The times cache as the readers use it today.
-    InfoCache CacheUse() { return {&Cache, clock.DayNumber()}; }
+    void LookForMovedFiles(const std::vector<MissingEntry>& missing);
 
     std::string saveFileName_;      // the text export's file name, kept between uses
     std::string playlistFileName_;  // the last play list saved or loaded, so its folder is offered again
-    PlaylistChoices playlistChoices_;  // how Save to M3U last wrote a list
     bool stateFileUnread_ = false;  // the state file was there at start-up but could not be read
     std::string timeLeftShown_;
 };

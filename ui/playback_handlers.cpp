@@ -52,7 +52,7 @@ void Tform1::ListBox1MouseUp() { Playback.Release(); }
 
 void Tform1::ListBox1Click() { Playback.Select(ListBox1->ItemIndex()); }
 
-void Tform1::Timer1Timer() { ShowPlayback(Playback.Tick(CheckBox9->Checked())); }
+void Tform1::Timer1Timer() { ShowPlayback(Playback.Tick(List.Options.random)); }
 
 void Tform1::SpeedButton3Click() { ShowPlayback(Playback.Pause()); }
 
@@ -70,7 +70,7 @@ void Tform1::Button7Click() { Winamp.VolumeDown(); }
 
 void Tform1::ShowTimeLeft() {
     const TimeLeft left =
-        ComputeTimeLeft(Store, CheckBox9->Checked(), {Playback.State(), Playback.SongLength(), Playback.ShownSecond()});
+        ComputeTimeLeft(Store, List.Options.random, {Playback.State(), Playback.SongLength(), Playback.ShownSecond()});
     const std::string text = TimeLeftText(left, left.ends ? clock.ShortTimeIn(left.seconds) : "");
     if (text == timeLeftShown_) return;
     timeLeftShown_ = text;

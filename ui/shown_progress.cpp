@@ -12,6 +12,8 @@ constexpr uint32_t kAnswerEveryMs = 40;
 
 }  // namespace
 
+void ShownProgress::Begin() { form_.ListBox1->Clear(); }
+
 bool ShownProgress::Continue(int32_t entries, int32_t dirsSearched) {
     const uint32_t now = form_.clock.Milliseconds();
     if (now - last_ < kAnswerEveryMs) return true;

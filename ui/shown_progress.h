@@ -11,6 +11,8 @@ public:
     explicit ShownProgress(Tform1& form, bool addsEntries = true)
         : form_(form), addsEntries_(addsEntries), last_(form.clock.Milliseconds()) {}
 
+    // The list box is emptied while the list changes under it.
+    void Begin() override;
     bool Continue(int32_t entries, int32_t dirsSearched) override;
 
 private:

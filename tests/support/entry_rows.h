@@ -23,7 +23,7 @@ inline std::ostream& operator<<(std::ostream& out, const EntryRow& row) {
 // Makes the entries the list, in slots 0 upwards; the slots past them
 // unmarked, the total and the current entry kept.
 inline void SetEntries(TrackStore& store, const std::vector<EntryRow>& rows) {
-    store.Clear();
+    while (store.Count() > 0) store.Remove(-1);
     store.ClearPlayedMarks();
     for (const EntryRow& row : rows) {
         store.Add(row.path, row.text, 0);

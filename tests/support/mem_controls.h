@@ -10,39 +10,6 @@
 
 // In-memory controls that behave as the window system's do.
 
-template <class Base>
-class MemControlOf : public Base {
-public:
-    std::string Text() const override { return text_; }
-    void SetText(const std::string& text) override { text_ = text; }
-    bool Enabled() const override { return enabled_; }
-    void SetEnabled(bool enabled) override { enabled_ = enabled; }
-
-private:
-    std::string text_;
-    bool enabled_ = true;
-};
-
-using MemControl = MemControlOf<Control>;
-
-class MemCheckBox : public MemControlOf<CheckBox> {
-public:
-    bool Checked() const override { return checked_; }
-    void SetChecked(bool checked) override { checked_ = checked; }
-
-private:
-    bool checked_ = false;
-};
-
-class MemTimer : public MemControlOf<Timer> {
-public:
-    unsigned Interval() const override { return interval_; }
-    void SetInterval(unsigned ms) override { interval_ = ms; }
-
-private:
-    unsigned interval_ = 1;
-};
-
 // Where an in-memory control reports a user's actions, as the window's controls do.
 class MemEventSource {
 public:
@@ -58,6 +25,57 @@ private:
     EventSink* sink_ = nullptr;
     int control_ = 0;
 };
+
+template <class Base>
+class MemControlOf : public Base {
+public:
+    std::string Text() const override { return text_; }
+    void SetText(const std::string& text) override { text_ = text; }
+    bool Enabled() const override { return enabled_; }
+    void SetEnabled(bool enabled) override { enabled_ = enabled; }
+
+private:
+    std::string text_;
+    bool enabled_ = true;
+};
+
+// An edit field, a label or a button.
+class MemControl : public MemControlOf<Control>, public MemEventSource {
+public:
+    // The user's typing: the text replaced, and its change reported.
+    void Type(const std::string& text) {
+        SetText(text);
+        Report(FormEvent::Change);
+    }
+};
+
+class MemCheckBox : public MemControlOf<CheckBox>, public MemEventSource {
+public:
+    bool Checked() const override { return checked_; }
+    void SetChecked(bool checked) override { checked_ = checked; }
+    // The user's click: the box shows the other state, and the click is reported.
+    void Click() {
+        checked_ = !checked_;
+        Report(FormEvent::Click);
+    }
+    // The user checks or clears the box: a click when it shows the other state.
+    void UserSets(bool checked) {
+        if (checked != checked_) Click();
+    }
+
+private:
+    bool checked_ = false;
+};
+
+class MemTimer : public MemControlOf<Timer> {
+public:
+    unsigned Interval() const override { return interval_; }
+    void SetInterval(unsigned ms) override { interval_ = ms; }
+
+private:
+    unsigned interval_ = 1;
+};
+
 
 class MemListBox : public MemControlOf<ListBox>, public MemEventSource {
 public:

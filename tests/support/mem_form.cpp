@@ -1,6 +1,7 @@
 #include "tests/support/mem_form.h"
 
 #include <stdexcept>
+#include <type_traits>
 
 #include "ui/layout.h"
 
@@ -23,19 +24,24 @@ void ShowDesign(MemCheckBox& box, int id) {
     box.SetChecked(DesignOf(id).flags & Checked);
 }
 
+// Controls the user acts on report to the window's events by their numbers.
+template <class Mem>
+void ReportTo(Mem& control, EventSink& events, int id) {
+    if constexpr (std::is_base_of_v<MemEventSource, Mem>) control.ReportTo(events, id);
+}
+
 }  // namespace
 
 MemForm::MemForm(FileSystem& fileSystem, CodePage* pageOfNames)
     : form({bus, fileSystem, shell, clock, pageOfNames ? *pageOfNames : codePage, ini, pump}) {
-#define TARVOLIN_WIRE(Type, name)  \
-    form.name = &name;             \
-    ShowDesign(name, control_id::name);
+#define TARVOLIN_WIRE(Type, name)       \
+    form.name = &name;                  \
+    ShowDesign(name, control_id::name); \
+    ReportTo(name, events, control_id::name);
     TARVOLIN_FORM_FIELDS(TARVOLIN_WIRE)
 #undef TARVOLIN_WIRE
     form.FitHost = &fitHost;
     form.OptionsDialog1 = &OptionsDialog1;
-    ListBox1.ReportTo(events, control_id::ListBox1);
-    TrackBar1.ReportTo(events, control_id::TrackBar1);
     DirectoryOutline1.events = &events;
 }
 

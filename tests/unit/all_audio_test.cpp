@@ -18,7 +18,7 @@ using Rows = std::vector<std::string>;
 
 struct AllAudioTest : ::testing::Test, MemForm {
     AllAudioTest() {
-        CheckBox5.SetChecked(false);
+        CheckBox5.UserSets(false);
         files.AddFileWithContent("c:\\music\\song.mp3", mp3bytes::InfoFile(384));  // 10 s read, 5 s estimated
         files.AddFileWithContent("c:\\music\\wave.WAV", WavFile(8000, 3.0, "Wave", "Maker"));
         files.AddFileWithContent("c:\\music\\tune.opus",
@@ -30,8 +30,8 @@ struct AllAudioTest : ::testing::Test, MemForm {
     }
 
     void Search(bool allAudio, bool exact = false) {
-        CheckBox11.SetChecked(exact);
-        CheckBox12.SetChecked(allAudio);
+        CheckBox11.UserSets(exact);
+        CheckBox12.UserSets(allAudio);
         Edit1.SetText("c:\\music");
         form.Button1Click();
     }
@@ -71,7 +71,7 @@ TEST_F(AllAudioTest, ADropTakesAudioFilesWithTheOptionAndNamesWhatItLeftOut) {
     };
     for (const auto& c : cases) {
         shell.messages.clear();
-        CheckBox12.SetChecked(c.allAudio);
+        CheckBox12.UserSets(c.allAudio);
         form.OpenPaths({"c:\\music\\wave.WAV", "c:\\music\\song.mp3", "c:\\music\\notes.txt"}, OpenedFrom::Drop);
         EXPECT_EQ(ListBox1.Rows(), c.rows) << c.allAudio;
         EXPECT_EQ(shell.messages, Rows{c.told}) << c.allAudio;
@@ -95,7 +95,7 @@ TEST_F(AllAudioTest, APlayListLoadsAudioFilesAndCallsTheOthersNotAudio) {
     };
     for (const auto& c : cases) {
         shell.messages.clear();
-        CheckBox12.SetChecked(c.allAudio);
+        CheckBox12.UserSets(c.allAudio);
         form.Button11Click();
         EXPECT_EQ(ListBox1.Rows(), c.rows) << c.allAudio;
         EXPECT_EQ(shell.messages, Rows{c.told}) << c.allAudio;

@@ -76,7 +76,7 @@ TEST_F(EditingTest, DeletingTheOnlyEntryThenDeletingAgain) {
     ExpectUntouchedBesideTheList();
 }
 
-TEST_F(EditingTest, ClearEmptiesTheListAndLeavesEverythingElse) {
+TEST_F(EditingTest, ClearEmptiesTheListWithItsTotalAndLeavesEverythingElse) {
     PutEntries(*this, kThree);
     ListBox1.SetItemIndex(1);
     form.Button8Click();
@@ -84,8 +84,10 @@ TEST_F(EditingTest, ClearEmptiesTheListAndLeavesEverythingElse) {
     EXPECT_EQ(ListBox1.Count(), 0);
     EXPECT_EQ(Label1.Text(), "0");
     EXPECT_EQ(Label4.Text(), "0");
+    EXPECT_EQ(form.Store.TotalSeconds(), 0u);  // the total shown
     EXPECT_EQ(SlotsOf(form.Store, 0, 3), kThree);
-    ExpectUntouchedBesideTheList();
+    EXPECT_EQ(form.Store.Current(), 1);
+    EXPECT_EQ(form.Store.CurrentPath(), "c:\\m\\two.mp3");
 }
 
 TEST_F(EditingTest, AnAppendingSearchAfterClearTakesOverTheMarks) {
@@ -93,8 +95,8 @@ TEST_F(EditingTest, AnAppendingSearchAfterClearTakesOverTheMarks) {
     form.Button8Click();
     files.AddFile("c:\\new\\x.mp3", 16000);
     files.AddFile("c:\\new\\y.mp3", 16000);
-    CheckBox5.SetChecked(false);
-    CheckBox10.SetChecked(true);
+    CheckBox5.UserSets(false);
+    CheckBox10.UserSets(true);
     Edit1.SetText("c:\\new");
     form.Button1Click();
     EXPECT_EQ(SlotsOf(form.Store, 0, 3), (std::vector<EntryRow>{{"x.mp3 [00:01]", "c:\\new\\x.mp3", 1},

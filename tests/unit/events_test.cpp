@@ -83,7 +83,7 @@ const BoundEvent kBoundEvents[] = {
      [](MemForm& m) { return m.ListBox1.Count() == 1; }},
     {control_id::Button2, FormEvent::Click, ListAndPlayer,
      [](MemForm& m) { return m.ListBox1.Item(0).rfind("C:\\M\\a.mp3", 0) == 0; }},
-    {control_id::Button3, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.CheckBox2.SetChecked(true); },
+    {control_id::Button3, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.CheckBox2.UserSets(true); },
      [](MemForm& m) { return m.ListBox1.Item(0).find('\\') == std::string::npos; }},
     {control_id::Button4, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.shell.saveAnswer = true; m.shell.saveFileName = "c:\\l.txt"; },
      [](MemForm& m) { return m.files.Content("c:\\l.txt") == "C:\\M\\b.mp3 [00:01]\r\nC:\\M\\a.mp3 [00:01]\r\n"; }},

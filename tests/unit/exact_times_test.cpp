@@ -61,7 +61,7 @@ struct ExactTimesTest : ::testing::Test, MemForm {
     ExactTimesTest() { AddMusic(files); }
 
     void Search(bool exact) {
-        CheckBox11.SetChecked(exact);
+        CheckBox11.UserSets(exact);
         Edit1.SetText("c:\\music");
         form.Button1Click();
     }
@@ -105,7 +105,7 @@ TEST(ExactTimes, SearchReadsLittleOfEachFile) {
     MemForm m;
     const uint32_t frames = 40000;  // 8.3 MB, 1045 s
     m.files.AddFileWithContent("c:\\long\\long.mp3", InfoFile(frames));
-    m.CheckBox11.SetChecked(true);
+    m.CheckBox11.UserSets(true);
     m.Edit1.SetText("c:\\long");
     m.form.Button1Click();
     EXPECT_EQ(m.form.Store.TotalSeconds(), RoundedSeconds(frames * 1152.0 / 44100));
@@ -115,7 +115,7 @@ TEST(ExactTimes, SearchReadsLittleOfEachFile) {
 
 TEST_F(ExactTimesTest, OffTheSearchEstimatesFromSizesWithoutOpeningAFile) {
     for (const std::string rate : {"128", "112"}) {
-        Edit2.SetText(rate);
+        Edit2.Type(rate);
         Search(false);
         Rows rows;
         for (const MusicFile& f : kMusic) rows.push_back(Row(f, EstimateRounded(SizeOf(f), rate)));
@@ -128,7 +128,7 @@ TEST(ExactTimes, AFileThatCannotBeOpenedKeepsItsEstimate) {
     LockedFiles locked;
     AddMusic(locked);
     MemForm m(locked);
-    m.CheckBox11.SetChecked(true);
+    m.CheckBox11.UserSets(true);
     m.Edit1.SetText("c:\\music");
     m.form.Button1Click();
     Rows rows;
@@ -160,7 +160,7 @@ TEST_F(ExactTimesTest, TheStateFileIsWrittenAlikeWithTheOptionOnAndOff) {
     Search(true);
     form.Button5Click();
     const std::string withExact = files.Content("c:\\tarvolin\\MP3.CFG");
-    CheckBox11.SetChecked(false);
+    CheckBox11.UserSets(false);
     form.Button5Click();
     EXPECT_EQ(files.Content("c:\\tarvolin\\MP3.CFG"), withExact);
     EXPECT_EQ(withExact.substr(withExact.size() - 14), "ABAB12800000\r\n");
@@ -171,7 +171,7 @@ TEST_F(ExactTimesTest, APlayListLoadsWithTheReadersTimes) {
     shell.openAnswer = true;
     shell.openFileName = "c:\\lists\\all.m3u";
     for (const bool exact : {true, false}) {
-        CheckBox11.SetChecked(exact);
+        CheckBox11.UserSets(exact);
         form.Button11Click();
         EXPECT_EQ(ListBox1.Rows(), (exact ? Rows{Row(kMusic[2], 10), Row(kMusic[1], 4)}
                                           : Rows{Row(kMusic[2], 5), Row(kMusic[1], 2)}));
@@ -196,13 +196,13 @@ TEST(ExactTimesPlaylist, SaveTitlesEntriesByTheirTagsAndTimesThem) {
     };
     MemForm m;
     for (const auto& c : cases) m.files.AddFileWithContent(std::string("c:\\m\\") + c.name, c.bytes);
-    m.CheckBox5.SetChecked(false);
+    m.CheckBox5.UserSets(false);
     m.Edit1.SetText("c:\\m");
     m.form.Button1Click();
     m.shell.saveAnswer = true;
     for (const bool exact : {true, false}) {
         for (const auto& [list, pls] : {std::pair{"c:\\m\\list.m3u", false}, std::pair{"c:\\m\\list.pls", true}}) {
-            m.CheckBox11.SetChecked(exact);
+            m.CheckBox11.UserSets(exact);
             m.shell.saveFileName = list;
             m.form.Button10Click();
             std::string expected = pls ? "[playlist]\r\n" : "#EXTM3U\r\n";

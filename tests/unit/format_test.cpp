@@ -64,9 +64,9 @@ const FormatCase kCases[] = {
 
 // Checks the boxes of the operations named by their place in the order.
 void CheckOperations(MemForm& f, const std::string& places) {
-    CheckBox* byPlace[] = {&f.CheckBox1, &f.CheckBox2, &f.CheckBox3, &f.CheckBox4, &f.CheckBox7, &f.CheckBox8};
+    MemCheckBox* byPlace[] = {&f.CheckBox1, &f.CheckBox2, &f.CheckBox3, &f.CheckBox4, &f.CheckBox7, &f.CheckBox8};
     for (int place = 0; place < 6; ++place)
-        byPlace[place]->SetChecked(places.find(static_cast<char>('1' + place)) != std::string::npos);
+        byPlace[place]->UserSets(places.find(static_cast<char>('1' + place)) != std::string::npos);
 }
 
 struct FormatTest : ::testing::Test, MemForm {};
@@ -79,7 +79,7 @@ TEST(FormatTable, EachCaseOnEveryEntryWithPathsUnchanged) {
         MemForm f;
         PutEntries(f, {{c.before, "c:\\m\\one.mp3", 1}, {c.before, "c:\\m\\two.mp3", 0}});
         CheckOperations(f, c.boxes);
-        f.Edit3.SetText(c.count);
+        f.Edit3.Type(c.count);
         f.form.Button3Click();
         EXPECT_EQ(EntriesOf(f.form.Store), (std::vector<EntryRow>{{c.after, "c:\\m\\one.mp3", 1},
                                                             {c.after, "c:\\m\\two.mp3", 0}}));
@@ -113,7 +113,7 @@ TEST_F(FormatTest, ABadCountChangesNothing) {
         PutEntries(*this, {{"a b\\c_", "c:\\a.mp3", 0}});
         ListBox1.SetItem(0, "a b\\c_  <-");
         CheckOperations(*this, boxes);
-        Edit3.SetText(count);
+        Edit3.Type(count);
         try {
             form.Button3Click();
             ADD_FAILURE() << "no error for '" << count << "'";
@@ -127,7 +127,7 @@ TEST_F(FormatTest, ABadCountChangesNothing) {
 
 TEST_F(FormatTest, AnEmptyListDoesNotReadTheCount) {
     CheckOperations(*this, "123456");
-    Edit3.SetText("x");
+    Edit3.Type("x");
     ListBox1.Add("left over");
     form.Button3Click();
     EXPECT_EQ(ListBox1.Count(), 0);

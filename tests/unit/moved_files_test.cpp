@@ -53,8 +53,8 @@ struct MovedFilesTest : ::testing::Test, MemForm {
                                  "#EXTM3U\r\n#EXTINF:1,a\r\nd:\\music\\rock\\a.mp3\r\nhere.mp3\r\n"
                                  "c:\\old\\jazz\\b.mp3\r\n#EXTINF:2,c\r\n..\\old\\c.mp3\r\n#EXTINF:1,d\r\nc:\\old\\d.mp3\r\n"
                                  "/storage/emulated/0/Music/rock/e.mp3\r\nc:\\old\\gone.mp3\r\n");
-        CheckBox5.SetChecked(true);
-        CheckBox6.SetChecked(false);
+        CheckBox5.UserSets(true);
+        CheckBox6.UserSets(false);
         shell.openAnswer = true;
         shell.openFileName = "c:\\lists\\mix.m3u";
     }
@@ -96,7 +96,7 @@ TEST_F(MovedFilesTest, ClosingTheBoxOrThePickerLeavesTheListAsLoaded) {
 }
 
 TEST_F(MovedFilesTest, EscStopsTheSearchWithWhatItFoundSoFar) {
-    CheckBox10.SetChecked(true);
+    CheckBox10.UserSets(true);
     form.Store.Add("c:\\first.mp3", "first", 1);
     shell.twoWaysAnswer = true;
     shell.folderAnswer = true;

@@ -121,9 +121,9 @@ TEST_F(OpenedPathsTest, WhatReplacesOrAddsFollowsAddMp3) {
     };
     for (const auto& c : cases) {
         Open({"c:\\music\\b\\two.mp3"});
-        CheckBox10.SetChecked(c.addMp3);
+        CheckBox10.UserSets(c.addMp3);
         Open(c.paths);
-        CheckBox10.SetChecked(false);
+        CheckBox10.UserSets(false);
         EXPECT_EQ(Paths(), c.expected) << c.paths[0] << (c.addMp3 ? " with Add MP3" : "");
     }
 }

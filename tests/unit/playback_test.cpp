@@ -213,7 +213,7 @@ TEST_F(PlaybackTest, SongEndAdvancesInListOrderAndWraps) {
 }
 
 TEST_F(PlaybackTest, RandomPlaysEachEntryOnceThenStartsOver) {
-    CheckBox9.SetChecked(true);
+    CheckBox9.UserSets(true);
     MarkSlot(form.Store, 10000);  // a slot past the list
     form.Store.Mark(2);           // already played by a double click
     ListBox1.Fill(form.Store.ShowTexts(), 4);

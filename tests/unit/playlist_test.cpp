@@ -46,7 +46,7 @@ struct PlaylistTest : ::testing::Test, MemForm {
 
 TEST_F(PlaylistTest, SaveWritesExtendedM3uWithPathsRelativeToItsFolderAndTitlesWithoutDuration) {
     Search("d:\\other");
-    CheckBox10.SetChecked(true);
+    CheckBox10.UserSets(true);
     Search("c:\\music");
     Save("c:\\music\\list.m3u");
     EXPECT_EQ(files.Content("c:\\music\\list.m3u"),
@@ -63,7 +63,7 @@ TEST_F(PlaylistTest, SaveWritesExtendedM3uWithPathsRelativeToItsFolderAndTitlesW
 
 TEST_F(PlaylistTest, TheOptionsDialogOpensOnTheLastChoicesWithTheListsFolderAndWritesByWhatItGave) {
     Search("c:\\music");
-    CheckBox10.SetChecked(true);
+    CheckBox10.UserSets(true);
     Search("d:\\other");
     PlaylistChoices device;
     device.paths = PathRule::Device;
@@ -115,7 +115,7 @@ TEST_F(PlaylistTest, CancelledDialogsChangeNothing) {
 TEST_F(PlaylistTest, LoadReplacesTheListAsASearchWouldShowItAndSelectsTheFirst) {
     Search("d:\\other");
     form.SpeedButton2Click();
-    CheckBox6.SetChecked(false);
+    CheckBox6.UserSets(false);
     Load("c:\\music\\list.m3u8", "\xEF\xBB\xBF#EXTM3U\n#EXTINF:2,whatever\nb/two.mp3\none.mp3\n");
     EXPECT_EQ(ListBox1.Rows(), (Rows{"c:\\music\\b\\two.mp3 [00:02]", "c:\\music\\one.mp3 [00:01]"}));
     EXPECT_EQ(Paths(), (Rows{"c:\\music\\b\\two.mp3", "c:\\music\\one.mp3"}));
@@ -129,8 +129,8 @@ TEST_F(PlaylistTest, LoadReplacesTheListAsASearchWouldShowItAndSelectsTheFirst) 
 
 TEST_F(PlaylistTest, LoadAppendsWhenAddMp3IsChecked) {
     Search("d:\\other");
-    CheckBox10.SetChecked(true);
-    CheckBox5.SetChecked(false);
+    CheckBox10.UserSets(true);
+    CheckBox5.UserSets(false);
     Load("c:\\music\\list.m3u", "one.mp3\r\n");
     EXPECT_EQ(ListBox1.Rows(), (Rows{"D:\\OTHER\\three.mp3 [00:03]", "one.mp3 [00:01]"}));
     EXPECT_EQ(Label1.Text(), "2 [00:00:04]");
@@ -171,16 +171,16 @@ TEST_F(PlaylistTest, UnreadableFileShowsTheErrorAndChangesNothing) {
 TEST_F(PlaylistTest, SavedListLoadsBackWithTheSamePathsAndTextsAndNoMarks) {
     for (const char* name : {"c:\\lists\\round.m3u", "c:\\music\\round.m3u8", "c:\\music\\round.pls"}) {
         SCOPED_TRACE(name);
-        CheckBox10.SetChecked(false);
+        CheckBox10.UserSets(false);
         Search("c:\\music");
-        CheckBox10.SetChecked(true);
+        CheckBox10.UserSets(true);
         Search("d:\\other");
         form.SpeedButton2Click();
         const Rows rows = TextsOf(form.Store);
         const Rows paths = Paths();
         Save(name);
         form.Button8Click();
-        CheckBox10.SetChecked(false);
+        CheckBox10.UserSets(false);
         Load(name);
         EXPECT_EQ(Paths(), paths);
         EXPECT_EQ(ListBox1.Rows(), rows);

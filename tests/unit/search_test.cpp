@@ -33,7 +33,7 @@ TEST_F(SearchTest, WalksBreadthFirstAndCountsSubdirectories) {
     files.AddFile("c:\\s\\a\\a.mp3", 16000);
     files.AddFile("c:\\s\\b\\b.mp3", 16000);
     files.AddFile("c:\\s\\a\\c\\c.mp3", 16000);
-    CheckBox5.SetChecked(false);
+    CheckBox5.UserSets(false);
     Search("c:\\s");
     EXPECT_EQ(ListBox1.Rows(),
               (std::vector<std::string>{"s.mp3 [00:01]", "a.mp3 [00:01]", "b.mp3 [00:01]", "c.mp3 [00:01]"}));
@@ -54,7 +54,7 @@ TEST_F(SearchTest, TakesOnlyMp3NamesAndSkipsVolumeLabels) {
     files.AddDirectory("c:\\n\\old.mp3");
     files.AddFile("c:\\n\\old.mp3\\inner.mp3", 0);
     files.AddItem("c:\\n", {"LABELMP3", faVolumeID, 0});
-    CheckBox5.SetChecked(false);
+    CheckBox5.UserSets(false);
     Search("c:\\n");
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"a.mp3 [00:00]", "B.Mp3 [00:00]", "MP3 [00:00]",
                                                          "xmp3 [00:00]", "hidden.mp3 [00:00]", "inner.mp3 [00:00]"}));
@@ -70,8 +70,8 @@ TEST_F(SearchTest, AddSubAndUpcaseDirShapeTheEntryButNeverThePath) {
         {false, false, "song.mp3 [04:10]"},
     };
     for (const auto& [addSub, upcase, entry] : cases) {
-        CheckBox5.SetChecked(addSub);
-        CheckBox6.SetChecked(upcase);
+        CheckBox5.UserSets(addSub);
+        CheckBox6.UserSets(upcase);
         Search("c:\\music");
         EXPECT_EQ(form.Store.Text(0), entry);
         EXPECT_EQ(ListBox1.Item(0), entry);
@@ -94,11 +94,11 @@ TEST_F(SearchTest, TrailingBackslashAndDriveRoot) {
 TEST_F(SearchTest, RoundsEachFileAndAddsTheRoundedValues) {
     files.AddFile("c:\\r\\half.mp3", 8000);
     files.AddFile("c:\\r\\oneandhalf.mp3", 24000);
-    CheckBox5.SetChecked(false);
+    CheckBox5.UserSets(false);
     Search("c:\\r");
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"half.mp3 [00:00]", "oneandhalf.mp3 [00:02]"}));
     EXPECT_EQ(form.Store.TotalSeconds(), 2u);
-    Edit2.SetText("64");  // 14000 bytes per second
+    Edit2.Type("64");  // 14000 bytes per second
     Search("c:\\r");
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"half.mp3 [00:01]", "oneandhalf.mp3 [00:02]"}));
 }
@@ -110,7 +110,7 @@ TEST_F(SearchTest, NewListClearsMarksAndAppendKeepsThem) {
     EXPECT_EQ(Label1.Text(), "4 [00:00:30]");
     form.Store.Mark(1);
     MarkSlot(form.Store, 5);  // a mark left in a slot past the end
-    CheckBox10.SetChecked(true);
+    CheckBox10.UserSets(true);
     Search("c:\\l\\sub");
     EXPECT_EQ(form.Store.Count(), 5);
     EXPECT_EQ(form.Store.Played(1), 1);
@@ -121,7 +121,7 @@ TEST_F(SearchTest, NewListClearsMarksAndAppendKeepsThem) {
     EXPECT_EQ(form.Store.Played(5), 1);  // the appended entry took over the slot's mark
     EXPECT_EQ(Label1.Text(), "9 [00:01:00]");
     EXPECT_EQ(form.Store.Current(), 0);
-    CheckBox10.SetChecked(false);
+    CheckBox10.UserSets(false);
     Search("c:\\l");
     EXPECT_EQ(form.Store.Count(), 4);
     EXPECT_EQ(form.Store.Played(1), 0);
@@ -156,7 +156,7 @@ TEST_F(SearchTest, StopsAddingAtCapacityAndTellsTheUser) {
     files.AddFile("c:\\more\\g2.mp3", 16000);
     files.AddFile("c:\\more\\g3.mp3", 16000);
     Search("c:\\big");
-    CheckBox10.SetChecked(true);
+    CheckBox10.UserSets(true);
     Search("c:\\more");
     EXPECT_EQ(form.Store.Count(), MaxEntries);
     EXPECT_EQ(ListBox1.Count(), MaxEntries);
@@ -181,7 +181,7 @@ TEST_F(SearchTest, NamesWithControlCharactersAreLeftOutAndCounted) {
         files.AddFile(std::string("c:\\c\\") + name, 0);
     files.AddFile("c:\\c\\tab\t\\inner.mp3", 0);
     files.AddFile("c:\\c\\note\x02.txt", 0);
-    CheckBox5.SetChecked(false);
+    CheckBox5.UserSets(false);
     Search("c:\\c");
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"ok.mp3 [00:00]"}));
     EXPECT_EQ(Label1.Text(), "1 [00:00:00]");
@@ -236,7 +236,7 @@ TEST_F(SearchTest, NamesInEveryScriptAreListedByTheirRealNamesAndOnlyNamesWithou
     files.AddItem("c:\\u", {"\xef\xbf\xbd.mp3", faArchive, 16000, true});
     files.AddItem("c:\\u", {"\xef\xbf\xbd.txt", faArchive, 16000, true});
     files.AddItem("c:\\u", {"\xef\xbf\xbd", faDirectory, 0, true});
-    CheckBox5.SetChecked(false);
+    CheckBox5.UserSets(false);
     Search("c:\\u");
     EXPECT_EQ(ListBox1.Rows(),
               (std::vector<std::string>{japanese + ".mp3 [00:02]", "caf\xc3\xa9.MP3 [00:01]", "x.mp3 [00:01]"}));
@@ -255,7 +255,7 @@ TEST_F(SearchTest, PathsLongerThanTheSystemTakesAreLeftOutAndCounted) {
     files.AddDirectory(dir + std::string(listingRoom, 'h'));
     files.AddFile(dir + std::string(listingRoom, 'h') + "\\a.mp3", 0);
     files.AddDirectory(dir + std::string(listingRoom + 1, 'i'));
-    CheckBox5.SetChecked(false);
+    CheckBox5.UserSets(false);
     Search(dir);
     EXPECT_EQ(ListBox1.Rows(), std::vector<std::string>{std::string(room - 4, 'f') + ".mp3 [00:00]"});
     EXPECT_EQ(Label4.Text(), "1");
@@ -276,7 +276,7 @@ struct LongSearchTest : SearchTest {
             files.AddFile(dir + "x.mp3", 16000);
             files.AddFile(dir + "y.mp3", 16000);
         }
-        CheckBox5.SetChecked(false);
+        CheckBox5.UserSets(false);
         clock.step = 10;
         pump.onPump = [this] { shown.emplace_back(Label1.Text(), Label4.Text()); };
     }

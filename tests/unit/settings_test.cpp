@@ -17,8 +17,8 @@ struct SettingsTest : ::testing::Test, MemForm {};
 
 TEST_F(SettingsTest, ExitKeepsTheOptionsTheFolderAndThePlaceForTheNextStart) {
     files.AddFile("c:\\music\\a.mp3", 16000);
-    CheckBox11.SetChecked(true);
-    CheckBox12.SetChecked(true);
+    CheckBox11.UserSets(true);
+    CheckBox12.UserSets(true);
     shell.saveAnswer = true;
     shell.saveFileName = "d:\\lists\\mine.m3u";
     form.Button10Click();

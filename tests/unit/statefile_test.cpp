@@ -17,13 +17,6 @@ const std::string kStateFile = "c:\\tarvolin\\MP3.CFG";
 struct StateFileTest : ::testing::Test, MemForm {
     void WriteStateFile(const std::string& bytes) { files.AddFileWithContent(kStateFile, bytes); }
     std::string Saved() const { return files.Content(kStateFile); }
-    // A window started over a copy of this one's files.
-    std::unique_ptr<MemForm> Restart() const {
-        auto next = std::make_unique<MemForm>();
-        next->files = files;
-        next->form.LoadState();
-        return next;
-    }
     std::vector<int> PlayedMarks() const {
         std::vector<int> marks;
         for (int i = 0; i < form.Store.Count(); ++i) marks.push_back(form.Store.Played(i) ? 1 : 0);
@@ -45,7 +38,7 @@ TEST_F(StateFileTest, ThreeEntriesWithTheSecondPlayedComeBackAsTheyWere) {
     EXPECT_EQ(Saved(), "c:\\music\\one.mp3B\r\nc:\\music\\two.mp3A\r\nc:\\music\\three.mp3B\r\nABAB12800001\r\n");
     EXPECT_EQ(shell.closeRequests, 1);
 
-    const auto next = Restart();
+    const auto next = Restarted();
     const TrackStore& f = next->form.Store;
     const Rows rows = {"C:\\MUSIC\\one.mp3 [01:05]", "C:\\MUSIC\\two.mp3 [02:10]  <-", "C:\\MUSIC\\three.mp3 [00:05]"};
     EXPECT_EQ(next->ListBox1.Rows(), rows);
@@ -62,7 +55,7 @@ TEST_F(StateFileTest, ThreeEntriesWithTheSecondPlayedComeBackAsTheyWere) {
     EXPECT_EQ(next->Label1.Text(), "3 [00:03:20]");
     EXPECT_TRUE(next->Button4.Enabled());
     EXPECT_FALSE(next->Button3.Enabled());
-    EXPECT_EQ(f.TotalSeconds(), 0u);
+    EXPECT_EQ(f.TotalSeconds(), 200u);  // the total shown
     EXPECT_TRUE(next->shell.errors.empty());
 
     next->form.Button5Click();
@@ -116,12 +109,29 @@ TEST_F(StateFileTest, OnlyAnUpperCaseAMarksAnEntryAsPlayed) {
     EXPECT_EQ(PlayedMarks(), (std::vector<int>{0, 1, 0}));
 }
 
+// The summary's total is the store's: a search that appends to the saved
+// list adds its files' seconds to the saved ones.
+TEST_F(StateFileTest, AnAppendingSearchAddsToTheSavedListsTotal) {
+    files.AddFile("c:\\music\\one.mp3", 16000 * 65);
+    files.AddFile("c:\\more\\two.mp3", 16000 * 130);
+    Edit1.SetText("c:\\music");
+    form.Button1Click();
+    form.Button5Click();
+    const auto next = Restarted();
+    EXPECT_EQ(next->Label1.Text(), "1 [00:01:05]");
+    next->CheckBox10.UserSets(true);
+    next->Edit1.SetText("c:\\more");
+    next->form.Button1Click();
+    EXPECT_EQ(next->Label1.Text(), "2 [00:03:15]");
+    EXPECT_EQ(next->form.Store.TotalSeconds(), 195u);
+}
+
 TEST_F(StateFileTest, EmptyRateIsSavedAsZerosAndLoadsAsZero) {
     files.AddFile("c:\\m\\x.mp3", 14000);
-    Edit2.SetText("");
+    Edit2.Type("");
     form.Button5Click();
     EXPECT_EQ(Saved(), "ABAB00000000\r\n");
-    const auto next = Restart();
+    const auto next = Restarted();
     EXPECT_EQ(next->Edit2.Text(), "0");
     uint64_t seconds = 0;
     ASSERT_TRUE(StateLineSeconds(next->files, "c:\\m\\x.mp3B", next->Edit2.Text(), false, seconds));
@@ -132,7 +142,7 @@ TEST_F(StateFileTest, NegativePositionIsSavedAsZeroAndBecomesZero) {
     form.Store.SetCurrentIndex(-1);
     form.Button5Click();
     EXPECT_EQ(Saved(), "ABAB12800000\r\n");
-    EXPECT_EQ(form.Store.Current(), 0);
+    EXPECT_EQ(form.Store.Current(), -1);  // saving changes nothing
 }
 
 TEST_F(StateFileTest, MissingFilesAreDroppedAndThePositionCountsAmongTheRest) {
@@ -282,9 +292,9 @@ TEST_F(StateFileTest, ShortOrMissingOptionsLineKeepsWhatItLacks) {
         MemForm m;
         m.files = files;
         m.files.AddFileWithContent(kStateFile, c.bytes);
-        m.CheckBox10.SetChecked(true);
-        m.CheckBox9.SetChecked(true);
-        m.Edit2.SetText("160");
+        m.CheckBox10.UserSets(true);
+        m.CheckBox9.UserSets(true);
+        m.Edit2.Type("160");
         ASSERT_NO_THROW(m.form.LoadState());
         EXPECT_TRUE(m.shell.errors.empty());
         EXPECT_EQ(m.CheckBox5.Checked(), c.addSub);
@@ -355,7 +365,7 @@ TEST_F(StateFileTest, PathsLongerThanTheOldLimitAreKept) {
     form.Button1Click();
     form.Button5Click();
     EXPECT_EQ(Saved().substr(0, file.size() + 3), file + "B\r\n");
-    const auto next = Restart();
+    const auto next = Restarted();
     EXPECT_EQ(next->form.Store.Count(), 1);
     EXPECT_EQ(next->form.Store.Path(0), file);
 }

@@ -67,7 +67,7 @@ TEST(TimeLeftTest, TheWindowsLineFollowsEveryEvent) {
     m.ListBox1.Fill(m.form.Store.ShowTexts(), m.form.Store.Count());
     m.events.Fire(control_id::Form, FormEvent::Timer);
     EXPECT_EQ(m.Label14.Text(), "0:05:00");
-    m.CheckBox9.SetChecked(true);
+    m.CheckBox9.UserSets(true);
     m.events.Fire(control_id::CheckBox9, FormEvent::Click);
     EXPECT_EQ(m.Label14.Text(), "0:03:00");
     m.ListBox1.SetItemIndex(0);

@@ -78,7 +78,7 @@ TEST(Win32FileSystem, SearchOverARealTreeWithOrWithoutTrailingBackslash) {
     dir.File("a\\note.txt", 5);
     Win32FileSystem fs;
     MemForm m(fs);
-    m.CheckBox5.SetChecked(false);
+    m.CheckBox5.UserSets(false);
     for (const std::string& start : {dir.path, dir.path + "\\"}) {
         m.Edit1.SetText(start);
         m.form.Button1Click();
@@ -124,7 +124,7 @@ TEST(Win32FileSystem, PathsPastTheOldLimitAreSearchedReadAndReplaced) {
     ASSERT_GT(deepDir.size(), 318u);
     Win32FileSystem fs;
     MemForm m(fs);
-    m.CheckBox5.SetChecked(false);
+    m.CheckBox5.UserSets(false);
     m.Edit1.SetText(dir.path);
     m.form.Button1Click();
     EXPECT_EQ(m.ListBox1.Rows(), (std::vector<std::string>{longName + " [00:01]", "deep.mp3 [00:02]"}));
@@ -158,7 +158,7 @@ TEST(Win32FileSystem, NamesInEveryScriptAreListedSearchedAndEnteredByTheirRealNa
     EXPECT_EQ(names, (std::vector<std::string>{".", "..", japanUtf8, japanUtf8 + ".mp3", japanUtf8 + ".txt"}));
 
     MemForm m(fs);
-    m.CheckBox5.SetChecked(false);
+    m.CheckBox5.UserSets(false);
     m.Edit1.SetText(uni);
     m.form.Button1Click();
     EXPECT_EQ(m.ListBox1.Rows(), (std::vector<std::string>{japanUtf8 + ".mp3 [00:01]", "x.mp3 [00:01]"}));

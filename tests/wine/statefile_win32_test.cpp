@@ -145,7 +145,7 @@ TEST_F(StateFileWin32Test, PathsPastTheOldLimitComeBackAfterARestart) {
     dir.WideFile(TempDir::Wide(a + "\\" + b + "\\" + name), 16000);
     const std::string file = dir.path + "\\" + a + "\\" + b + "\\" + name;
     ASSERT_GT(file.size(), 318u);
-    m.CheckBox5.SetChecked(false);
+    m.CheckBox5.UserSets(false);
     m.Edit1.SetText(dir.path + "\\" + a);
     m.form.Button1Click();
     m.form.Button5Click();

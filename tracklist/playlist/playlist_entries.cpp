@@ -41,23 +41,12 @@ PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, con
     return outcome;
 }
 
-bool AddPlaylistFile(TrackStore& store, FileSystem& files, const CodePage& cp, const SearchOptions& options,
-                     const std::string& path, std::string& leftOut, std::vector<MissingEntry>& missing) {
+PlaylistAdded AddPlaylistFile(TrackStore& store, FileSystem& files, const CodePage& cp, const SearchOptions& options,
+                              const std::string& path) {
     const PlaylistRead read = ReadPlaylist(files.ReadContent(path), path, cp);
-    if (read.paths.empty()) {
-        leftOut = NothingReadMessage(read);
-        return false;
-    }
+    if (read.paths.empty()) return {false, {NothingReadMessage(read), {}}};
     PlaylistLoadOutcome outcome = AddPlaylistEntries(store, files, options, read);
-    leftOut = PlaylistLeftOutMessage(outcome, options.allAudio);
-    missing = std::move(outcome.missing);
-    return true;
-}
-
-bool AddPlaylistFile(TrackStore& store, FileSystem& files, const CodePage& cp, const SearchOptions& options,
-                     const std::string& path, std::string& leftOut) {
-    std::vector<MissingEntry> missing;
-    return AddPlaylistFile(store, files, cp, options, path, leftOut, missing);
+    return {true, {PlaylistLeftOutMessage(outcome, options.allAudio), std::move(outcome.missing)}};
 }
 
 std::string PlaylistLeftOutMessage(const PlaylistLoadOutcome& outcome, bool allAudio) {

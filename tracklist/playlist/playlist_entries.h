@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
 #include "tracklist/audio/audio_info.h"
+#include "tracklist/list_view.h"
 #include "tracklist/playlist/moved_files.h"
 #include "tracklist/playlist/playlist_file.h"
 #include "tracklist/search.h"
@@ -29,14 +30,15 @@ struct PlaylistLoadOutcome {
 PlaylistLoadOutcome AddPlaylistEntries(TrackStore& store, FileSystem& files, const SearchOptions& options,
                                        const PlaylistRead& read);
 
+struct PlaylistAdded {
+    bool listChanged = false;  // false: the file named no entry, and the list is as it was
+    LeftOut leftOut;           // the box's text either way, and the entries that were not found
+};
+
 // Loads the play list file as "Load M3U" does, read whole before the list
-// changes: false, and the list as it was, when the file names no entry (or
-// cannot be read: RunError). leftOut gets the box's text either way.
-bool AddPlaylistFile(TrackStore& store, FileSystem& files, const CodePage& cp, const SearchOptions& options,
-                     const std::string& path, std::string& leftOut);
-// The same, handing back the entries that were not found.
-bool AddPlaylistFile(TrackStore& store, FileSystem& files, const CodePage& cp, const SearchOptions& options,
-                     const std::string& path, std::string& leftOut, std::vector<MissingEntry>& missing);
+// changes (a file that cannot be read: RunError).
+PlaylistAdded AddPlaylistFile(TrackStore& store, FileSystem& files, const CodePage& cp, const SearchOptions& options,
+                              const std::string& path);
 
 // The information box's text for what a load left out, and the files it could
 // not time; empty when there were none. Each reason in the singular where its

@@ -36,14 +36,13 @@ struct StateOptions {
 // Writes the list, the options and the current position (at least 0) so that a
 // failure leaves the previous file whole: in the ANSI code page when every path
 // fits it, else in UTF-8 after a byte order mark. Throws RunError with the run time's text.
-void SaveStateFile(TrackStore& store, FileSystem& files, const CodePage& cp, const StateOptions& options);
+void SaveStateFile(const TrackStore& store, FileSystem& files, const CodePage& cp, const StateOptions& options);
 
 // What a load gave back for the window besides the entries.
 struct LoadedState {
     StateOptions options;             // the options shown before, with those the file holds and could convert
     std::optional<int32_t> position;  // the current position, when it converted
     std::vector<std::string> errors;  // conversion errors, in the order they were met
-    uint64_t totalSeconds = 0;
     int leftOut = 0;  // lines past the MaxEntries that were looked up, the options line not counted
 };
 

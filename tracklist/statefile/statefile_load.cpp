@@ -16,8 +16,7 @@ namespace {
 void AddLoadedEntry(TrackStore& store, const std::string& line, uint64_t seconds) {
     const std::string path = line.substr(0, line.size() - 1);
     const bool played = line.back() == 'A';
-    // The list's summary shows the file's total; the store's stays at what searches add.
-    store.Add(path, path + EntryDuration(seconds) + (played ? PlayedMarker : ""), seconds, false);
+    store.Add(path, path + EntryDuration(seconds) + (played ? PlayedMarker : ""), seconds);
     if (played)
         store.Mark(store.Count() - 1);
     else
@@ -36,7 +35,6 @@ std::string ReadEntries(TrackStore& store, FileSystem& files, const LinesRead& r
         uint64_t seconds = 0;
         if (StateLineSeconds(files, read.lines[i], rateText, exactTimes, seconds, cache)) {
             AddLoadedEntry(store, read.lines[i], seconds);
-            loaded.totalSeconds += seconds;
         } else if (i + 1 == read.count) {
             optionsLine = read.lines[i];
         }

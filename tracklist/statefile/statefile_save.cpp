@@ -24,12 +24,12 @@ podatki OptionsOf(const StateOptions& window, int32_t position) {
 std::string StateFileBytes(const TrackStore& store, const StateOptions& window) {
     std::string bytes;
     for (int i = 0; i < store.Count(); ++i) bytes += store.Path(i) + (store.Played(i) ? 'A' : 'B') + kLineEnd;
-    return bytes + OptionsLine(OptionsOf(window, store.Current())) + kLineEnd;
+    // With no current entry playback goes on from the first.
+    return bytes + OptionsLine(OptionsOf(window, std::max(store.Current(), 0))) + kLineEnd;
 }
 
 }  // namespace
 
-void SaveStateFile(TrackStore& store, FileSystem& files, const CodePage& cp, const StateOptions& options) {
-    if (store.Current() < 0) store.SetCurrentIndex(0);
+void SaveStateFile(const TrackStore& store, FileSystem& files, const CodePage& cp, const StateOptions& options) {
     files.ReplaceContent(StateFilePath(files), FileBytesOf(StateFileBytes(store, options), cp));
 }

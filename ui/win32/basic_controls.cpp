@@ -11,6 +11,10 @@ void Win32Edit::Attach(HWND hwnd, const ControlRow& layoutRow) {
     if (layoutRow.flags & ThreeChars) SendMessageW(hwnd, EM_LIMITTEXT, 3, 0);
 }
 
+void Win32Edit::OnCommand(int code) {
+    if (code == EN_CHANGE) Fire(FormEvent::Change);
+}
+
 void Win32Label::Attach(HWND hwnd, const ControlRow& layoutRow) {
     ChildControl::Attach(hwnd, layoutRow);
     fixedSize_ = (layoutRow.flags & FixedSize) != 0;

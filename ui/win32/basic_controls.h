@@ -12,11 +12,12 @@ public:
     void OnCommand(int code) override;
 };
 
-// An edit field; some take at most a few characters.
+// An edit field; some take at most a few characters. Reports each change of its text.
 class Win32Edit : public Win32Control {
 public:
     using Win32Control::Win32Control;
     void Attach(HWND hwnd, const ControlRow& layoutRow) override;
+    void OnCommand(int code) override;
 };
 
 // A static text. Unless it has a fixed size it fits its box to its text.

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "tracklist/format.h"
+#include "tracklist/playlist/playlist_choices.h"
+
+// Every option that steers the list, as the window's check boxes and fields
+// set them: each changed by its control's own event, by the saved state and the
+// settings at start-up, and by the play list options dialog. The defaults are
+// the window's designed states.
+struct ListOptions {
+    ListOptions() { format.countText = "3"; }
+
+    bool addSub = true;      // "Add Sub": display texts keep the directory
+    bool addMp3 = false;     // "Add MP3": found files are added to the list
+    bool upcaseDir = true;   // "Upcase Dir"
+    bool random = false;     // "Random": playback picks the next entry at random
+    bool exactTimes = false; // "Exact times": playing times read from the files
+    bool allAudio = false;   // "All audio": every format the player plays
+    std::string rateText = "128";  // the bit-rate field of the estimates
+    FormatOptions format;          // "Format text": its operations and count
+    PlaylistChoices playlist;      // how Save to M3U last wrote a list
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tracklist/playlist/moved_files.h"
+
+// What a change to the list left out, and why: the text of the one box that
+// says so (empty when nothing was), and the entries of a play list whose files
+// were not found, which the window offers to look for instead of the box.
+struct LeftOut {
+    std::string message;
+    std::vector<MissingEntry> missing;
+};
+
+// Adds a message to what was left out, after a blank line when there is one already.
+void Tell(LeftOut& leftOut, const std::string& message);
+
+// What the window shows after a change to the list. What the change leaves as
+// it was is empty: the rows stay without `rows`, a label keeps its text
+// without its line.
+struct ListView {
+    const std::string* rows = nullptr;  // the rows, `count` of them
+    int count = 0;
+    std::optional<int> selected;        // the row selected and current; -1 for none
+    std::optional<std::string> summary;       // the count and the total
+    std::optional<std::string> dirsSearched;  // the directories searched
+    // The commands that need entries, enabled by a change that leaves entries;
+    // no change disables them again.
+    bool enablesFormat = false;    // "Format text"
+    bool enablesSaveText = false;  // "Save to TXT"
+    std::vector<std::string> errors;  // each in an error box, before the list is shown
+    LeftOut leftOut;
+};

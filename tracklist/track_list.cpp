@@ -1,0 +1,224 @@
+#include "tracklist/track_list.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/run_error.h"
+#include "platform/text_path.h"
+#include "tracklist/duplicates.h"
+#include "tracklist/file_text.h"
+#include "tracklist/playlist/playlist_entries.h"
+#include "tracklist/sort.h"
+#include "tracklist/statefile/statefile.h"
+#include "tracklist/text.h"
+#include "tracklist/text_export.h"
+
+namespace {
+
+// The summary labels of an empty list, as the window starts.
+const char* const kNothingCounted = "0";
+
+std::string CacheFilePath(FileSystem& files) { return ExeDirectory(files.ExePath()) + "Tarvolin.cache"; }
+
+ListView LeftOutOnly(LeftOut leftOut) {
+    ListView view;
+    view.leftOut = std::move(leftOut);
+    return view;
+}
+
+}  // namespace
+
+SearchOptions TrackList::SearchOptionsFor(const std::string& path) {
+    return {path,           Options.rateText,   Options.addSub, Options.upcaseDir, Options.addMp3,
+            Options.exactTimes, Options.allAudio, CacheUse()};
+}
+
+ListView TrackList::Rows() {
+    ListView view;
+    view.rows = Store.ShowTexts();
+    view.count = Store.Count();
+    return view;
+}
+
+// After entries were added: the list with its first entry selected and
+// current, the summary, and the commands that need entries.
+ListView TrackList::Found(LeftOut leftOut) {
+    ListView view = Rows();
+    view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
+    view.enablesFormat = view.enablesSaveText = Store.Count() > 0;
+    Store.SelectCurrent(Store.HasRow(0) ? 0 : -1);
+    view.selected = Store.Current();
+    view.leftOut = std::move(leftOut);
+    return view;
+}
+
+ListView TrackList::Search(const std::string& path, SearchProgress* progress) {
+    if (progress) progress->Begin();
+    const SearchOutcome outcome = SearchMp3Files(Store, files_, SearchOptionsFor(path), progress);
+    ListView view = Found({LeftOutMessage(outcome, Options.allAudio), {}});
+    view.dirsSearched = DirsSearchedText(outcome);
+    return view;
+}
+
+ListView TrackList::Open(const std::vector<std::string>& paths, OpenedFrom from, SearchProgress* progress) {
+    const OpenedPlan plan = PlanOpened(files_, paths, Options.allAudio);
+    if (progress && !plan.steps.empty()) progress->Begin();
+    OpenedOutcome outcome = TakeOpened(Store, files_, codePage_, plan, from, SearchOptionsFor(""), progress);
+    if (plan.steps.empty()) return LeftOutOnly(std::move(outcome.leftOut));
+    ListView view = Found(std::move(outcome.leftOut));
+    if (outcome.folders) view.dirsSearched = DirsSearchedText(*outcome.folders);
+    return view;
+}
+
+ListView TrackList::LoadPlaylist(const std::string& path) {
+    PlaylistAdded added = AddPlaylistFile(Store, files_, codePage_, SearchOptionsFor(""), path);
+    if (!added.listChanged) return LeftOutOnly(std::move(added.leftOut));
+    return Found(std::move(added.leftOut));
+}
+
+ListView TrackList::LookForMoved(const std::string& folder, const std::vector<MissingEntry>& missing,
+                                 SearchProgress* progress) {
+    const SearchOptions options = SearchOptionsFor("");
+    const MovedSearch search = FindMovedFiles(files_, folder, missing, options, progress);
+    const int added = AddMovedFiles(Store, files_, options, search.found);
+    ListView view = Found({MovedFilesMessage(added, static_cast<int>(missing.size()), search, folder), {}});
+    view.dirsSearched = std::to_string(search.dirsSearched);
+    return view;
+}
+
+ListView TrackList::Delete(int row) {
+    if (Store.Count() == 0) return {};
+    Store.Remove(row);
+    ListView view = Rows();
+    view.selected = row;
+    return view;
+}
+
+ListView TrackList::RemoveDuplicates(int selected) {
+    const DuplicatesRemoved outcome = ::RemoveDuplicates(Store);
+    ListView view;
+    if (outcome.removed > 0) {
+        view = Rows();
+        const bool wasSelected = selected >= 0 && selected < static_cast<int>(outcome.placeOf.size());
+        view.selected = wasSelected ? outcome.placeOf[selected] : -1;
+        view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
+    }
+    view.leftOut.message = DuplicatesMessage(outcome.removed);
+    return view;
+}
+
+ListView TrackList::Clear() {
+    Store.Clear();
+    ListView view = Rows();
+    view.summary = kNothingCounted;
+    view.dirsSearched = kNothingCounted;
+    return view;
+}
+
+ListView TrackList::Sort() {
+    SortEntries(Store, codePage_);
+    return Rows();
+}
+
+ListView TrackList::Format() {
+    FormatEntries(Store, Options.format);
+    return Rows();
+}
+
+ListView TrackList::Fitted() {
+    ListView view = Rows();
+    view.selected = Store.Current();
+    view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
+    return view;
+}
+
+ProgramSettings TrackList::RestoreSettings(Profile& profile) {
+    const ProgramSettings settings = ReadSettings(profile, SettingsFilePath(files_));
+    Options.exactTimes = settings.exactTimes;
+    Options.allAudio = settings.allAudio;
+    Options.playlist = settings.playlistChoices;
+    return settings;
+}
+
+void TrackList::SaveSettings(Profile& profile, const std::string& playlistFolder, const WindowOrigin& origin) const {
+    // The settings are a convenience: a file that cannot be written keeps the previous ones, unreported.
+    WriteSettings(profile, SettingsFilePath(files_),
+                  {Options.exactTimes, Options.allAudio, playlistFolder, origin, Options.playlist});
+}
+
+namespace {
+
+StateOptions StateOptionsOf(const ListOptions& options) {
+    return {options.addSub, options.addMp3, options.upcaseDir, options.random, options.rateText};
+}
+
+}  // namespace
+
+ListView TrackList::LoadState() {
+    const std::optional<LoadedState> loaded =
+        LoadStateFile(Store, files_, codePage_, StateOptionsOf(Options), Options.exactTimes, CacheUse());
+    if (!loaded) return {};
+    Options.addSub = loaded->options.addSub;
+    Options.addMp3 = loaded->options.addMp3;
+    Options.upcaseDir = loaded->options.upcaseDir;
+    Options.random = loaded->options.random;
+    Options.rateText = loaded->options.rateText;
+    if (loaded->position) Store.SetCurrentIndex(*loaded->position);
+    ApplyDisplayOptions(Store, Options.addSub, Options.upcaseDir);
+    // A bad number does not stop the start-up: each is shown, and the rest of
+    // the saved state comes back all the same.
+    ListView view = Rows();
+    view.errors = loaded->errors;
+    if (Store.Count() >= 1) {
+        // A saved position past the list selects nothing.
+        Store.SelectCurrent(Store.HasRow(Store.Current()) ? Store.Current() : -1);
+        view.selected = Store.Current();
+        view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
+        // The saved list enables Save to TXT only, as it always has; Format text waits for a search.
+        view.enablesSaveText = true;
+    }
+    view.leftOut.message = EntriesLeftOutMessage(loaded->leftOut);
+    return view;
+}
+
+void TrackList::SaveState() const { SaveStateFile(Store, files_, codePage_, StateOptionsOf(Options)); }
+
+void TrackList::ReadCache() {
+    try {
+        Cache = TimesCache::FromBytes(files_.ReadContent(CacheFilePath(files_)));
+    } catch (const RunError&) {
+        Cache = TimesCache();
+    }
+}
+
+void TrackList::WriteCache() {
+    std::unordered_set<std::string> listed;
+    for (int i = 0; i < Store.Count(); ++i) listed.insert(LowerCase(Store.Path(i)));
+    try {
+        files_.ReplaceContent(CacheFilePath(files_),
+                              Cache.ToBytes([&](const std::string& path) { return listed.count(path) > 0; },
+                                            clock_.DayNumber()));
+    } catch (const RunError&) {
+        return;  // the old file stays; the records wait for the next write
+    }
+    Cache.Written();
+}
+
+PlaylistChoices TrackList::PlaylistChoicesOffered() const {
+    PlaylistChoices choices = Options.playlist;
+    choices.folder = DeviceFolderFor(choices.folder, Store);
+    return choices;
+}
+
+std::string TrackList::SavePlaylist(const std::string& path, const PlaylistChoices& choices) {
+    Options.playlist = choices;
+    const std::vector<PlaylistItem> items =
+        PlaylistItems(Store, files_, Options.rateText, Options.exactTimes, CacheUse());
+    const WrittenPlaylist written = PlaylistBytes(items, path, PlaylistKindOf(path), codePage_, choices);
+    files_.ReplaceContent(path, written.bytes);
+    return OutsideFolderMessage(written.outside, choices.folder);
+}
+
+void TrackList::SaveText(const std::string& path) const {
+    files_.WriteContent(path, FileBytesOf(TextFileBytes(Store.Rows()), codePage_));
+}

@@ -1,0 +1,86 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/filesystem.h"
+#include "platform/profile.h"
+#include "tracklist/list_options.h"
+#include "tracklist/list_view.h"
+#include "tracklist/opened_paths.h"
+#include "tracklist/search.h"
+#include "tracklist/statefile/settings_file.h"
+#include "tracklist/store.h"
+#include "tracklist/times_cache.h"
+
+// The list the window shows, the options that steer it and the times cache its
+// files are timed through. Every change to the list is one call that returns
+// the view the window writes; the window never decides what to show.
+class TrackList {
+public:
+    TrackList(FileSystem& files, const CodePage& codePage, Clock& clock)
+        : files_(files), codePage_(codePage), clock_(clock) {}
+
+    TrackStore Store;
+    TimesCache Cache;
+    ListOptions Options;
+
+    // "Search for MP3's": the directory searched into the list.
+    ListView Search(const std::string& path, SearchProgress* progress);
+    // Paths dropped on the window or named on the command line: folders
+    // searched, audio files added, play lists loaded. Only what was left out
+    // when none of them changes the list.
+    ListView Open(const std::vector<std::string>& paths, OpenedFrom from, SearchProgress* progress);
+    // "Load M3U". Only what was left out when the play list names no entry;
+    // its entries whose files were not found are handed back in leftOut.missing.
+    ListView LoadPlaylist(const std::string& path);
+    // The missing entries' files searched for below the folder and put in their places.
+    ListView LookForMoved(const std::string& folder, const std::vector<MissingEntry>& missing,
+                          SearchProgress* progress);
+    ListView Delete(int row);
+    // Keeps the selected row on its entry, or on the one it was folded into.
+    ListView RemoveDuplicates(int selected);
+    ListView Clear();
+    ListView Sort();
+    ListView Format();
+    // After "Fit to length" made the list: the rows, the current entry and the total.
+    ListView Fitted();
+
+    // The settings of Tarvolin.ini: Exact times, All audio and the play list
+    // choices become options; the rest is the window's.
+    ProgramSettings RestoreSettings(Profile& profile);
+    void SaveSettings(Profile& profile, const std::string& playlistFolder, const WindowOrigin& origin) const;
+    // The saved list, its options and position at start-up: nothing when there
+    // is no state file; throws RunError when there is one that cannot be read.
+    ListView LoadState();
+    void SaveState() const;
+    // Tarvolin.cache: read at start-up, written when it holds records. Neither
+    // says anything: a missing or damaged cache is an empty one, and a file that
+    // cannot be written keeps the previous one.
+    void ReadCache();
+    void WriteCache();
+
+    // The choices the play list options dialog opens with: the last ones, the
+    // device's folder guessed from the list when none was given.
+    PlaylistChoices PlaylistChoicesOffered() const;
+    // "Save to M3U": the list written as the play list the path names, by the
+    // choices, which are kept. Returns the box's text for the files outside the
+    // device's folder; empty when there are none.
+    std::string SavePlaylist(const std::string& path, const PlaylistChoices& choices);
+    // "Save to TXT": the rows in a text file.
+    void SaveText(const std::string& path) const;
+
+    // The search's options for a path; addMp3 as the option says unless given.
+    SearchOptions SearchOptionsFor(const std::string& path);
+    // The times cache as the readers use it today.
+    InfoCache CacheUse() { return {&Cache, clock_.DayNumber()}; }
+
+private:
+    ListView Found(LeftOut leftOut);
+    ListView Rows();
+
+    FileSystem& files_;
+    const CodePage& codePage_;
+    Clock& clock_;
+};
