@@ -33,7 +33,7 @@ TEST(EventRouter, RunsTheBoundHandlerAndShowsItsError) {
 }
 
 TEST(EventRouter, ControlsWithoutAHandlerDoNothing) {
-    const int silent[] = {control_id::CheckBox1, control_id::CheckBox10, control_id::Edit1, control_id::Edit2, control_id::Label9, control_id::Panel1};
+    const int silent[] = {control_id::Edit1, control_id::Label4, control_id::Label9, control_id::Panel1};
     MemForm m;
     EventRouter router(m.form);
     m.Edit1.SetText("c:\\m");
@@ -54,6 +54,7 @@ struct BoundEvent {
     FormEvent event;
     void (*prepare)(MemForm&);
     bool (*ran)(MemForm&);
+    int arg = 0;  // the mouse button of MouseDown
 };
 
 // A list of two one-second entries, the first current, and a playing player of a 60 s song at 2.5 s
@@ -116,8 +117,12 @@ const BoundEvent kBoundEvents[] = {
     {control_id::ListBox1, FormEvent::DblClick, [](MemForm& m) { ListAndPlayer(m); m.ListBox1.SetItemIndex(1); },
      [](MemForm& m) { return m.Label9.Text() == "c:\\m\\a.mp3"; }},
     {control_id::ListBox1, FormEvent::MouseDown, [](MemForm& m) { ListAndPlayer(m); m.form.ListBox1MouseUp(); }, [](MemForm& m) { return m.form.Playback.LastMouseButton() == 0; }},
+    {control_id::ListBox1, FormEvent::MouseDown, ListAndPlayer, [](MemForm& m) { return m.form.Playback.LastMouseButton() == 1; }, 1},
     {control_id::ListBox1, FormEvent::MouseUp, [](MemForm& m) { ListAndPlayer(m); m.form.ListBox1MouseDown(0); }, [](MemForm& m) { return m.form.Playback.LastMouseButton() == 2; }},
     {control_id::Timer1, FormEvent::Timer, ListAndPlayer, [](MemForm& m) { return m.Label8.Text() == "[00:02]"; }},
+    {control_id::CheckBox9, FormEvent::Click, [](MemForm& m) { m.CheckBox9.SetChecked(true); }, [](MemForm& m) { return m.form.List.Options.random; }},
+    {control_id::Edit2, FormEvent::Change, [](MemForm& m) { m.Edit2.SetText("64"); }, [](MemForm& m) { return m.form.List.Options.rateText == "64"; }},
+    {control_id::Edit3, FormEvent::Change, [](MemForm& m) { m.Edit3.SetText("7"); }, [](MemForm& m) { return m.form.List.Options.format.countText == "7"; }},
 };
 
 }  // namespace
@@ -128,19 +133,10 @@ TEST(EventRouter, EachBoundEventRunsItsHandler) {
         MemForm m;
         b.prepare(m);
         EXPECT_FALSE(b.ran(m)) << "the effect is there before the event";
-        m.events.Fire(b.control, b.event);
+        m.events.Fire(b.control, b.event, b.arg);
         EXPECT_TRUE(b.ran(m));
         EXPECT_TRUE(m.shell.errors.empty()) << m.shell.errors.front();
     }
-}
-
-TEST(EventRouter, PassesTheMouseButtonToTheListHandler) {
-    MemForm m;
-    EventRouter router(m.form);
-    router.Fire(control_id::ListBox1, FormEvent::MouseDown, 1);
-    EXPECT_EQ(m.form.Playback.LastMouseButton(), 1);
-    router.Fire(control_id::ListBox1, FormEvent::MouseUp);
-    EXPECT_EQ(m.form.Playback.LastMouseButton(), 2);
 }
 
 TEST(ControlIds, NamesAndNumbersMatch) {

@@ -15,10 +15,11 @@ std::vector<EntryRow> FourEntries() {
 }
 
 // A form with a list of four entries, the first current, and a player on the bus.
-struct PlaybackTest : ::testing::Test, MemForm {
+// Four entries listed, the first current, and a player that plays 200-second songs.
+struct PlaybackForm : MemForm {
     ScriptedPlayer& player = bus.AddPlayer();
 
-    PlaybackTest() {
+    PlaybackForm() {
         PutEntries(*this, FourEntries());
         ListBox1.SetItemIndex(0);
         form.Store.SelectCurrent(0);
@@ -28,7 +29,20 @@ struct PlaybackTest : ::testing::Test, MemForm {
 
     std::vector<std::string> Received() { return TakeLog(player); }
     using Log = std::vector<std::string>;
+
+    // Playing from `start`, polled once a second, as a song well begun is.
+    void PlayingPolledEverySecond(void (*start)(PlaybackForm& f)) {
+        player.playing = 1;
+        start(*this);
+        player.positionMs = 50000;
+        form.Timer1Timer();
+        ASSERT_EQ(Timer1.Interval(), 1000u);
+    }
 };
+
+struct PlaybackTest : ::testing::Test, PlaybackForm {};
+
+void DoubleClickFirst(PlaybackForm& f) { f.ListBox1.DoubleClick(0); }
 
 }  // namespace
 
@@ -333,21 +347,24 @@ TEST_F(PlaybackTest, NoPhantomPlaysWithoutAPlayer) {
     EXPECT_EQ(form.Store.Current(), 1);
 }
 
-TEST_F(PlaybackTest, AStartWithAPlayerGoneShowsLengthZero) {
-    player.Close();
-    ListBox1.DoubleClick(3);
-    EXPECT_EQ(form.Playback.SongLength(), 0);
-    EXPECT_EQ(Label6.Text(), "[00:00]");
-    EXPECT_EQ(TrackBar1.Max(), 0);
-    EXPECT_EQ(form.Store.Played(3), 1);
-}
-
-TEST_F(PlaybackTest, TheWaitForALengthEnds) {
-    player.lengthAlwaysUnknown = true;
-    ListBox1.DoubleClick(1);
-    EXPECT_EQ(form.Playback.SongLength(), 0);
-    EXPECT_EQ(Label6.Text(), "[00:00]");
-    EXPECT_TRUE(Timer1.Enabled());
+// A player gone, or one that never tells the length: the start ends showing
+// length zero, the entry played and the timer on.
+TEST(PlaybackLengthTest, AStartWithoutALengthShowsZero) {
+    const std::pair<const char*, void (*)(ScriptedPlayer&)> cases[] = {
+        {"player gone", [](ScriptedPlayer& p) { p.Close(); }},
+        {"length never told", [](ScriptedPlayer& p) { p.lengthAlwaysUnknown = true; }},
+    };
+    for (const auto& [name, setUp] : cases) {
+        SCOPED_TRACE(name);
+        PlaybackForm t;
+        setUp(t.player);
+        t.ListBox1.DoubleClick(3);
+        EXPECT_EQ(t.form.Playback.SongLength(), 0);
+        EXPECT_EQ(t.Label6.Text(), "[00:00]");
+        EXPECT_EQ(t.TrackBar1.Max(), 0);
+        EXPECT_TRUE(t.Timer1.Enabled());
+        EXPECT_EQ(t.form.Store.Played(3), 1);
+    }
 }
 
 TEST_F(PlaybackTest, AClearedListStopsTheAdvance) {
@@ -433,11 +450,7 @@ TEST_F(PlaybackTest, TheTimerPollsAtItsFloorNearAStartOrAnEndAndOnceASecondBetwe
 }
 
 TEST_F(PlaybackTest, TheTickThatSeesTheEndStartsTheNextEntryAtTheFloor) {
-    player.playing = 1;
-    ListBox1.DoubleClick(0);
-    player.positionMs = 50000;
-    form.Timer1Timer();
-    ASSERT_EQ(Timer1.Interval(), 1000u);
+    PlayingPolledEverySecond(DoubleClickFirst);
     player.playing = 0;
     player.positionMs = -1;
     form.Timer1Timer();
@@ -446,11 +459,7 @@ TEST_F(PlaybackTest, TheTickThatSeesTheEndStartsTheNextEntryAtTheFloor) {
 }
 
 TEST_F(PlaybackTest, PlayAndResumeStartTheTimerAtItsFloor) {
-    player.playing = 1;
-    form.SpeedButton2Click();
-    player.positionMs = 50000;
-    form.Timer1Timer();
-    ASSERT_EQ(Timer1.Interval(), 1000u);
+    PlayingPolledEverySecond([](PlaybackForm& f) { f.form.SpeedButton2Click(); });
     form.SpeedButton2Click();
     EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);
     form.Timer1Timer();
@@ -461,9 +470,7 @@ TEST_F(PlaybackTest, PlayAndResumeStartTheTimerAtItsFloor) {
 }
 
 TEST_F(PlaybackTest, SkipsWhilePlayingPollAtTheFloorUntilTheNextTick) {
-    player.playing = 1;
-    ListBox1.DoubleClick(0);
-    player.positionMs = 50000;
+    PlayingPolledEverySecond(DoubleClickFirst);
     for (const auto skip : {&Tform1::SpeedButton5Click, &Tform1::SpeedButton1Click}) {
         form.Timer1Timer();
         ASSERT_EQ(Timer1.Interval(), 1000u);

@@ -1,6 +1,5 @@
 #include "tracklist/statefile/settings_file.h"
 
-#include "platform/run_error.h"
 #include "platform/str_to_int.h"
 #include "platform/text_path.h"
 
@@ -14,13 +13,8 @@ const char* const kPlaylistFolderKey = "PlaylistFolder";
 const char* const kLeftKey = "Left";
 const char* const kTopKey = "Top";
 
-bool Number(const std::string& text, int& value) {
-    try {
-        value = StrToInt(text);
-        return true;
-    } catch (const RunError&) {
-        return false;
-    }
+std::optional<int32_t> Number(const std::string& text) {
+    return Converted([&] { return StrToInt(text); });
 }
 
 }  // namespace
@@ -32,10 +26,9 @@ ProgramSettings ReadSettings(Profile& profile, const std::string& file) {
     settings.exactTimes = profile.Read(file, kOptionsSection, kExactTimesKey) == "1";
     settings.allAudio = profile.Read(file, kOptionsSection, kAllAudioKey) == "1";
     settings.playlistFolder = profile.Read(file, kOptionsSection, kPlaylistFolderKey);
-    WindowOrigin origin;
-    if (Number(profile.Read(file, kWindowSection, kLeftKey), origin.left) &&
-        Number(profile.Read(file, kWindowSection, kTopKey), origin.top))
-        settings.origin = origin;
+    const std::optional<int32_t> left = Number(profile.Read(file, kWindowSection, kLeftKey));
+    const std::optional<int32_t> top = Number(profile.Read(file, kWindowSection, kTopKey));
+    if (left && top) settings.origin = WindowOrigin{*left, *top};
     settings.playlistChoices = ReadPlaylistChoices(profile, file);
     return settings;
 }

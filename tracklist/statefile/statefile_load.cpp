@@ -2,7 +2,6 @@
 // at start-up.
 #include <string_view>
 
-#include "platform/run_error.h"
 #include "platform/str_to_int.h"
 #include "platform/text_path.h"
 #include "tracklist/file_text.h"
@@ -48,26 +47,16 @@ std::string ReadEntries(TrackStore& store, FileSystem& files, const LinesRead& r
 
 // A bad number in one field does not stop the load: its error is kept for the
 // window to show, and the other fields still come back.
-template <class Convert>
-std::optional<int32_t> Converted(Convert convert, std::vector<std::string>& errors) {
-    try {
-        return convert();
-    } catch (const RunError& e) {
-        errors.push_back(e.what());
-        return std::nullopt;
-    }
-}
-
 void ReadOptionsLine(std::string_view line, LoadedState& loaded) {
     const OptionsFields fields = SplitOptionsLine(line);
     bool StateOptions::*const flags[] = {&StateOptions::addSub, &StateOptions::addMp3, &StateOptions::upcaseDir,
                                          &StateOptions::random};
     for (size_t i = 0; i < fields.flags.size(); ++i) loaded.options.*flags[i] = FlagChecked(fields.flags[i]);
     const std::optional<int32_t> rate =
-        fields.rate ? Converted([&] { return RateValue(*fields.rate); }, loaded.errors) : std::nullopt;
+        fields.rate ? Converted([&] { return RateValue(*fields.rate); }, &loaded.errors) : std::nullopt;
     if (rate) loaded.options.rateText = std::to_string(*rate);
     if (fields.position)
-        loaded.position = Converted([&] { return StrToInt(std::string(*fields.position)); }, loaded.errors);
+        loaded.position = Converted([&] { return StrToInt(std::string(*fields.position)); }, &loaded.errors);
 }
 
 }  // namespace
