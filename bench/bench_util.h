@@ -1,7 +1,7 @@
 #pragma once
 // What the Windows benchmarks share: a clock, the median of a set of rounds,
-// paths beside the benchmark, and the plain list box and bare refill they
-// measure the window's list box against.
+// paths beside the benchmark, the time a program takes to show its window, and
+// the plain list box and bare refill they measure the window's list box against.
 #include <windows.h>
 
 #include <algorithm>
@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/text_path.h"
+#include "tools/uidriver/uidriver.h"
 #include "tracklist/audio/audio_file.h"
+#include "ui/control_ids.h"
 #include "ui/events.h"
 
 namespace bench {
@@ -45,6 +47,34 @@ double SecondsUntil(double start, DWORD ms, Check check) {
         if (Now() - start > ms / 1000.0) return -1;
         Sleep(2);
     }
+}
+
+// Seconds from the start of the program, with the command line's arguments, to
+// its window shown and shown(window) true, looked for during ms milliseconds;
+// -1 when that did not come. The window is then closed and the program's end
+// waited for.
+template <class Shown>
+double TimeToShownWindow(const std::string& exe, const std::string& workDir, const std::string& arguments, DWORD ms,
+                         Shown shown) {
+    const double start = Now();
+    uidriver::App app(exe, workDir, arguments);
+    const double seen = SecondsUntil(start, ms, [&] {
+        HWND form = app.FindWindowOfProcess();
+        return form && IsWindowVisible(form) && shown(form);
+    });
+    if (HWND form = app.FindWindowOfProcess()) PostMessageA(form, WM_CLOSE, 0, 0);
+    app.WaitForExit();
+    return seen;
+}
+
+// Seconds from the start to the window shown with `rows` rows in its list box
+// and nothing of it left to paint; -1 when that did not come within a minute.
+inline double TimeToPaintedList(const std::string& exe, const std::string& workDir, const std::string& arguments,
+                                int rows) {
+    return TimeToShownWindow(exe, workDir, arguments, 60000, [rows](HWND form) {
+        HWND list = uidriver::Control(form, control_id::ListBox1);
+        return SendMessageA(list, LB_GETCOUNT, 0, 0) == rows && !GetUpdateRect(list, nullptr, FALSE);
+    });
 }
 
 // Handles every message waiting in this thread's queue.

@@ -28,32 +28,13 @@
 #include "bench/bench_util.h"
 #include "tests/support/mp3_builders.h"
 #include "tests/wine/temp_dir.h"
-#include "tools/uidriver/uidriver.h"
-#include "ui/control_ids.h"
 
 using bench::BesideMe;
 using bench::Median;
-using bench::Now;
 
 namespace {
 
 constexpr int kEntries = 10001;
-
-// Seconds from the start to the window shown with `rows` rows in its list box
-// and nothing of it left to paint; -1 when that did not come within a minute.
-double TimeToPaintedList(const std::string& exe, const std::string& workDir, const std::string& arguments, int rows) {
-    const double start = Now();
-    uidriver::App app(exe, workDir, arguments);
-    const double seen = bench::SecondsUntil(start, 60000, [&] {
-        HWND form = app.FindWindowOfProcess();
-        if (!form || !IsWindowVisible(form)) return false;
-        HWND list = uidriver::Control(form, control_id::ListBox1);
-        return SendMessageA(list, LB_GETCOUNT, 0, 0) == rows && !GetUpdateRect(list, nullptr, FALSE);
-    });
-    if (HWND form = app.FindWindowOfProcess()) PostMessageA(form, WM_CLOSE, 0, 0);
-    app.WaitForExit();
-    return seen;
-}
 
 struct Start {
     const char* name;
@@ -112,7 +93,7 @@ int main(int argc, char** argv) {
     for (int r = 0; r < rounds; ++r) {
         for (int step = 0; step < kStarts; ++step) {
             Start& s = starts[(step + r) % kStarts];
-            s.times.push_back(TimeToPaintedList(s.exe, dir.path + "\\work", s.arguments, s.rows));
+            s.times.push_back(bench::TimeToPaintedList(s.exe, dir.path + "\\work", s.arguments, s.rows));
             if (s.times.back() < 0) {
                 std::printf("%s: the list was not shown within a minute\n", s.name);
                 return 1;

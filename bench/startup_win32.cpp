@@ -12,9 +12,7 @@
 
 #include "bench/bench_util.h"
 #include "tests/wine/temp_dir.h"
-#include "tools/uidriver/uidriver.h"
 
-using bench::Now;
 using bench::Median;
 using bench::BesideMe;
 
@@ -22,15 +20,7 @@ namespace {
 
 // Seconds from the start of the program to its window shown; -1 when it never showed.
 double TimeToWindow(const std::string& exe, const std::string& workDir) {
-    const double start = Now();
-    uidriver::App app(exe, workDir);
-    const double shown = bench::SecondsUntil(start, 30000, [&] {
-        HWND form = app.FindWindowOfProcess();
-        return form && IsWindowVisible(form);
-    });
-    if (HWND form = app.FindWindowOfProcess()) PostMessageA(form, WM_CLOSE, 0, 0);
-    app.WaitForExit();
-    return shown;
+    return bench::TimeToShownWindow(exe, workDir, "", 30000, [](HWND) { return true; });
 }
 
 }  // namespace

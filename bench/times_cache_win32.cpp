@@ -28,20 +28,6 @@ namespace {
 
 constexpr int kEntries = 10001;
 
-double TimeToPaintedList(const std::string& exe, const std::string& workDir) {
-    const double start = Now();
-    uidriver::App app(exe, workDir);
-    const double seen = bench::SecondsUntil(start, 60000, [&] {
-        HWND form = app.FindWindowOfProcess();
-        if (!form || !IsWindowVisible(form)) return false;
-        HWND list = uidriver::Control(form, control_id::ListBox1);
-        return SendMessageA(list, LB_GETCOUNT, 0, 0) == kEntries && !GetUpdateRect(list, nullptr, FALSE);
-    });
-    if (HWND form = app.FindWindowOfProcess()) PostMessageA(form, WM_CLOSE, 0, 0);
-    app.WaitForExit();
-    return seen;
-}
-
 // Starts the program and leaves it by Exit, which writes its files beside it.
 bool StartAndExit(const std::string& exe, const std::string& workDir) {
     uidriver::App app(exe, workDir);
@@ -110,7 +96,8 @@ int main(int argc, char** argv) {
         const bool offFirst = r % 2 == 0;
         for (int step = 0; step < 2; ++step) {
             const bool off = (step == 0) == offFirst;
-            const double t = TimeToPaintedList(dir.path + (off ? "\\off" : "\\cached") + "\\tarvolin.exe", work);
+            const double t =
+                bench::TimeToPaintedList(dir.path + (off ? "\\off" : "\\cached") + "\\tarvolin.exe", work, "", kEntries);
             if (t < 0) {
                 std::printf("the list was not shown within a minute\n");
                 return 1;

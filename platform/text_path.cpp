@@ -19,6 +19,19 @@ void PadZeros(uint8_t width, std::string& text) {
     if (text.size() < width) text.insert(0, width - text.size(), '0');
 }
 
+bool ReadDigits(std::string_view text, size_t most, uint64_t& value) {
+    if (text.empty() || text.size() > most) return false;
+    uint64_t number = 0;
+    for (const char c : text) {
+        if (!IsDigit(c)) return false;
+        const uint64_t next = number * 10 + static_cast<uint64_t>(c - '0');
+        if (next / 10 != number) return false;  // past 64 bits
+        number = next;
+    }
+    value = number;
+    return true;
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

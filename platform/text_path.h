@@ -15,6 +15,9 @@
 std::string TwoDigits(int64_t n);
 // Puts "0"s in front of text until it is width characters long.
 void PadZeros(uint8_t width, std::string& text);
+// Reads text of decimal digits alone, at least one and at most `most` of them,
+// whose number fits 64 bits; false, value untouched, for any other text.
+bool ReadDigits(std::string_view text, size_t most, uint64_t& value);
 
 // Characters and letter case.
 

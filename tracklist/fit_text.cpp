@@ -13,17 +13,6 @@ const std::vector<LengthPreset> kPresets = {
     {"Tape side 30 min", 30 * 60, 0, 0},
 };
 
-// Digits only, at least one; at most `most` of them.
-bool ReadNumber(const std::string& text, size_t most, uint32_t& value) {
-    if (text.empty() || text.size() > most) return false;
-    value = 0;
-    for (const char c : text) {
-        if (!IsDigit(c)) return false;
-        value = value * 10 + static_cast<uint32_t>(c - '0');
-    }
-    return true;
-}
-
 std::vector<std::string> SplitAtColons(const std::string& text) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -42,14 +31,15 @@ const std::vector<LengthPreset>& LengthPresets() { return kPresets; }
 bool ParseLength(const std::string& text, uint32_t& seconds) {
     const std::vector<std::string> parts = SplitAtColons(text);
     if (parts.size() < 2 || parts.size() > 3) return false;
-    uint32_t hours = 0, minutes = 0, secs = 0;
+    uint64_t hours = 0, minutes = 0, secs = 0;
     const bool withHours = parts.size() == 3;
-    if (withHours && !ReadNumber(parts[0], 4, hours)) return false;
+    if (withHours && !ReadDigits(parts[0], 4, hours)) return false;
     const std::string& minuteText = parts[parts.size() - 2];
-    if (!ReadNumber(minuteText, withHours ? 2 : 6, minutes) || (withHours && minuteText.size() != 2)) return false;
-    if (!ReadNumber(parts.back(), 2, secs) || parts.back().size() != 2) return false;
+    if (!ReadDigits(minuteText, withHours ? 2 : 6, minutes) || (withHours && minuteText.size() != 2)) return false;
+    if (!ReadDigits(parts.back(), 2, secs) || parts.back().size() != 2) return false;
     if (secs >= 60 || (withHours && minutes >= 60)) return false;
-    seconds = hours * 3600 + minutes * 60 + secs;
+    // At most 9999:59:59 or 999999:59, well within 32 bits.
+    seconds = static_cast<uint32_t>(hours * 3600 + minutes * 60 + secs);
     return seconds > 0;
 }
 

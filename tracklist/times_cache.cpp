@@ -12,6 +12,7 @@ namespace {
 
 const char* const kVersionLine = "Tarvolin cache 1";
 constexpr size_t kFields = 7;  // size, time, seconds (or "-"), day, path, title, artist
+constexpr size_t kMostDigits = 20;  // of a number field: as many as the largest 64-bit number has
 
 // Tabs, line ends and backslashes in a text field, written so that a record stays one line.
 std::string Escaped(const std::string& text) {
@@ -47,18 +48,6 @@ bool Unescaped(std::string_view field, std::string& text) {
     return true;
 }
 
-bool ReadUnsigned(std::string_view field, uint64_t& value) {
-    if (field.empty() || field.size() > 20) return false;
-    value = 0;
-    for (const char c : field) {
-        if (!IsDigit(c)) return false;
-        const uint64_t next = value * 10 + static_cast<uint64_t>(c - '0');
-        if (next / 10 != value) return false;  // past 64 bits
-        value = next;
-    }
-    return true;
-}
-
 bool ReadSeconds(std::string_view field, CachedFile& record) {
     if (field == "-") return true;
     if (field.empty() || field.size() > 31 || field.find_first_not_of("0123456789.e+-") != std::string_view::npos)
@@ -87,8 +76,9 @@ bool SplitTabs(std::string_view line, std::string_view (&fields)[kFields]) {
 bool ParseRecord(std::string_view line, std::string& path, CachedFile& record) {
     std::string_view f[kFields];
     uint64_t day = 0;
-    if (!SplitTabs(line, f) || !ReadUnsigned(f[0], record.size) || !ReadUnsigned(f[1], record.writeTime) ||
-        !ReadSeconds(f[2], record) || !ReadUnsigned(f[3], day) || day > UINT32_MAX)
+    if (!SplitTabs(line, f) || !ReadDigits(f[0], kMostDigits, record.size) ||
+        !ReadDigits(f[1], kMostDigits, record.writeTime) || !ReadSeconds(f[2], record) ||
+        !ReadDigits(f[3], kMostDigits, day) || day > UINT32_MAX)
         return false;
     record.seenDay = static_cast<uint32_t>(day);
     return Unescaped(f[4], path) && !path.empty() && Unescaped(f[5], record.title) && Unescaped(f[6], record.artist);

@@ -37,9 +37,10 @@ private:
 
 // A whole number of digits alone, within the bounds.
 bool ReadWhole(const std::string& text, uint32_t most, uint32_t& value) {
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    value = static_cast<uint32_t>(std::stoul(text));
-    return value <= most;
+    uint64_t number = 0;
+    if (!ReadDigits(text, 6, number) || number > most) return false;
+    value = static_cast<uint32_t>(number);
+    return true;
 }
 
 // The file of disc n: NAME-n.ext beside the name chosen.

@@ -117,13 +117,20 @@ TEST_F(AllAudioE2ETest, SavedPlayListsTitleEachFileByItsTags) {
     SearchMusic(true, 7);
     Save(lists + "\\mix.m3u");
     Save(lists + "\\mix.pls", 2);
-    const std::string m3u = ReadWholeFile(lists + "\\mix.m3u");
-    const std::string pls = ReadWholeFile(lists + "\\mix.pls");
-    for (const Encode& e : kEncodes) {
-        const std::string seconds = std::to_string(e.seconds);
-        const std::string title = std::string("Maker - ") + e.title;
-        EXPECT_NE(m3u.find("#EXTINF:" + seconds + "," + title + "\r\n" + music + "\\" + e.name + "\r\n"), std::string::npos)
-            << e.name << "\n" << m3u;
-        EXPECT_NE(pls.find("=" + title + "\r\nLength"), std::string::npos) << e.name << "\n" << pls;
+    // In the list's order; the MP3 file, without tags, is titled by its row and timed by its size.
+    std::string m3u = "#EXTM3U\r\n", pls = "[playlist]\r\n";
+    const Lines rows = Rows(C(control_id::ListBox1));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string name = rows[i].substr(0, rows[i].find(' '));
+        const Encode* e = std::find_if(std::begin(kEncodes), std::end(kEncodes), [&](const Encode& x) { return name == x.name; });
+        const bool tagged = e != std::end(kEncodes);
+        const std::string title = tagged ? std::string("Maker - ") + e->title : name;
+        const std::string seconds = std::to_string(tagged ? static_cast<uint64_t>(e->seconds) : mp3Estimate);
+        const std::string path = music + "\\" + name, n = std::to_string(i + 1);
+        m3u += "#EXTINF:" + seconds + "," + title + "\r\n" + path + "\r\n";
+        pls += "File" + n + "=" + path + "\r\nTitle" + n + "=" + title + "\r\nLength" + n + "=" + seconds + "\r\n";
     }
+    pls += "NumberOfEntries=7\r\nVersion=2\r\n";
+    EXPECT_EQ(ReadWholeFile(lists + "\\mix.m3u"), m3u);
+    EXPECT_EQ(ReadWholeFile(lists + "\\mix.pls"), pls);
 }

@@ -92,20 +92,6 @@ struct DesktopTest : E2ETest {
         ASSERT_TRUE(DropFiles(form, wide));
     }
 
-    void StartWith(const std::string& arguments) {
-        app = std::make_unique<App>(exe, workDir, arguments);
-        ASSERT_TRUE(app->Started());
-        form = app->WaitForWindow();
-        ASSERT_NE(form, nullptr) << "the window did not open";
-    }
-
-    void Close() {
-        PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
-        ASSERT_TRUE(app->WaitForExit(10000));
-        form = nullptr;
-        app.reset();
-    }
-
     bool RowsAre(const Names& tails) { return Tails(uidriver::Rows(C(control_id::ListBox1))) == tails; }
 };
 
@@ -160,7 +146,7 @@ TEST_F(DesktopTest, CommandLineNamesAFolderFilesOrAPlayList) {
         {"..\\loose\\three.mp3", {"three.mp3 [00:03]"}},  // from the working directory
     };
     for (const auto& c : cases) {
-        StartWith(c.arguments);
+        Start(c.arguments);
         EXPECT_TRUE(WaitUntil(10000, [&] { return RowsAre(c.rows); })) << c.arguments;
         EXPECT_EQ(FindBox(form), nullptr) << c.arguments;
         Close();
@@ -168,7 +154,7 @@ TEST_F(DesktopTest, CommandLineNamesAFolderFilesOrAPlayList) {
 }
 
 TEST_F(DesktopTest, APathThatDoesNotExistGivesOneBoxAndTheWindow) {
-    StartWith("\"" + loose + "\\gone.mp3\"");
+    Start("\"" + loose + "\\gone.mp3\"");
     HWND box = WaitForBox(form);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(BoxText(box), "This path does not exist:\n" + loose + "\\gone.mp3");

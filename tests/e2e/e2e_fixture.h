@@ -38,15 +38,15 @@ protected:
         app.reset();
     }
 
-    // Starts the program; the window is not looked for.
-    void Launch() {
-        app = std::make_unique<uidriver::App>(exe, workDir);
+    // Starts the program with the command line's arguments; the window is not looked for.
+    void Launch(const std::string& arguments = "") {
+        app = std::make_unique<uidriver::App>(exe, workDir, arguments);
         ASSERT_TRUE(app->Started());
     }
 
     // Starts the program and waits for its window to be shown.
-    void Start() {
-        Launch();
+    void Start(const std::string& arguments = "") {
+        Launch(arguments);
         form = app->WaitForWindow();
         ASSERT_NE(form, nullptr) << "the window did not open";
     }
@@ -80,6 +80,14 @@ protected:
         uidriver::Click(C(control_id::Button5));
         ASSERT_TRUE(app->WaitForExit());
         form = nullptr;
+    }
+
+    // Closes the window by its close box and waits for the program to end.
+    void Close() {
+        PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+        ASSERT_TRUE(app->WaitForExit(10000));
+        form = nullptr;
+        app.reset();
     }
 
     // Presses the button and waits for its file dialog.

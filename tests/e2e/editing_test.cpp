@@ -34,11 +34,6 @@ protected:
         Settle(form);
     }
 
-    void SetChecked(int id, bool on) {
-        if (Checked(C(id)) != on) Click(C(id));
-        ASSERT_TRUE(WaitUntil(5000, [&] { return Checked(C(id)) == on; })) << control_id::Name(id);
-    }
-
     // Writes a state file of the entries without directories in the rows, the
     // given position, and starts the program on it.
     void StartWith(const std::vector<SavedEntry>& entries, const std::string& position) {
@@ -69,8 +64,7 @@ protected:
 
     // Leaves with Exit and returns the state file it wrote.
     std::string ExitAndReadState() {
-        Click(C(control_id::Button5));
-        EXPECT_TRUE(app->WaitForExit());
+        Exit();
         return ReadWholeFile(stateFile);
     }
 

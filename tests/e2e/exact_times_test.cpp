@@ -58,6 +58,7 @@ TEST_F(ExactTimesE2ETest, TheOptionAndTheWindowsPlaceSurviveARestart) {
     MakeMusic();
     Start();
     SearchMusic(true);
+    const Lines listed = uidriver::Rows(C(control_id::ListBox1));
     SetWindowPos(form, nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ASSERT_TRUE(WaitUntil(5000, [&] { return ScreenRect(form).left == 200 && ScreenRect(form).top == 150; }));
     Exit();
@@ -72,9 +73,10 @@ TEST_F(ExactTimesE2ETest, TheOptionAndTheWindowsPlaceSurviveARestart) {
         GetPrivateProfileStringA(section, key, "(none)", read, sizeof read, iniFile.c_str());
         EXPECT_EQ(std::string(read), value) << section << "." << key;
     }
-    // The state file keeps its format: the entries, then the options line.
-    const std::string saved = ReadWholeFile(stateFile);
-    EXPECT_EQ(saved.substr(saved.size() - 14), "BBAB12800000\r\n");
+    // The state file keeps its format: the entries in the list's order, then the options line.
+    std::string saved;
+    for (const std::string& row : listed) saved += dir.path + "\\music\\" + row.substr(0, row.find(' ')) + "B\r\n";
+    EXPECT_EQ(ReadWholeFile(stateFile), saved + "BBAB12800000\r\n");
 
     Start();
     EXPECT_TRUE(Checked(C(control_id::CheckBox11)));

@@ -12,7 +12,10 @@ namespace {
 
 using PlayerTest = E2ETest;
 
-const char* const kVersionRequest = "sent WM_USER 0 0 -> 8196";
+const std::string kVersionRequest = "sent WM_USER 0 0 -> 8196";
+// The stand-in's log of a start-up that found it running: start-up asks its
+// version before it would start one and again after.
+const std::string kFoundRunning = "start\r\n" + kVersionRequest + "\r\n" + kVersionRequest + "\r\n";
 
 }  // namespace
 
@@ -22,7 +25,7 @@ TEST_F(PlayerTest, RunningPlayerIsNamedInTheGroupAndNoSecondOneIsStarted) {
     Start();
     EXPECT_EQ(TextOf(control_id::GroupBox1), "WinAmp Player  ver. 2.04");
     EXPECT_TRUE(Enabled(C(control_id::GroupBox1)));
-    EXPECT_EQ(standin.Count(kVersionRequest), 2);
+    EXPECT_EQ(standin.Log(), kFoundRunning);
     EXPECT_EQ(PlayerFile::PlayerWindows(), 1);
     EXPECT_FALSE(FileExists(PlayerFile::Log)) << "the installed player was started";
 }
@@ -47,7 +50,7 @@ TEST_F(PlayerTest, AbsentPlayerIsStartedHiddenFromTheProgramFileAndFound) {
     HWND player = FindWindowA(wa::kWindowClass, nullptr);
     ASSERT_NE(player, nullptr);
     EXPECT_FALSE(IsWindowVisible(player));
-    EXPECT_NE(ReadWholeFile(PlayerFile::Log).find("start"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(PlayerFile::Log), "start\r\n" + kVersionRequest + "\r\n") << "asked once, after its start";
 }
 
 TEST_F(PlayerTest, ExitWritesTheStateFileAndClosesThePlayer) {
@@ -65,7 +68,7 @@ TEST_F(PlayerTest, CloseBoxClosesThePlayerAndWritesNothing) {
     PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_TRUE(app->WaitForExit());
     EXPECT_TRUE(standin.WaitForExit());
-    EXPECT_NE(standin.Log().find("WM_DESTROY"), std::string::npos);
+    EXPECT_EQ(standin.Log(), kFoundRunning + "sent WM_DESTROY 0 0 -> 0\r\nexit\r\n");
     EXPECT_FALSE(FileExists(stateFile));
 }
 
@@ -85,7 +88,7 @@ TEST_F(PlayerTest, UnreadableStateFileSkipsTheSearchForThePlayer) {
     ASSERT_NO_FATAL_FAILURE(StartPastABox());
     EXPECT_EQ(TextOf(control_id::GroupBox1), "\" WinAmp Player \"");
     EXPECT_FALSE(Enabled(C(control_id::GroupBox1)));
-    EXPECT_EQ(standin.Count(kVersionRequest), 0);
+    EXPECT_EQ(standin.Log(), "start\r\n") << "the player was asked nothing";
 }
 
 TEST_F(PlayerTest, DoubleClickOnAnEntryPlaysItThroughThePlayer) {

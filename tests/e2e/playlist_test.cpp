@@ -82,8 +82,8 @@ TEST_F(PlaylistE2ETest, ChoosingTheM3u8FilterSavesUtf8UnderItsExtension) {
     SearchFor(lists);
     ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).size() == 1; }));
     ASSERT_NO_FATAL_FAILURE(Save(lists + "\\mix", 1));
-    const std::string bytes = ReadWholeFile(lists + "\\mix.m3u8");
-    EXPECT_NE(bytes.find("\r\ncaf\xC3\xA9.mp3\r\n"), std::string::npos) << bytes;
+    EXPECT_EQ(ReadWholeFile(lists + "\\mix.m3u8"),
+              "#EXTM3U\r\n#EXTINF:1," + lists + "\\caf\xC3\xA9.mp3\r\ncaf\xC3\xA9.mp3\r\n");
 }
 
 TEST_F(PlaylistE2ETest, SaveAsksBeforeReplacingAFile) {
@@ -208,29 +208,41 @@ TEST_F(PlaylistE2ETest, NamesInFiveScriptsComeBackFromEveryKindOfPlayListAndGoTo
     ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).size() == 5; }));
     Settle(form);
     const Lines found = uidriver::Rows(C(control_id::ListBox1));
-    // (file name, filter) — the fourth filter is "All files", under which the name's extension decides.
-    const std::pair<const char*, int> lists[] = {{"five.m3u", 0}, {"five.m3u8", 1}, {"five.pls", 3}};
-    for (const auto& [name, filter] : lists) {
-        SCOPED_TRACE(name);
-        ASSERT_NO_FATAL_FAILURE(Save(this->lists + "\\" + name, filter));
-        const std::string bytes = ReadWholeFile(this->lists + "\\" + name);
-        // A name outside the code page: UTF-8, with a mark but in an .m3u8.
-        EXPECT_EQ(bytes.compare(0, 3, "\xef\xbb\xbf") == 0, std::string(name) != "five.m3u8");
-        EXPECT_NE(bytes.find("\xe6\x97\xa5\xe6\x9c\xac.mp3"), std::string::npos);
+    // Each entry titled by its path; a name outside the code page makes the text
+    // UTF-8, with a mark but in an .m3u8.
+    std::string m3u = "#EXTM3U\r\n", pls = "[playlist]\r\n";
+    for (size_t i = 0; i < found.size(); ++i) {
+        const std::string path = found[i].substr(0, found[i].size() - std::string(" [00:01]").size());
+        const std::string n = std::to_string(i + 1);
+        m3u += "#EXTINF:1," + path + "\r\n" + path + "\r\n";
+        pls += "File" + n + "=" + path + "\r\nTitle" + n + "=" + path + "\r\nLength" + n + "=1\r\n";
+    }
+    pls += "NumberOfEntries=5\r\nVersion=2\r\n";
+    const std::string mark = "\xef\xbb\xbf";
+    // The fourth filter is "All files", under which the name's extension decides.
+    const struct {
+        const char* name;
+        int filter;
+        std::string bytes;
+    } saves[] = {{"five.m3u", 0, mark + m3u}, {"five.m3u8", 1, m3u}, {"five.pls", 3, mark + pls}};
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.name);
+        ASSERT_NO_FATAL_FAILURE(Save(lists + "\\" + save.name, save.filter));
+        EXPECT_EQ(ReadWholeFile(lists + "\\" + save.name), save.bytes);
         Click(C(control_id::Button8));  // "Clear playlist"
         ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).empty(); }));
-        ASSERT_NO_FATAL_FAILURE(Load(this->lists + "\\" + name));
+        ASSERT_NO_FATAL_FAILURE(Load(lists + "\\" + save.name));
         EXPECT_EQ(TakeBoxText(), "");
         EXPECT_EQ(uidriver::Rows(C(control_id::ListBox1)), found);
     }
     Click(C(control_id::Button4));  // "Save to TXT"
     HWND dialog = WaitForBox(form);
     ASSERT_NE(dialog, nullptr);
-    AnswerSaveDialog(dialog, this->lists + "\\five.txt");
+    AnswerSaveDialog(dialog, lists + "\\five.txt");
     ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(dialog); }));
-    std::string text = "\xef\xbb\xbf";
+    std::string text = mark;
     for (const std::string& row : found) text += row + "\r\n";
-    EXPECT_EQ(ReadWholeFile(this->lists + "\\five.txt"), text);
+    EXPECT_EQ(ReadWholeFile(lists + "\\five.txt"), text);
 }
 
 TEST_F(PlaylistE2ETest, AListSavedForAnotherDeviceNamesItsFilesByThePrefixWithSlashes) {

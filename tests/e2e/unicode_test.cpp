@@ -74,9 +74,16 @@ TEST_F(UnicodeE2ETest, FiveScriptsAreListedPlayedByTheWideRequestSavedInUtf8AndR
 
     Click(C(control_id::Button5));
     ASSERT_TRUE(app->WaitForExit());
+    // UTF-8 with its mark: the paths in the list's order, the one played marked
+    // A, then the options with it as the current entry.
+    std::string expected = "\xef\xbb\xbf";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string name = rows[i].substr(music.size(), rows[i].size() - music.size() - std::string(" [00:01]").size());
+        expected += music + name + (static_cast<int>(i) == japanese ? "A" : "B") + "\r\n";
+    }
+    expected += "ABAB1280000" + std::to_string(japanese) + "\r\n";
     const std::string saved = ReadWholeFile(stateFile);
-    ASSERT_EQ(saved.compare(0, 3, "\xef\xbb\xbf"), 0) << saved;
-    EXPECT_NE(saved.find(path + "A\r\n"), std::string::npos) << saved;
+    ASSERT_EQ(saved, expected);
 
     Start();
     ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(C(control_id::ListBox1)).size() == 5; }));

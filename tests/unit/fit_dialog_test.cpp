@@ -96,6 +96,39 @@ TEST_F(FitDialogTest, ABadLengthIsSaidBesideTheFieldAndNothingRuns) {
     EXPECT_EQ(fitHost.DiscList.Rows(), Rows{"Disc 1: 4 tracks, 2:25, 57:35 free"});
 }
 
+TEST_F(FitDialogTest, AGapOrALimitThatIsNoWholeNumberInItsRangeIsSaidAndNothingRuns) {
+    const std::string gapError = "The gap is a whole number of seconds, 0 to 10";
+    const std::string limitError = "At most: a number of tracks from 1, or empty for no limit";
+    const struct {
+        const char* gap;
+        const char* limit;
+        std::string error;
+    } cases[] = {
+        {"11", "", gapError},       {"-1", "", gapError},         {"1.5", "", gapError},
+        {"", "", gapError},         {" 2", "", gapError},         {"0000001", "", gapError},  // seven digits
+        {"0", "0", limitError},     {"0", "10002", limitError},   {"0", "x", limitError},
+        {"0", "1000000", limitError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.gap) + " / " + c.limit);
+        FitTyped("1:00", 0, 0, [&](MemFitHost& h) {
+            h.Type(h.GapEdit, fit_id::GapEdit, c.gap);
+            h.Type(h.TracksEdit, fit_id::TracksEdit, c.limit);
+        });
+        EXPECT_EQ(fitHost.LengthError.Text(), c.error);
+        EXPECT_TRUE(fitHost.DiscList.Rows().empty());
+        EXPECT_FALSE(fitHost.ApplyButton.Enabled());
+    }
+    // The bounds themselves, in leading zeros up to six digits.
+    FitTyped("1:00", 0, 0, [](MemFitHost& h) {
+        h.Type(h.GapEdit, fit_id::GapEdit, "000010");
+        h.Type(h.TracksEdit, fit_id::TracksEdit, "10001");
+    });
+    EXPECT_EQ(fitHost.LengthError.Text(), "");
+    // Each track takes 10 s more: b.mp3 alone fits in a minute, 39.989 s rounded up.
+    EXPECT_EQ(fitHost.DiscList.Rows(), Rows{"Disc 1: 1 track, 0:40, 0:20 free"});
+}
+
 TEST_F(FitDialogTest, ApplyMakesTheListTheDiscsWithTheirMarksAndTheCurrentEntry) {
     form.Store.Mark(2);
     form.Store.SelectCurrent(2);

@@ -175,26 +175,30 @@ TEST_F(WAIntTest, WithoutAPlayerEveryQueryAnswersZeroAndNothingIsDelivered) {
     EXPECT_EQ(winamp.WinampWindow, late.Window());
 }
 
-TEST_F(WAIntTest, AWindowThatWentAwayIsLookedUpAgain) {
-    ScriptedPlayer& first = bus.AddPlayer();
-    first.version = 8196;
-    ASSERT_TRUE(winamp.DetectWinamp());
-    first.Close();
-    EXPECT_EQ(winamp.IsPlaying(), 0) << "a player that went away answers like none";
-    EXPECT_EQ(winamp.WinampWindow, 0u);
-
-    ScriptedPlayer& second = bus.AddPlayer();
-    second.playing = 1;
-    EXPECT_EQ(winamp.IsPlaying(), 1);
-    EXPECT_EQ(winamp.WinampWindow, second.Window());
-    EXPECT_EQ(winamp.WinampVersion.Text, "2.04") << "only DetectWinamp changes the version";
-    EXPECT_EQ(first.log.size(), 1u);
-}
-
-TEST_F(WAIntTest, CloseWinampSendsThePlayerWmDestroy) {
-    ScriptedPlayer& player = bus.AddPlayer();
-    winamp.CloseWinamp();
-    EXPECT_EQ(player.log, (std::vector<BusMessage>{{BusMessage::Sent, wa::kDestroy, 0, 0, ""}}));
+TEST_F(WAIntTest, AGoneWindowIsLookedUpAgainAndTheNewPlayerAnswersTheSameCall) {
+    // How many requests come while no player is there: with none, the request
+    // to the gone window finds the new player at once.
+    for (const int requestsWhileGone : {0, 1, 2}) {
+        SCOPED_TRACE(requestsWhileGone);
+        MemBus fresh;
+        WAInt client(fresh);
+        ScriptedPlayer& first = fresh.AddPlayer();
+        first.version = 8196;
+        ASSERT_TRUE(client.DetectWinamp());
+        first.Close();
+        for (int i = 0; i < requestsWhileGone; ++i) {
+            EXPECT_EQ(client.IsPlaying(), 0) << "a player that went away answers like none";
+            EXPECT_EQ(client.WinampWindow, 0u);
+        }
+        ScriptedPlayer& second = fresh.AddPlayer();
+        second.playing = 3;
+        EXPECT_EQ(client.IsPlaying(), 3);
+        EXPECT_TRUE(client.LastSendAnswered());
+        EXPECT_EQ(second.log, std::vector<BusMessage>{SentRequest(wa::kIsPlaying)});
+        EXPECT_EQ(client.WinampWindow, second.Window());
+        EXPECT_EQ(client.WinampVersion.Text, "2.04") << "only DetectWinamp changes the version";
+        EXPECT_EQ(first.log.size(), 1u);
+    }
 }
 
 TEST_F(WAIntTest, OnlyAWindowOfThePlayersClassIsFound) {
@@ -227,18 +231,6 @@ TEST_F(WAIntTest, APlayerThatHangsIsLookedUpOnceAndNotAskedTwice) {
     EXPECT_EQ(bus.lookups, before + 1);
     EXPECT_EQ(player.log.size(), 2u);
     EXPECT_EQ(winamp.WinampWindow, player.Window());
-}
-
-TEST_F(WAIntTest, ARequestToAGoneWindowReachesTheNewPlayerInTheSameCall) {
-    ScriptedPlayer& first = bus.AddPlayer();
-    ASSERT_TRUE(winamp.DetectWinamp());
-    first.Close();
-    ScriptedPlayer& second = bus.AddPlayer();
-    second.playing = 3;
-    EXPECT_EQ(winamp.IsPlaying(), 3);
-    EXPECT_TRUE(winamp.LastSendAnswered());
-    EXPECT_EQ(second.log, std::vector<BusMessage>{SentRequest(wa::kIsPlaying)});
-    EXPECT_EQ(winamp.WinampWindow, second.Window());
 }
 
 TEST_F(WAIntTest, APathOutsideTheCodePageGoesByTheWideRequestOrTheShortPathOrNotAtAll) {

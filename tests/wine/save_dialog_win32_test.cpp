@@ -143,24 +143,24 @@ TEST_F(SaveDialogTest, CancelReturnsFalseAndKeepsTheName) {
     EXPECT_EQ(name, dir.path + "\\kept.txt");
 }
 
-TEST_F(SaveDialogTest, AsksBeforeReplacingAFileAndReturnsItWhenConfirmed) {
+TEST_F(SaveDialogTest, AsksBeforeReplacingAFileAndReturnsItOnlyWhenConfirmed) {
     dir.Write("old.txt", "old");
-    std::string name;
-    DialogScript script;
-    script.typed = dir.path + "\\old.txt";
-    script.replaceAnswer = IDYES;
-    EXPECT_TRUE(Ask(script, name));
-    EXPECT_EQ(script.question, kReplaceQuestion);
-    EXPECT_EQ(LowerCase(name), LowerCase(dir.path + "\\old.txt"));
-}
-
-TEST_F(SaveDialogTest, DecliningTheReplaceKeepsTheDialogOpen) {
-    dir.Write("old.txt", "old");
-    std::string name;
-    DialogScript script;
-    script.typed = dir.path + "\\old.txt";
-    script.replaceAnswer = IDNO;
-    EXPECT_FALSE(Ask(script, name)) << "closed only by the Cancel after the question";
-    EXPECT_EQ(script.question, kReplaceQuestion);
-    EXPECT_EQ(name, "");
+    const struct {
+        int answer;
+        bool saved;
+        std::string name;  // in lower case
+    } cases[] = {
+        {IDYES, true, LowerCase(dir.path + "\\old.txt")},
+        {IDNO, false, ""},  // the dialog stays open: closed only by the Cancel after the question
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        std::string name;
+        DialogScript script;
+        script.typed = dir.path + "\\old.txt";
+        script.replaceAnswer = c.answer;
+        EXPECT_EQ(Ask(script, name), c.saved);
+        EXPECT_EQ(script.question, kReplaceQuestion);
+        EXPECT_EQ(LowerCase(name), c.name);
+    }
 }

@@ -16,13 +16,8 @@ namespace {
 
 // The text as a number of seconds, at most nine digits; otherwise the fallback.
 int64_t NumberOr(const std::string& text, int64_t fallback) {
-    if (text.empty() || text.size() > 9) return fallback;
-    int64_t n = 0;
-    for (const char c : text) {
-        if (!IsDigit(c)) return fallback;
-        n = n * 10 + (c - '0');
-    }
-    return n;
+    uint64_t n = 0;
+    return ReadDigits(text, 9, n) ? static_cast<int64_t>(n) : fallback;
 }
 
 // Turns each entry's text into an absolute path, or counts why not.

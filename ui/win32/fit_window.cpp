@@ -195,11 +195,7 @@ ChildControl* Win32FitHost::Find(int id) const {
     return nullptr;
 }
 
-LRESULT CALLBACK Win32FitHost::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* host = WindowObject(hwnd, message, lParam, &Win32FitHost::hwnd_);
-    if (!host) return DefWindowProcW(hwnd, message, wParam, lParam);
-    return host->OnMessage(message, wParam, lParam);
-}
+const WNDPROC Win32FitHost::Proc = ObjectWindowProc<Win32FitHost, &Win32FitHost::hwnd_, &Win32FitHost::OnMessage>;
 
 LRESULT Win32FitHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

@@ -23,7 +23,7 @@ public:
     void Run(FitDialog& dialog) override;
 
 private:
-    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+    static const WNDPROC Proc;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls(HINSTANCE instance);
     void Wire(FitDialog& dialog);

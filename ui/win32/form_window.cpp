@@ -142,11 +142,7 @@ ChildControl* FormWindow::Find(int id) const {
 
 void FormWindow::Guarded(const std::function<void()>& step) { RunHandler(form_.shell, step); }
 
-LRESULT CALLBACK FormWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* window = WindowObject(hwnd, message, lParam, &FormWindow::hwnd_);
-    if (!window) return DefWindowProcW(hwnd, message, wParam, lParam);
-    return window->OnMessage(message, wParam, lParam);
-}
+const WNDPROC FormWindow::Proc = ObjectWindowProc<FormWindow, &FormWindow::hwnd_, &FormWindow::OnMessage>;
 
 LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

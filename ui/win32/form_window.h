@@ -33,7 +33,7 @@ public:
     void OpenCommandLine(const std::vector<std::string>& paths);
 
 private:
-    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+    static const WNDPROC Proc;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls(HINSTANCE instance);
     void CreateFonts();

@@ -11,6 +11,10 @@ const wchar_t* const kListBoxClass = L"TListBox";
 namespace {
 // The system list box's procedure, which ours passes on to.
 WNDPROC listBoxProc = nullptr;
+
+LRESULT CALLBACK SystemListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(listBoxProc, hwnd, message, wParam, lParam);
+}
 }  // namespace
 
 // The system's class under a name of ours, with our procedure: a list box's
@@ -34,11 +38,8 @@ Win32ListBox::~Win32ListBox() {
 // The rows' designed height, scaled: the list box keeps its own otherwise.
 void Win32ListBox::OnDpi(int dpi) { SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, Scaled(kRowHeight, dpi)); }
 
-LRESULT CALLBACK Win32ListBox::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* list = static_cast<Win32ListBox*>(WindowObject(hwnd, message, lParam, &Win32ListBox::hwnd_));
-    if (!list) return CallWindowProcW(listBoxProc, hwnd, message, wParam, lParam);
-    return list->OnMessage(message, wParam, lParam);
-}
+const WNDPROC Win32ListBox::Proc =
+    ObjectWindowProc<Win32ListBox, &Win32ListBox::hwnd_, &Win32ListBox::OnMessage, SystemListBoxProc>;
 
 LRESULT Win32ListBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -63,7 +64,7 @@ LRESULT Win32ListBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Win32ListBox::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcW(listBoxProc, hwnd_, message, wParam, lParam);
+    return SystemListBoxProc(hwnd_, message, wParam, lParam);
 }
 
 LRESULT Win32ListBox::OnPress(UINT message, WPARAM wParam, LPARAM lParam, int button) {

@@ -28,7 +28,7 @@ public:
     void SetItemIndex(int row) override;
 
     // The window procedure of kListBoxClass, whose windows are created with their control.
-    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+    static const WNDPROC Proc;
 
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -27,19 +27,20 @@ void Win32SpeedButton::OnDpi(int dpi) {
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-LRESULT CALLBACK Win32SpeedButton::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* button = static_cast<Win32SpeedButton*>(WindowObject(hwnd, message, lParam, &Win32SpeedButton::hwnd_));
-    if (!button) return DefWindowProcW(hwnd, message, wParam, lParam);
+const WNDPROC Win32SpeedButton::Proc =
+    ObjectWindowProc<Win32SpeedButton, &Win32SpeedButton::hwnd_, &Win32SpeedButton::OnMessage>;
+
+LRESULT Win32SpeedButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT: button->Paint(); return 0;
-        case WM_LBUTTONDOWN: button->Press(); return 0;
-        case WM_MOUSEMOVE: button->Track(lParam); return 0;
-        case WM_LBUTTONUP: button->Release(); return 0;
+        case WM_PAINT: Paint(); return 0;
+        case WM_LBUTTONDOWN: Press(); return 0;
+        case WM_MOUSEMOVE: Track(lParam); return 0;
+        case WM_LBUTTONUP: Release(); return 0;
         case WM_CAPTURECHANGED:
-            button->tracking_ = button->pushed_ = false;
-            InvalidateRect(hwnd, nullptr, TRUE);
+            tracking_ = pushed_ = false;
+            InvalidateRect(hwnd_, nullptr, TRUE);
             return 0;
-        default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        default: return DefWindowProcW(hwnd_, message, wParam, lParam);
     }
 }
 

@@ -13,9 +13,10 @@ public:
     void Attach(HWND hwnd, const ControlRow& layoutRow) override;
     void OnDpi(int dpi) override;
     // The window procedure of kSpeedButtonClass, whose windows are created with their control.
-    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+    static const WNDPROC Proc;
 
 private:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     void Press();
     void Track(LPARAM lParam);

@@ -18,5 +18,16 @@ T* WindowObject(HWND hwnd, UINT message, LPARAM lParam, HWND T::*handle) {
     return object;
 }
 
+// The window procedure of a class whose windows have objects of T: each message
+// goes to the object's onMessage, and one that finds no object to `unowned`.
+// handle is as above; it may be a member of a base of T, the object then being
+// created as a pointer to that base.
+template <class T, auto handle, LRESULT (T::*onMessage)(UINT, WPARAM, LPARAM), WNDPROC unowned = DefWindowProcW>
+LRESULT CALLBACK ObjectWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* object = static_cast<T*>(WindowObject(hwnd, message, lParam, handle));
+    if (!object) return unowned(hwnd, message, wParam, lParam);
+    return (object->*onMessage)(message, wParam, lParam);
+}
+
 // The window goes on without its object.
 inline void DetachWindowObject(HWND hwnd) { SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0); }
