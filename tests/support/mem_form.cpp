@@ -45,6 +45,11 @@ MemForm::MemForm(FileSystem& fileSystem, CodePage* pageOfNames)
     DirectoryOutline1.events = &events;
 }
 
+std::unique_ptr<MemForm> MemForm::ExitAndRestart() {
+    form.Button5Click();
+    return Restarted();
+}
+
 std::unique_ptr<MemForm> MemForm::Restarted() const {
     auto next = std::make_unique<MemForm>();
     next->files = files;

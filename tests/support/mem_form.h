@@ -51,4 +51,6 @@ struct MemForm {
     explicit MemForm(FileSystem& fileSystem, CodePage* pageOfNames = nullptr);
     // A window started again over copies of this one's files and settings.
     std::unique_ptr<MemForm> Restarted() const;
+    // Exit, then a window started again as Restarted.
+    std::unique_ptr<MemForm> ExitAndRestart();
 };

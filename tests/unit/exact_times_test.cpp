@@ -65,12 +65,6 @@ struct ExactTimesTest : ::testing::Test, MemForm {
         Edit1.SetText("c:\\music");
         form.Button1Click();
     }
-
-    // Exit, then a window started over copies of this one's files and settings.
-    std::unique_ptr<MemForm> ExitAndRestart() {
-        form.Button5Click();
-        return Restarted();
-    }
 };
 
 }  // namespace

@@ -26,11 +26,11 @@ struct TimesCacheUseTest : ::testing::Test, MemForm {
     }
 
     // Exit, then a new window over the same files; the files it opened starting.
-    std::pair<std::unique_ptr<MemForm>, int> ExitAndRestart() {
-        form.Button5Click();
+    std::pair<std::unique_ptr<MemForm>, int> ExitAndCountOpened() {
         const int before = files.sourcesOpened;
-        std::unique_ptr<MemForm> next = Restarted();
-        return {std::move(next), next->files.sourcesOpened - before};
+        std::unique_ptr<MemForm> next = ExitAndRestart();
+        const int opened = next->files.sourcesOpened - before;
+        return {std::move(next), opened};
     }
 };
 
@@ -40,7 +40,7 @@ const Rows kRows = {"C:\\MUSIC\\a.mp3 [00:10]", "C:\\MUSIC\\b.mp3 [01:00]", "C:\
 
 TEST_F(TimesCacheUseTest, ARestartOpensNoUnchangedFileAndShowsTheSameList) {
     ASSERT_EQ(ListBox1.Rows(), kRows);
-    auto [next, opened] = ExitAndRestart();
+    auto [next, opened] = ExitAndCountOpened();
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(next->ListBox1.Rows(), kRows);
     EXPECT_EQ(next->Label1.Text(), Label1.Text());
