@@ -52,18 +52,26 @@ std::string DiscFileName(const std::string& chosen, size_t n) {
     return stem + "-" + std::to_string(n) + (hasExtension ? chosen.substr(dot) : ".m3u");
 }
 
+// The length typed, not a preset's.
+constexpr int kTypedLength = -1;
+// The ways in the order of their radio buttons.
+constexpr FitWay kWays[] = {FitWay::Best, FitWay::InOrder, FitWay::Random};
+
 }  // namespace
 
 void FitDialog::Open() {
     ChoosePreset(0);
     Ways[0]->SetChecked(true);
     Discs[0]->SetChecked(true);
+    way_ = FitWay::Best;
+    split_ = false;
     Refit();
 }
 
 void FitDialog::ChoosePreset(int k) {
     const LengthPreset& preset = LengthPresets()[k];
     writing_ = true;
+    length_ = k;
     for (int i = 0; i < 4; ++i) Presets[i]->SetChecked(i == k);
     Typed->SetChecked(false);
     GapEdit->SetText(std::to_string(preset.gapSeconds));
@@ -83,7 +91,14 @@ bool FitDialog::Fire(int control) {
             for (CheckBox* preset : Presets) preset->SetChecked(false);
             Typed->SetChecked(true);
             writing_ = false;
+            length_ = kTypedLength;
             break;
+        case fit_id::Typed: length_ = kTypedLength; break;
+        case fit_id::WayBest:
+        case fit_id::WayInOrder:
+        case fit_id::WayRandom: way_ = kWays[control - fit_id::WayBest]; break;
+        case fit_id::OneDisc:
+        case fit_id::Split: split_ = control == fit_id::Split; break;
         case fit_id::ApplyButton: Apply(); return applied_;
         case fit_id::SaveButton: SaveDiscs(); return false;
         case fit_id::CancelButton: return true;
@@ -100,10 +115,8 @@ bool FitDialog::Fire(int control) {
 // The choices as the fields show them; false, with the reason beside the
 // fields, when one of them is not a choice.
 bool FitDialog::ReadChoices(FitChoices& choices) {
-    uint32_t length = 0;
-    for (int i = 0; i < 4; ++i)
-        if (Presets[i]->Checked()) length = LengthPresets()[i].seconds;
-    if (Typed->Checked() && !ParseLength(LengthEdit->Text(), length)) {
+    uint32_t length = length_ == kTypedLength ? 0 : LengthPresets()[length_].seconds;
+    if (length_ == kTypedLength && !ParseLength(LengthEdit->Text(), length)) {
         LengthError->SetText("Type a length as m:ss or h:mm:ss");
         return false;
     }
@@ -121,8 +134,8 @@ bool FitDialog::ReadChoices(FitChoices& choices) {
     choices.lengthSeconds = length;
     choices.gapSeconds = gap;
     choices.maxTracks = static_cast<int32_t>(tracks);
-    choices.way = Ways[1]->Checked() ? FitWay::InOrder : Ways[2]->Checked() ? FitWay::Random : FitWay::Best;
-    choices.split = Discs[1]->Checked();
+    choices.way = way_;
+    choices.split = split_;
     return true;
 }
 

@@ -86,6 +86,10 @@ private:
     FitServices s_;
     FitSaveOptions save_;
     bool writing_ = false;  // the dialog writes its own fields: their changes are not the user's
+    // The radio groups' choices, as their own clicks set them: a preset's index or kTypedLength.
+    int length_ = 0;
+    FitWay way_ = FitWay::Best;
+    bool split_ = false;
     bool timed_ = false;
     FitLengths lengths_;
     FitChoices choices_;
