@@ -10,6 +10,8 @@
 #include "tracklist/carried_names.h"
 #include "tracklist/statefile/statefile.h"
 #include "tracklist/statefile/statefile_lines.h"
+#include "tracklist/statefile/statefile_save.h"
+#include "tracklist/statefile/statefile_load.h"
 
 namespace {
 

@@ -12,6 +12,9 @@
 #include "tracklist/statefile/statefile.h"
 #include "tracklist/text.h"
 #include "tracklist/text_export.h"
+#include "tracklist/playlist/playlist_write.h"
+#include "tracklist/statefile/statefile_save.h"
+#include "tracklist/statefile/statefile_load.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "tracklist/fit_text.h"
 #include "tracklist/playlist/playlist_entries.h"
 #include "tracklist/playlist/playlist_file.h"
+#include "tracklist/playlist/playlist_write.h"
 
 namespace {
 

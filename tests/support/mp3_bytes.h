@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/support/mp3_builders.h"
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 
 // A file in memory that fails the test when asked for bytes past its end and
 // counts the bytes it hands out.

@@ -5,6 +5,8 @@
 #include "tests/support/mem_codepage.h"
 #include "tests/support/mem_profile.h"
 #include "tracklist/playlist/playlist_file.h"
+#include "tracklist/playlist/playlist_write.h"
+#include "tracklist/playlist/playlist_read.h"
 
 namespace {
 

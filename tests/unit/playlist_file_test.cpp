@@ -6,6 +6,8 @@
 #include "platform/utf8.h"
 #include "tests/support/mem_codepage.h"
 #include "tracklist/playlist/playlist_file.h"
+#include "tracklist/playlist/playlist_write.h"
+#include "tracklist/playlist/playlist_read.h"
 
 namespace {
 

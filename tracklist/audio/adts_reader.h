@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "tracklist/audio/audio_info.h"
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 
 // True when the bytes (at least 2) start an ADTS frame: the 12-bit sync and layer 0.
 bool IsAdtsSync(const uint8_t* bytes);

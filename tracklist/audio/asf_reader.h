@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "tracklist/audio/audio_info.h"
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 
 // The GUID that opens every ASF (WMA, WMV) file: its Header Object's.
 extern const uint8_t kAsfHeaderGuid[16];

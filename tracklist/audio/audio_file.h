@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tracklist/audio/audio_info.h"
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 
 // The one entry point of the audio readers: the format is told by the file's
 // own first bytes, its name only a hint where they tell nothing.

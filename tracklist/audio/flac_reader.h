@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "tracklist/audio/audio_info.h"
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 
 // FLAC's STREAMINFO block: what the stream holds.
 struct FlacStreamInfo {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 #include "tracklist/audio/mp3_id3v2.h"
 
 // The chunks of RIFF (little-endian sizes) and IFF/AIFF (big-endian) files:

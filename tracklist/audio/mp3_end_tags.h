@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 #include "tracklist/audio/mp3_id3v2.h"
 
 // The tags at the end of an MP3 file: an ID3v1 tag in the last 128 bytes and

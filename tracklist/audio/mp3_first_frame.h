@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 #include "tracklist/audio/mp3_frame.h"
 
 struct FirstFrame {

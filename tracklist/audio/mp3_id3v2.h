@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 
 // The ten-byte header of an ID3v2 tag.
 struct Id3v2Header {

@@ -1,6 +1,6 @@
 #pragma once
 #include "tracklist/audio/audio_info.h"
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 
 // An MPEG audio file (MP3, MP2, MP1): its playing time from its first frame
 // (and its Xing/Info or VBRI header, or without one the frames of its first

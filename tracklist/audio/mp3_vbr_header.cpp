@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 
 // One box of an ISO media file, by its header: its type, where its body
 // starts and where it ends.

@@ -1,6 +1,6 @@
 #pragma once
 #include "tracklist/audio/audio_info.h"
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 
 // An MP4 file (M4A, M4B, MP4: AAC, ALAC): the first audio track's `mdhd`
 // duration over its timescale, less what its edit list trims (the encoder's

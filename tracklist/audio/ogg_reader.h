@@ -1,6 +1,6 @@
 #pragma once
 #include "tracklist/audio/audio_info.h"
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 
 // An Ogg file of Vorbis, Opus or FLAC: the granule position of the last page
 // of its first logical stream over the stream's rate (Opus: less its pre-skip,

@@ -1,6 +1,6 @@
 #pragma once
 #include "tracklist/audio/audio_info.h"
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 
 // A WAV file (RIFF, RF64 or BW64; PCM, WAVE_FORMAT_EXTENSIBLE or another
 // format): the `data` chunk's bytes over the bytes a second of `fmt ` (block

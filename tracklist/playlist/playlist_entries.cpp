@@ -5,6 +5,7 @@
 #include "tracklist/estimate.h"
 #include "tracklist/exact_time.h"
 #include "tracklist/text.h"
+#include "tracklist/playlist/playlist_read.h"
 
 namespace {
 

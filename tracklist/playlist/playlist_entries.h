@@ -10,6 +10,7 @@
 #include "tracklist/playlist/playlist_file.h"
 #include "tracklist/search.h"
 #include "tracklist/store.h"
+#include "tracklist/playlist/playlist_read.h"
 
 // What a play list load left out, by reason.
 struct PlaylistLoadOutcome {

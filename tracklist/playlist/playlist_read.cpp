@@ -1,3 +1,5 @@
+#include "tracklist/playlist/playlist_read.h"
+
 #include <algorithm>
 #include <map>
 #include <string_view>

@@ -1,3 +1,5 @@
+#include "tracklist/playlist/playlist_write.h"
+
 #include "platform/text_path.h"
 #include "tracklist/file_text.h"
 #include "tracklist/playlist/playlist_file.h"

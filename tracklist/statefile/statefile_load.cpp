@@ -1,5 +1,7 @@
 // Restoring the track list, the options and the position from the state file
 // at start-up.
+#include "tracklist/statefile/statefile_load.h"
+
 #include <string_view>
 
 #include "platform/str_to_int.h"

@@ -1,4 +1,6 @@
 // Writing the state file when the user leaves with Exit.
+#include "tracklist/statefile/statefile_save.h"
+
 #include "platform/text_path.h"
 #include "tracklist/file_text.h"
 #include "tracklist/statefile/statefile.h"

@@ -1,4 +1,4 @@
-#include "tracklist/audio/byte_source.h"
+#include "tracklist/audio/bytes_read.h"
 
 #include <algorithm>
 #include <cstring>
