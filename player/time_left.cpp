@@ -42,3 +42,8 @@ std::string TimeLeftText(const TimeLeft& left, const std::string& endsClock) {
     if (left.ends && !endsClock.empty()) text += ", ends " + endsClock;
     return text;
 }
+
+std::string TimeLeftLine(const TrackStore& store, bool random, const PlayPosition& at, Clock& clock) {
+    const TimeLeft left = ComputeTimeLeft(store, random, at);
+    return TimeLeftText(left, left.ends ? clock.ShortTimeIn(left.seconds) : "");
+}

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/clock.h"
 #include "player/playback_machine.h"
 #include "tracklist/store.h"
 
@@ -28,3 +29,7 @@ TimeLeft ComputeTimeLeft(const TrackStore& store, bool random, const PlayPositio
 // "h:mm:ss" ("0:00:00", "26:03:10"), a "+" behind it when an entry's length
 // was unknown, and ", ends <clock>" when there is an end to tell.
 std::string TimeLeftText(const TimeLeft& left, const std::string& endsClock);
+
+// The "Left:" line: the time left, and at what clock time it ends (in the
+// system's short form for the hour and minute) when there is an end to tell.
+std::string TimeLeftLine(const TrackStore& store, bool random, const PlayPosition& at, Clock& clock);

@@ -143,12 +143,6 @@ ProgramSettings TrackList::RestoreSettings(Profile& profile) {
     return settings;
 }
 
-void TrackList::SaveSettings(Profile& profile, const std::string& playlistFolder, const WindowOrigin& origin) const {
-    // The settings are a convenience: a file that cannot be written keeps the previous ones, unreported.
-    WriteSettings(profile, SettingsFilePath(files_),
-                  {Options.exactTimes, Options.allAudio, playlistFolder, origin, Options.playlist});
-}
-
 namespace {
 
 StateOptions StateOptionsOf(const ListOptions& options) {
@@ -158,8 +152,13 @@ StateOptions StateOptionsOf(const ListOptions& options) {
 }  // namespace
 
 ListView TrackList::LoadState() {
-    const std::optional<LoadedState> loaded =
-        LoadStateFile(Store, files_, codePage_, StateOptionsOf(Options), Options.exactTimes, CacheUse());
+    std::optional<LoadedState> loaded;
+    try {
+        loaded = LoadStateFile(Store, files_, codePage_, StateOptionsOf(Options), Options.exactTimes, CacheUse());
+    } catch (const RunError&) {
+        stateUnread_ = true;
+        throw;
+    }
     if (!loaded) return {};
     Options.addSub = loaded->options.addSub;
     Options.addMp3 = loaded->options.addMp3;
@@ -184,7 +183,13 @@ ListView TrackList::LoadState() {
     return view;
 }
 
-void TrackList::SaveState() const { SaveStateFile(Store, files_, codePage_, StateOptionsOf(Options)); }
+void TrackList::Save(Profile& profile, const std::string& playlistFolder, const WindowOrigin& origin) {
+    SaveStateFile(Store, files_, codePage_, StateOptionsOf(Options));
+    // The settings are a convenience: a file that cannot be written keeps the previous ones, unreported.
+    WriteSettings(profile, SettingsFilePath(files_),
+                  {Options.exactTimes, Options.allAudio, playlistFolder, origin, Options.playlist});
+    if (Cache.Size() > 0) WriteCache();
+}
 
 void TrackList::ReadCache() {
     try {

@@ -50,11 +50,15 @@ public:
     // The settings of Tarvolin.ini: Exact times, All audio and the play list
     // choices become options; the rest is the window's.
     ProgramSettings RestoreSettings(Profile& profile);
-    void SaveSettings(Profile& profile, const std::string& playlistFolder, const WindowOrigin& origin) const;
     // The saved list, its options and position at start-up: nothing when there
     // is no state file; throws RunError when there is one that cannot be read.
     ListView LoadState();
-    void SaveState() const;
+    // The state file was there at start-up and could not be read: Exit asks
+    // before replacing what the user could not see.
+    bool StateUnread() const { return stateUnread_; }
+    // Exit: the state file, the settings and the times cache (only when it
+    // holds records: nothing was read that it could keep).
+    void Save(Profile& profile, const std::string& playlistFolder, const WindowOrigin& origin);
     // Tarvolin.cache: read at start-up, written when it holds records. Neither
     // says anything: a missing or damaged cache is an empty one, and a file that
     // cannot be written keeps the previous one.
@@ -83,4 +87,5 @@ private:
     FileSystem& files_;
     const CodePage& codePage_;
     Clock& clock_;
+    bool stateUnread_ = false;
 };

@@ -110,11 +110,9 @@ public:
     // searched, MP3 files added, play lists loaded (tracklist/opened_paths.h).
     void OpenPaths(const std::vector<std::string>& paths, OpenedFrom from);
 
-    // The state file and Tarvolin.ini: read at start-up (the settings first),
-    // written by Exit.
+    // The state file and Tarvolin.ini, read at start-up (the settings first); Exit writes them.
     void RestoreSettings();
     void LoadState();
-    void SaveState();
 
     // Tarvolin.cache read at start-up; written with the state file, and after
     // any event that put what a file told into it.
@@ -137,6 +135,5 @@ private:
 
     std::string saveFileName_;      // the text export's file name, kept between uses
     std::string playlistFileName_;  // the last play list saved or loaded, so its folder is offered again
-    bool stateFileUnread_ = false;  // the state file was there at start-up but could not be read
     std::string timeLeftShown_;
 };

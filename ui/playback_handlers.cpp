@@ -69,9 +69,8 @@ void Tform1::Button6Click() { Winamp.VolumeUp(); }
 void Tform1::Button7Click() { Winamp.VolumeDown(); }
 
 void Tform1::ShowTimeLeft() {
-    const TimeLeft left =
-        ComputeTimeLeft(Store, List.Options.random, {Playback.State(), Playback.SongLength(), Playback.ShownSecond()});
-    const std::string text = TimeLeftText(left, left.ends ? clock.ShortTimeIn(left.seconds) : "");
+    const std::string text = TimeLeftLine(Store, List.Options.random,
+                                          {Playback.State(), Playback.SongLength(), Playback.ShownSecond()}, clock);
     if (text == timeLeftShown_) return;
     timeLeftShown_ = text;
     Label14->SetText(text);

@@ -2,7 +2,6 @@
 // and written when the user leaves with Exit; with it Tarvolin.ini, which keeps
 // Exact times, All audio, the last play list's folder and the window's place,
 // and the times cache.
-#include "platform/run_error.h"
 #include "platform/text_path.h"
 #include "ui/form.h"
 
@@ -28,26 +27,14 @@ void Tform1::RestoreSettings() {
 }
 
 void Tform1::LoadState() {
-    ListView view;
-    try {
-        view = List.LoadState();
-    } catch (const RunError&) {
-        stateFileUnread_ = true;  // Exit asks before replacing what the user could not see
-        throw;
-    }
+    const ListView view = List.LoadState();
     ShowOptions();
     ShowList(view);
 }
 
-void Tform1::SaveState() {
-    List.SaveState();
-    const ScreenRect place = shell.FormRect();
-    List.SaveSettings(profile, DirectoryOf(playlistFileName_), WindowOrigin{place.left, place.top});
-    // An empty cache leaves no file: nothing was read that it could keep.
-    if (Cache.Size() > 0) List.WriteCache();
-}
-
 void Tform1::Button5Click() {
-    if (!stateFileUnread_ || shell.AskYesNo(kReplaceUnreadQuestion)) SaveState();
+    const ScreenRect place = shell.FormRect();
+    if (!List.StateUnread() || shell.AskYesNo(kReplaceUnreadQuestion))
+        List.Save(profile, DirectoryOf(playlistFileName_), WindowOrigin{place.left, place.top});
     shell.CloseForm();
 }
