@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/e2e_fixture.h"
-#include "tests/wine/standin_process.h"
+#include "tests/e2e/played_list.h"
 
 using namespace uidriver;
 
@@ -18,36 +17,12 @@ namespace {
 const char* const kLongSongs = "--length 600";
 const char* const kJumpToTheEnd = "sent WM_USER 600000 106";
 
-class PlaybackE2ETest : public E2ETest {
+class PlaybackE2ETest : public PlayedListTest {
 protected:
-    std::unique_ptr<StandinProcess> standin;
-    std::vector<std::string> paths;  // of the list's entries, in its order
-    HWND list = nullptr;
-
     // The stand-in with these options, then the window with a list of the
     // entries a.mp3, b.mp3, ... of one second each at the player's own speed.
     void StartWithList(const std::string& standinOptions, int entries) {
-        dir.Dir("music");
-        for (int i = 0; i < entries; ++i) {
-            const std::string name = std::string(1, static_cast<char>('a' + i)) + ".mp3";
-            dir.File("music\\" + name, 16000);
-            paths.push_back(dir.path + "\\music\\" + name);
-        }
-        standin = std::make_unique<StandinProcess>(standinOptions);
-        ASSERT_NE(standin->Window(), nullptr);
-        Start();
-        SearchFor(dir.path + "\\music");
-        list = C(control_id::ListBox1);
-        ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(list).size() == paths.size(); }));
-        Settle(form);
-    }
-
-    // Double-clicks a row and waits until the player has started its file.
-    void PlayRow(int row) {
-        const int before = standin->Count("play ");
-        DoubleClickAt(RowPoint(list, row));
-        ASSERT_TRUE(standin->WaitForLog("play " + paths[row], 1));
-        ASSERT_TRUE(standin->WaitForLog("play ", before + 1));
+        PlayedListTest::StartWithList(standinOptions, std::vector<uint64_t>(entries, 16000));
     }
 
     // Waits until the seek bar has reached a whole second.

@@ -3,37 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "tests/e2e/e2e_fixture.h"
-#include "tests/wine/standin_process.h"
+#include "tests/e2e/played_list.h"
 
 using namespace uidriver;
 
 namespace {
 
-struct TimeLeftE2ETest : E2ETest {
-    std::unique_ptr<StandinProcess> standin;
-    std::string paths[3];
-
-    // Entries listed at 60, 120 and 180 s (their sizes at 16,000 bytes a second)
-    // that the player plays as songs of 600 s, ten times as fast as the clock.
+struct TimeLeftE2ETest : PlayedListTest {
+    // Entries listed at 60, 120 and 180 s that the player plays as songs of
+    // 600 s, ten times as fast as the clock.
     void StartWithList() {
-        dir.Dir("music");
-        for (int i = 0; i < 3; ++i) {
-            const std::string name = std::string(1, static_cast<char>('a' + i)) + ".mp3";
-            dir.File("music\\" + name, 16000 * 60 * (i + 1));
-            paths[i] = dir.path + "\\music\\" + name;
-        }
-        standin = std::make_unique<StandinProcess>("--length 600 --speed 10");
-        ASSERT_NE(standin->Window(), nullptr);
-        Start();
-        SearchFor(dir.path + "\\music");
-        ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(C(control_id::ListBox1)).size() == 3; }));
-        Settle(form);
-    }
-
-    void PlayRow(int row) {
-        DoubleClickAt(RowPoint(C(control_id::ListBox1), row));
-        ASSERT_TRUE(standin->WaitForLog("play " + paths[row], 1));
+        PlayedListTest::StartWithList("--length 600 --speed 10", {16000 * 60, 16000 * 120, 16000 * 180});
     }
 
     // Pauses once the song is at the second or past it; the second the seek bar then shows.
