@@ -46,6 +46,8 @@ public:
     // counted); it keeps its slot's played mark. False, and nothing added,
     // when the list is full.
     bool Add(const std::string& path, const std::string& text, uint64_t seconds, bool counted = true);
+    // The same, taking the strings' storage where the slot's own is too small for them.
+    bool Add(std::string&& path, std::string&& text, uint64_t seconds, bool counted = true);
     // Removes the entry at the row; a row outside the list removes the last
     // entry. Nothing on an empty list. The vacated slot keeps what it held.
     void Remove(int row);
@@ -83,6 +85,9 @@ public:
     void SetCurrentIndex(int32_t index) { current_ = index; }
 
 private:
+    template <class String>
+    bool Append(String&& path, String&& text, uint64_t seconds, bool counted);
+
     std::vector<std::string> texts_ = std::vector<std::string>(MaxEntries);
     std::vector<std::string> paths_ = std::vector<std::string>(MaxEntries);
     std::vector<uint8_t> played_ = std::vector<uint8_t>(MaxEntries);
