@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/text_path.h"
+#include "tests/wine/temp_dir.h"
 #include "tools/uidriver/uidriver.h"
 #include "tracklist/audio/audio_file.h"
 #include "ui/control_ids.h"
@@ -176,6 +177,22 @@ void BareWalk(const std::string& root, Found found, bool allAudio = false) {
         } while (FindNextFileW(h, &data));
         FindClose(h);
     }
+}
+
+// The files of a saved list in folders of perFolder under dir's "music", each
+// written by write(its path in dir), and the entry lines naming them all.
+template <class Write>
+std::string SavedList(const TempDir& dir, int entries, int perFolder, Write write) {
+    dir.Dir("music");
+    std::string lines;
+    for (int i = 0; i < entries; ++i) {
+        const std::string folder = "music\\album " + std::to_string(i / perFolder);
+        if (i % perFolder == 0) dir.Dir(folder);
+        const std::string name = folder + "\\track " + std::to_string(i) + ".mp3";
+        write(name);
+        lines += dir.path + "\\" + name + "B\r\n";
+    }
+    return lines;
 }
 
 // Controls' events that go nowhere.

@@ -56,18 +56,13 @@ int main(int argc, char** argv) {
     dir.Dir("work");
     dir.Dir("empty");
     dir.Dir("list");
-    dir.Dir("music");
-    std::string stateFile;
-    for (int i = 0; i < kEntries; ++i) {
-        const std::string folder = "music\\album " + std::to_string(i / perFolder);
-        if (i % perFolder == 0) dir.Dir(folder);
-        const std::string name = folder + "\\track " + std::to_string(i) + ".mp3";
+    int written = 0;
+    const std::string stateFile = bench::SavedList(dir, kEntries, perFolder, [&](const std::string& name) {
         if (exact)
-            dir.Write(name, mp3bytes::InfoFile(20 + i % 20));
+            dir.Write(name, mp3bytes::InfoFile(20 + written++ % 20));
         else
             dir.File(name, 16000);
-        stateFile += dir.path + "\\" + name + "B\r\n";
-    }
+    });
     const std::string stateFilePath = dir.path + "\\list\\MP3.CFG";
     dir.Write("list\\MP3.CFG", stateFile + "ABAB12800000\r\n");
     const std::string empty = dir.path + "\\empty\\tarvolin.exe", listed = dir.path + "\\list\\tarvolin.exe";

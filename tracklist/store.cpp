@@ -1,6 +1,7 @@
 #include "tracklist/store.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "tracklist/text.h"
 
@@ -20,6 +21,16 @@ void MoveInOrder(std::vector<T>& slots, const std::vector<int32_t>& order) {
 template <class T>
 void CloseGap(std::vector<T>& slots, int k, int end) {
     std::copy(slots.begin() + k + 1, slots.begin() + end, slots.begin() + k);
+}
+
+// A slot reuses its storage from an earlier list: a string is copied in
+// unless it is given up and the slot's storage is too small for it.
+void Fill(std::string& slot, const std::string& text) { slot = text; }
+void Fill(std::string& slot, std::string&& text) {
+    if (slot.capacity() >= text.size())
+        slot = text;
+    else
+        slot = std::move(text);
 }
 
 }  // namespace
@@ -43,14 +54,22 @@ void TrackStore::StartList(bool append) {
     totalSeconds_ = 0;
 }
 
-bool TrackStore::Add(const std::string& path, const std::string& text, uint64_t seconds, bool counted) {
+bool TrackStore::Add(const std::string& path, const std::string& text, uint64_t seconds) {
+    return Append(path, text, seconds);
+}
+
+bool TrackStore::Add(std::string&& path, std::string&& text, uint64_t seconds) {
+    return Append(std::move(path), std::move(text), seconds);
+}
+
+template <class String>
+bool TrackStore::Append(String&& path, String&& text, uint64_t seconds) {
     if (Full()) return false;
-    // Assigned, not moved in, so that a slot reuses its storage from an earlier list.
-    paths_[count_] = path;
-    texts_[count_] = text;
+    Fill(paths_[count_], std::forward<String>(path));
+    Fill(texts_[count_], std::forward<String>(text));
     rowMarked_[count_] = 0;
     seconds_[count_] = seconds;
-    if (counted) totalSeconds_ += seconds;
+    totalSeconds_ += seconds;
     ++count_;
     return true;
 }
@@ -74,7 +93,8 @@ void TrackStore::ClearPlayedMarks() {
 
 void TrackStore::Mark(int i) {
     played_[i] = 1;
-    if (!IsMarked(Row(i))) rowMarked_[i] = 1;
+    // As IsMarked(Row(i)), without making the row.
+    if (!rowMarked_[i] && !IsMarked(texts_[i])) rowMarked_[i] = 1;
 }
 
 void TrackStore::Unmark(int i) {

@@ -42,10 +42,11 @@ public:
     // Before a search or a play list adds entries: unless they are appended,
     // the list starts empty, unmarked and without a total.
     void StartList(bool append);
-    // Appends an entry of that many seconds (added to the total unless not
-    // counted); it keeps its slot's played mark. False, and nothing added,
-    // when the list is full.
-    bool Add(const std::string& path, const std::string& text, uint64_t seconds, bool counted = true);
+    // Appends an entry of that many seconds, added to the total; it keeps its
+    // slot's played mark. False, and nothing added, when the list is full.
+    bool Add(const std::string& path, const std::string& text, uint64_t seconds);
+    // The same, taking the strings' storage where the slot's own is too small for them.
+    bool Add(std::string&& path, std::string&& text, uint64_t seconds);
     // Removes the entry at the row; a row outside the list removes the last
     // entry. Nothing on an empty list. The vacated slot keeps what it held.
     void Remove(int row);
@@ -86,6 +87,9 @@ public:
     void SetCurrentIndex(int32_t index) { current_ = index; }
 
 private:
+    template <class String>
+    bool Append(String&& path, String&& text, uint64_t seconds);
+
     std::vector<std::string> texts_ = std::vector<std::string>(MaxEntries);
     std::vector<std::string> paths_ = std::vector<std::string>(MaxEntries);
     std::vector<uint8_t> played_ = std::vector<uint8_t>(MaxEntries);

@@ -16,8 +16,20 @@ std::string MinutesAndSeconds(int64_t seconds, char open, char close) {
 }
 
 void AppendDuration(std::string& text, uint64_t seconds) {
-    text += ' ';
-    text += MinutesAndSeconds(static_cast<int64_t>(seconds), '[', ']');
+    // Written from the end, digit by digit: a start-up writes one for each of
+    // up to 10,001 saved entries.
+    char written[32];
+    char* const end = written + sizeof written;
+    char* at = end;
+    *--at = ']';
+    *--at = static_cast<char>('0' + seconds % 10);
+    *--at = static_cast<char>('0' + seconds % 60 / 10);
+    *--at = ':';
+    for (uint64_t minutes = seconds / 60; at > end - 6 || minutes > 0; minutes /= 10)
+        *--at = static_cast<char>('0' + minutes % 10);  // at least two digits
+    *--at = '[';
+    *--at = ' ';
+    text.append(at, end);
 }
 
 std::string EntryDuration(uint64_t seconds) {

@@ -38,6 +38,13 @@ std::wstring WidePath(const std::string& path) {
     return full;
 }
 
+std::wstring DirectPath(const std::string& path) {
+    const bool driveFull = path.size() >= 3 && path[1] == ':' && path[2] == '\\';
+    // UTF-8 takes at least as many bytes as UTF-16 units, and making it full never lengthens a drive path.
+    if (!driveFull || path.size() >= MAX_PATH || path.find('\0') != std::string::npos) return WidePath(path);
+    return Wide(path);
+}
+
 bool AnsiName(const std::wstring& wide, std::string& ansi) {
     ansi.clear();
     if (wide.empty()) return true;

@@ -8,6 +8,11 @@
 // (a drive path) or "\\?\UNC\" (a "\\server\share" path). Like the ANSI calls
 // it takes the path only up to its first NUL.
 std::wstring WidePath(const std::string& path);
+// The path as a wide call takes it at the least cost: a drive path shorter
+// than MAX_PATH as it is written, which the call makes full itself exactly as
+// WidePath would (a look-up per saved entry at start-up spares the extra
+// step); any other path as WidePath gives it.
+std::wstring DirectPath(const std::string& path);
 // The path as it is written without the prefix WidePath gives it.
 std::wstring WithoutLongPrefix(const std::wstring& path);
 

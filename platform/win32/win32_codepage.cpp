@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/utf8.h"
 #include "platform/win32/wide_path.h"
 
 namespace {
@@ -18,6 +19,8 @@ bool ToWide(UINT codePage, DWORD flags, const std::string& bytes, std::wstring& 
 }  // namespace
 
 std::string Win32CodePage::AnsiToUtf8(const std::string& ansi) const {
+    // Plain ASCII is the same in every ANSI code page and in UTF-8.
+    if (!HasHighByte(ansi)) return ansi;
     std::wstring wide;
     if (ansi.empty() || !ToWide(CP_ACP, 0, ansi, wide)) return std::string();
     const int size = static_cast<int>(wide.size());

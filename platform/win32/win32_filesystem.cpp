@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "platform/run_error.h"
-#include "platform/text_path.h"
 #include "platform/win32/file_io.h"
 #include "platform/win32/file_replace.h"
 #include "platform/win32/wide_path.h"
@@ -108,14 +108,15 @@ bool Win32FileSystem::Enumerate(const std::string& pattern, uint32_t mask,
 }
 
 bool Win32FileSystem::Lookup(const std::string& path, FoundItem& item) {
-    const std::string passed = UpToNul(path);
-    const std::string name = FileNameOf(passed);
+    // Called once for each line of a saved list: the name is found in place, not copied out twice.
+    const std::string_view passed = std::string_view(path).substr(0, path.find('\0'));
+    const std::string_view name = passed.substr(passed.find_last_of("\\/") + 1);
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (name.empty() || !GetFileAttributesExW(WidePath(passed).c_str(), GetFileExInfoStandard, &data)) return false;
-    item = FoundItem{};
-    item.Name = name;
+    if (name.empty() || !GetFileAttributesExW(DirectPath(path).c_str(), GetFileExInfoStandard, &data)) return false;
+    item.Name.assign(name);
     item.Attributes = ClassicAttributes(data.dwFileAttributes);
     item.Size = SizeOf(data.nFileSizeHigh, data.nFileSizeLow);
+    item.NoUtf8Form = false;
     item.LastWrite = SizeOf(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
     return true;
 }

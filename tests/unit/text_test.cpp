@@ -19,6 +19,12 @@ TEST(TimeTexts, EntryDurationAndSummary) {
     EXPECT_EQ(EntryDuration(250), " [04:10]");
     EXPECT_EQ(EntryDuration(124 * 60 + 50), " [124:50]");
     EXPECT_EQ(EntryDuration(0), " [00:00]");
+    EXPECT_EQ(EntryDuration(59), " [00:59]");
+    EXPECT_EQ(EntryDuration(600), " [10:00]");
+    EXPECT_EQ(EntryDuration(1234567 * 60 + 9), " [1234567:09]");
+    std::string text = "a.mp3";
+    AppendDuration(text, 61);
+    EXPECT_EQ(text, "a.mp3 [01:01]");
     EXPECT_EQ(ListSummary(3, 30), "3 [00:00:30]");
     EXPECT_EQ(ListSummary(7, 3725), "7 [01:02:05]");
     // Totals are not wrapped at 65536 seconds: 70000 s is 19 h 26 min 40 s.

@@ -53,7 +53,8 @@ TEST(Win32FileSystem, ALookUpFindsWhatAnEnumerationOfThePathFinds) {
     dir.Dir("sub");
     dir.WideFile(TempDir::Wide("sub\\" + longName), 77777);
     const std::string relatives[] = {"a.mp3", "A.MP3", "hidden.mp3", "sub", "sub\\", "sub/", "missing.mp3",
-                                     "sub\\..\\a.mp3", "sub/../a.mp3", "sub\\" + longName,
+                                     "sub\\..\\a.mp3", "sub/../a.mp3", "sub\\.\\..\\\\a.mp3", "a.mp3.", "a.mp3 ",
+                                     "sub\\" + longName,
                                      std::string("a.mp3") + '\0' + "tail"};
     Win32FileSystem fs;
     for (const std::string& relative : relatives) {

@@ -13,20 +13,11 @@
 #include "platform/win32/wide_path.h"
 #include "platform/win32/win32_filesystem.h"
 #include "tests/support/mem_form.h"
+#include "tests/wine/files_beside_exe.h"
 #include "tests/wine/temp_dir.h"
 #include "tests/wine/unix_link.h"
 
 namespace {
-
-// The real file system, with the executable's path set to one in a test directory.
-class FilesBesideExe : public Win32FileSystem {
-public:
-    explicit FilesBesideExe(std::string exePath) : exePath_(std::move(exePath)) {}
-    std::string ExePath() override { return exePath_; }
-
-private:
-    std::string exePath_;
-};
 
 std::string BytesOnDisk(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

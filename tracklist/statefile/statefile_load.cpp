@@ -3,6 +3,7 @@
 #include "tracklist/statefile/statefile_load.h"
 
 #include <string_view>
+#include <utility>
 
 #include "platform/str_to_int.h"
 #include "platform/text_path.h"
@@ -14,10 +15,14 @@
 
 namespace {
 
-void AddLoadedEntry(TrackStore& store, const std::string& line, uint64_t seconds) {
-    const std::string path = line.substr(0, line.size() - 1);
+// The line, less its flag, becomes the entry's path: one copy of each string
+// of the 10,001 goes into the store, not three.
+void AddLoadedEntry(TrackStore& store, std::string&& line, uint64_t seconds) {
     const bool played = line.back() == 'A';
-    store.Add(path, path + EntryDuration(seconds) + (played ? PlayedMarker : ""), seconds);
+    std::string path = std::move(line);
+    path.pop_back();
+    std::string text = path + EntryDuration(seconds) + (played ? PlayedMarker : "");
+    store.Add(std::move(path), std::move(text), seconds);
     if (played)
         store.Mark(store.Count() - 1);
     else
@@ -28,14 +33,14 @@ void AddLoadedEntry(TrackStore& store, const std::string& line, uint64_t seconds
 // read and looked up: the lines past them are only counted, so that no state
 // file costs more look-ups than the list has room for. The last line is the options
 // line unless it was looked up and named a file.
-std::string ReadEntries(TrackStore& store, FileSystem& files, const LinesRead& read, const std::string& rateText,
+std::string ReadEntries(TrackStore& store, FileSystem& files, LinesRead read, const std::string& rateText,
                         bool exactTimes, const InfoCache& cache, LoadedState& loaded) {
     std::string optionsLine;
     const size_t lookedUp = read.lines.size();
     for (size_t i = 0; i < lookedUp; ++i) {
         uint64_t seconds = 0;
         if (StateLineSeconds(files, read.lines[i], rateText, exactTimes, seconds, cache)) {
-            AddLoadedEntry(store, read.lines[i], seconds);
+            AddLoadedEntry(store, std::move(read.lines[i]), seconds);
         } else if (i + 1 == read.count) {
             optionsLine = read.lines[i];
         }
