@@ -19,7 +19,7 @@
 #include "platform/win32/win32_codepage.h"
 #include "tests/wine/files_beside_exe.h"
 #include "tests/wine/temp_dir.h"
-#include "tracklist/statefile/statefile.h"
+#include "tracklist/statefile/statefile_load.h"
 #include "tracklist/statefile/statefile_lines.h"
 
 using bench::Median;
