@@ -18,15 +18,16 @@ struct SearchOptions {
     InfoCache cache{};        // what files told before; a file whose record matches is not opened
 };
 
-// What a search found besides the entries themselves.
+// What a search found besides the entries themselves. "Files" are the ones it
+// takes: MP3 files, or with All audio every audio file.
 struct SearchOutcome {
     int32_t DirHead = 0;   // the directories searched after the first
-    int filesLeftOut = 0;  // MP3 files that found the list full
+    int filesLeftOut = 0;  // files that found the list full
     int dirsLeftOut = 0;   // directories that found the work queue full
-    int controlNames = 0;  // MP3 files whose paths hold control characters
-    int unicodeFiles = 0;  // MP3 files whose names have no UTF-8 form (an unpaired surrogate)
+    int controlNames = 0;  // files whose paths hold control characters
+    int unicodeFiles = 0;  // files whose names have no UTF-8 form (an unpaired surrogate)
     int unicodeDirs = 0;   // directories whose names have no UTF-8 form
-    int longFiles = 0;     // MP3 files whose paths are longer than kMaxPathLength
+    int longFiles = 0;     // files whose paths are longer than kMaxPathLength
     int longDirs = 0;      // directories whose listing would be longer than kMaxPathLength
     int untimed = 0;       // files listed with 0 seconds: their reader found no length
     bool stopped = false;  // ended by its progress before every directory was searched
