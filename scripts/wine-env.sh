@@ -105,7 +105,8 @@ wine_prefix() {
     cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
     # The window's font (MS Shell Dlg 2, which is Tahoma) has no CJK glyphs; as Windows links Tahoma
     # to its CJK fonts, the prefix links it to the one Debian's fonts-wqy-microhei installs.
-    if ! grep -q 'WenQuanYi Micro Hei' "$WINEPREFIX/system.reg"; then
+    # (Wine registers the font itself under its name, so the test is for the link's own value.)
+    if ! grep -q '^"Tahoma"=str(7):"wqy-microhei.ttc' "$WINEPREFIX/system.reg"; then
         wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
             /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1
         wineserver -w
