@@ -16,8 +16,8 @@ struct Binding {
 
 // Every option's check box runs the one handler that tells the list its state.
 template <int Box>
-void OptionBoxClick(Tform1& form, int) {
-    form.OptionBoxClick(Box);
+void OptionBoxClick(Tform1& form, int checked) {
+    form.OptionBoxClick(Box, checked != 0);
 }
 
 const Binding kBindings[] = {

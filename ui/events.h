@@ -17,7 +17,8 @@ class EventSink {
 public:
     virtual ~EventSink() = default;
     // control: an ID of ui/control_ids.h. arg: the mouse button of MouseDown
-    // (0 left, 1 right, 2 middle), else 0.
+    // (0 left, 1 right, 2 middle), a check box's state after its click (1
+    // checked), else 0.
     virtual void Fire(int control, FormEvent event, int arg = 0) = 0;
 };
 

@@ -101,8 +101,8 @@ public:
     void ListBox1MouseDown(int button);
     void ListBox1MouseUp();
     void Timer1Timer();
-    // The check boxes of the options, each telling the list its own state, and the two fields of numbers.
-    void OptionBoxClick(int control);
+    // The check boxes of the options, each telling the list the state its click left, and the two fields of numbers.
+    void OptionBoxClick(int control, bool checked);
     void Edit2Change();
     void Edit3Change();
 

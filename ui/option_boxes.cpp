@@ -28,9 +28,9 @@ const OptionBox kOptionBoxes[] = {
 
 }  // namespace
 
-void Tform1::OptionBoxClick(int control) {
+void Tform1::OptionBoxClick(int control, bool checked) {
     for (const OptionBox& row : kOptionBoxes)
-        if (row.control == control) row.option(List.Options) = (this->*row.box)->Checked();
+        if (row.control == control) row.option(List.Options) = checked;
 }
 
 void Tform1::Edit2Change() { List.Options.rateText = Edit2->Text(); }

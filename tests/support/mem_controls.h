@@ -56,7 +56,7 @@ public:
     // The user's click: the box shows the other state, and the click is reported.
     void Click() {
         checked_ = !checked_;
-        Report(FormEvent::Click);
+        Report(FormEvent::Click, checked_ ? 1 : 0);
     }
     // The user checks or clears the box: a click when it shows the other state.
     void UserSets(bool checked) {

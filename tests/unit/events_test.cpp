@@ -54,7 +54,7 @@ struct BoundEvent {
     FormEvent event;
     void (*prepare)(MemForm&);
     bool (*ran)(MemForm&);
-    int arg = 0;  // the mouse button of MouseDown
+    int arg = 0;  // the mouse button of MouseDown, a check box's state after its click
 };
 
 // A list of two one-second entries, the first current, and a playing player of a 60 s song at 2.5 s
@@ -120,7 +120,7 @@ const BoundEvent kBoundEvents[] = {
     {control_id::ListBox1, FormEvent::MouseDown, ListAndPlayer, [](MemForm& m) { return m.form.Playback.LastMouseButton() == 1; }, 1},
     {control_id::ListBox1, FormEvent::MouseUp, [](MemForm& m) { ListAndPlayer(m); m.form.ListBox1MouseDown(0); }, [](MemForm& m) { return m.form.Playback.LastMouseButton() == 2; }},
     {control_id::Timer1, FormEvent::Timer, ListAndPlayer, [](MemForm& m) { return m.Label8.Text() == "[00:02]"; }},
-    {control_id::CheckBox9, FormEvent::Click, [](MemForm& m) { m.CheckBox9.SetChecked(true); }, [](MemForm& m) { return m.form.List.Options.random; }},
+    {control_id::CheckBox9, FormEvent::Click, [](MemForm&) {}, [](MemForm& m) { return m.form.List.Options.random; }, 1},
     {control_id::Edit2, FormEvent::Change, [](MemForm& m) { m.Edit2.SetText("64"); }, [](MemForm& m) { return m.form.List.Options.rateText == "64"; }},
     {control_id::Edit3, FormEvent::Change, [](MemForm& m) { m.Edit3.SetText("7"); }, [](MemForm& m) { return m.form.List.Options.format.countText == "7"; }},
 };

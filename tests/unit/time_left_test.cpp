@@ -68,7 +68,6 @@ TEST(TimeLeftTest, TheWindowsLineFollowsEveryEvent) {
     m.events.Fire(control_id::Form, FormEvent::Timer);
     EXPECT_EQ(m.Label14.Text(), "0:05:00");
     m.CheckBox9.UserSets(true);
-    m.events.Fire(control_id::CheckBox9, FormEvent::Click);
     EXPECT_EQ(m.Label14.Text(), "0:03:00");
     m.ListBox1.SetItemIndex(0);
     m.events.Fire(control_id::Button9, FormEvent::Click);  // DEL

@@ -53,7 +53,7 @@ void Win32CheckBox::SetChecked(bool checked) {
 }
 
 void Win32CheckBox::OnCommand(int code) {
-    if (code == BN_CLICKED) Fire(FormEvent::Click);
+    if (code == BN_CLICKED) Fire(FormEvent::Click, Checked() ? 1 : 0);
 }
 
 void Win32Timer::SetEnabled(bool enabled) {
