@@ -149,6 +149,14 @@ StateOptions StateOptionsOf(const ListOptions& options) {
     return {options.addSub, options.addMp3, options.upcaseDir, options.random, options.rateText};
 }
 
+void TakeStateOptions(const StateOptions& state, ListOptions& options) {
+    options.addSub = state.addSub;
+    options.addMp3 = state.addMp3;
+    options.upcaseDir = state.upcaseDir;
+    options.random = state.random;
+    options.rateText = state.rateText;
+}
+
 }  // namespace
 
 ListView TrackList::LoadState() {
@@ -160,11 +168,7 @@ ListView TrackList::LoadState() {
         throw;
     }
     if (!loaded) return {};
-    Options.addSub = loaded->options.addSub;
-    Options.addMp3 = loaded->options.addMp3;
-    Options.upcaseDir = loaded->options.upcaseDir;
-    Options.random = loaded->options.random;
-    Options.rateText = loaded->options.rateText;
+    TakeStateOptions(loaded->options, Options);
     if (loaded->position) Store.SetCurrentIndex(*loaded->position);
     ApplyDisplayOptions(Store, Options.addSub, Options.upcaseDir);
     // A bad number does not stop the start-up: each is shown, and the rest of

@@ -75,7 +75,7 @@ public:
     // "Save to TXT": the rows in a text file.
     void SaveText(const std::string& path) const;
 
-    // The search's options for a path; addMp3 as the option says unless given.
+    // The search's options, as the list's options set them, for a path (empty: no folder to walk).
     SearchOptions SearchOptionsFor(const std::string& path);
     // The times cache as the readers use it today.
     InfoCache CacheUse() { return {&Cache, clock_.DayNumber()}; }
