@@ -21,6 +21,9 @@ function(tarvolin_layer layer)  # tarvolin_layer(LAYER [BELOW]): the library of 
         list(FILTER sources EXCLUDE REGEX "(^|/)win32/")
     endif()
     add_library(tarvolin_${layer} STATIC ${sources})
+    # Compiled in batches of a few files each: most of a file's compile is the
+    # headers it shares with its neighbours.
+    set_target_properties(tarvolin_${layer} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     tarvolin_include_root(${layer} ${layer})
     target_include_directories(tarvolin_${layer} PUBLIC ${TARVOLIN_ROOT})
     target_link_libraries(tarvolin_${layer} PUBLIC ${ARGN})

@@ -6,6 +6,7 @@ file(GLOB TEST_SOURCES CONFIGURE_DEPENDS tests/unit/*.cpp tests/contract/*_nativ
 add_executable(tarvolin_tests ${TEST_SOURCES})
 target_link_libraries(tarvolin_tests PRIVATE tarvolin_test_support GTest::gtest_main)
 target_compile_definitions(tarvolin_tests PRIVATE TARVOLIN_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+target_precompile_headers(tarvolin_tests PRIVATE <gtest/gtest.h> <string> <vector>)
 gtest_discover_tests(tarvolin_tests DISCOVERY_TIMEOUT 60)
 
 # Benchmarks: one program per bench/*_bench.cpp, named tarvolin_bench_<name>.

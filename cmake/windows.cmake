@@ -73,7 +73,23 @@ foreach(src ${BENCH_SOURCES})
     add_executable(${name} ${src})
     target_link_libraries(${name} PRIVATE tarvolin_ui tarvolin_test_support uidriver)
     target_link_options(${name} PRIVATE ${STATIC_LINK})
+    # One header compile for all of them: each is a single file over the same headers.
+    if(NOT DEFINED bench_pch)
+        set(bench_pch ${name})
+        target_precompile_headers(${name} PRIVATE <windows.h> <string> <vector>)
+    else()
+        target_precompile_headers(${name} REUSE_FROM ${bench_pch})
+    endif()
 endforeach()
 target_link_libraries(fit_win32 PRIVATE psapi)
 # The start-up benchmark's baseline is a window program like tarvolin.exe.
 set_target_properties(baseline_window_win32 PROPERTIES WIN32_EXECUTABLE ON)
+
+# Each test program compiles the system's and GoogleTest's headers once, not once per file,
+# and the tests' own code and GoogleTest unoptimised: they wait on the program under test.
+foreach(tests tarvolin_e2e_tests tarvolin_wine_tests)
+    target_precompile_headers(${tests} PRIVATE <windows.h> <gtest/gtest.h> <string> <vector>)
+endforeach()
+foreach(tests tarvolin_e2e_tests tarvolin_wine_tests standin_tests gtest gtest_main)
+    target_compile_options(${tests} PRIVATE -O0)
+endforeach()

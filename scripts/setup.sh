@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(cmake g++ make libgtest-dev googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64
           wine32:i386 fonts-wine xvfb x11-apps imagemagick clang libclang-rt-14-dev
-          sox lame ffmpeg python3 fonts-wqy-microhei zip unzip)
+          sox lame ffmpeg python3 fonts-wqy-microhei zip unzip ninja-build)
 
 missing=()
 for p in "${packages[@]}"; do

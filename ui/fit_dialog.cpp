@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr uint32_t kAnswerEveryMs = 40;
+constexpr uint32_t kFitAnswerEveryMs = 40;
 constexpr uint32_t kMostGap = 10;
-const char* const kSaveFilter =
+const char* const kDiscSaveFilter =
     "M3U play list (*.m3u)|*.m3u|M3U8 play list, UTF-8 (*.m3u8)|*.m3u8|PLS play list (*.pls)|*.pls";
 
 // Shows how far timing or a split has come in the status line, keeps the
@@ -22,7 +22,7 @@ public:
 
     bool Continue(int32_t done, int32_t total) override {
         const uint32_t now = s_.clock.Milliseconds();
-        if (now - last_ < kAnswerEveryMs) return true;
+        if (now - last_ < kFitAnswerEveryMs) return true;
         last_ = now;
         status_.SetText(std::string(doing_) + " " + std::to_string(done) + " of " + std::to_string(total) +
                         " entries (Esc stops)");
@@ -191,7 +191,7 @@ void FitDialog::Apply() {
 
 void FitDialog::SaveDiscs() {
     std::string& chosen = *save_.playlistFileName;
-    if (plan_.discs.empty() || !s_.shell.AskSaveFileName(kSaveFilter, chosen, "m3u")) return;
+    if (plan_.discs.empty() || !s_.shell.AskSaveFileName(kDiscSaveFilter, chosen, "m3u")) return;
     const size_t count = plan_.discs.size();
     bool taken = false;
     for (size_t d = 1; d <= count && !taken; ++d) {

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr uint64_t kScanBytes = 64 * 1024;
-constexpr size_t kHeaderSize = 7;
+constexpr size_t kAdtsHeaderSize = 7;
 constexpr uint32_t kSamplesPerBlock = 1024;
 constexpr uint32_t kRates[13] = {96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350};
 
@@ -23,7 +23,7 @@ bool ParseAdtsFrame(const uint8_t* bytes, AdtsFrame& frame) {
     frame.rate = kRates[rateIndex];
     frame.length = (uint32_t{bytes[3] & 3u} << 11) | (uint32_t{bytes[4]} << 3) | (bytes[5] >> 5);
     frame.samples = ((bytes[6] & 3u) + 1) * kSamplesPerBlock;
-    return frame.length >= kHeaderSize;
+    return frame.length >= kAdtsHeaderSize;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ AudioInfo ReadAdtsInfo(ByteSource& source, uint64_t start) {
     size_t at = 0;
     uint32_t rate = 0;
     AdtsFrame frame;
-    while (head.size() - at >= kHeaderSize && ParseAdtsFrame(head.data() + at, frame) &&
+    while (head.size() - at >= kAdtsHeaderSize && ParseAdtsFrame(head.data() + at, frame) &&
            (rate == 0 || frame.rate == rate) && frame.length <= head.size() - at) {
         rate = frame.rate;
         samples += frame.samples;

@@ -21,13 +21,12 @@ constexpr size_t kObjectHeaderSize = 24;          // GUID and 64-bit size
 constexpr uint64_t kHeaderObjectBody = 30;        // the Header Object's header, child count and two reserved bytes
 constexpr size_t kPlayDurationAt = 64, kPrerollAt = 80, kFilePropertiesSize = 88;  // from the object's start
 constexpr uint32_t kMostObjects = 256;
-constexpr size_t kMostTextBytes = 4096;
 constexpr double kHundredNanoseconds = 1e7, kMilliseconds = 1e3;
 
 // The Content Description Object's first two strings, UTF-16LE: the title and the author.
 TagTexts ReadContentDescription(ByteSource& source, uint64_t at, uint64_t size) {
     const std::vector<uint8_t> body =
-        ReadClamped(source, at + kObjectHeaderSize, static_cast<size_t>(std::min<uint64_t>(size, kMostTextBytes)));
+        ReadClamped(source, at + kObjectHeaderSize, static_cast<size_t>(std::min<uint64_t>(size, kMostTagTextBytes)));
     if (body.size() < 10) return {};
     const size_t titleSize = LittleEndian16(body.data()), authorSize = LittleEndian16(body.data() + 2);
     const size_t room = body.size() - 10;

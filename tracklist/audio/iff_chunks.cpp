@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint64_t kMostTextBytes = 4096;
 constexpr size_t kChunkHeaderSize = 8;
 constexpr uint64_t kMostId3Bytes = 64 * 1024;
 
@@ -24,7 +23,7 @@ bool ReadIffChunkAt(ByteSource& source, uint64_t at, bool bigEndian, IffChunk& c
 }
 
 std::string IffChunkText(ByteSource& source, const IffChunk& chunk) {
-    const std::vector<uint8_t> bytes = ReadClamped(source, chunk.body, std::min(chunk.size, kMostTextBytes));
+    const std::vector<uint8_t> bytes = ReadClamped(source, chunk.body, std::min<uint64_t>(chunk.size, kMostTagTextBytes));
     const std::string raw(bytes.begin(), std::find(bytes.begin(), bytes.end(), 0));
     if (IsValidUtf8(raw)) return raw;
     return Latin1ToUtf8(bytes.data(), bytes.size());

@@ -12,5 +12,8 @@ std::string CleanUtf8(const uint8_t* bytes, size_t size);
 // An ID3v2 text frame's body: its encoding byte (0 ISO-8859-1, 1 UTF-16 with
 // byte-order mark, 2 UTF-16BE, 3 UTF-8) and the text. Empty for an unknown encoding.
 std::string Id3TextToUtf8(const uint8_t* body, size_t size);
+// The most bytes of one tag text that a reader takes; a longer text is cut.
+constexpr size_t kMostTagTextBytes = 4096;
+
 // Drops trailing spaces and NULs, as ID3v1 pads its fixed fields.
 void TrimPadding(std::string& text);

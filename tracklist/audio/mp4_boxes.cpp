@@ -4,18 +4,18 @@
 
 namespace {
 
-constexpr size_t kHeaderSize = 8;
+constexpr size_t kBoxHeaderSize = 8;
 constexpr size_t kLargeHeaderSize = 16;
 
 }  // namespace
 
 bool ReadMp4BoxAt(ByteSource& source, uint64_t at, uint64_t end, Mp4Box& box) {
-    if (at >= end || end - at < kHeaderSize) return false;
+    if (at >= end || end - at < kBoxHeaderSize) return false;
     const std::vector<uint8_t> header = ReadClamped(source, at, kLargeHeaderSize);
-    if (header.size() < kHeaderSize) return false;
+    if (header.size() < kBoxHeaderSize) return false;
     std::memcpy(box.type, header.data() + 4, 4);
     uint64_t size = BigEndian(header.data(), 4);
-    uint64_t headerSize = kHeaderSize;
+    uint64_t headerSize = kBoxHeaderSize;
     if (size == 1) {  // a 64-bit size follows the type
         if (header.size() < kLargeHeaderSize) return false;
         size = BigEndian64(header.data() + 8);

@@ -11,7 +11,6 @@ namespace {
 
 constexpr uint32_t kMostEdits = 64;
 constexpr uint64_t kMostHeldMoov = 1024 * 1024;  // a `moov` up to this size is read whole, in one read
-constexpr size_t kMostTextBytes = 4096;
 constexpr size_t kFullBoxHeader = 4;   // version and flags
 constexpr size_t kDataHeader = 8;      // a `data` box's type and locale
 
@@ -98,7 +97,7 @@ bool SoundTrackSeconds(ByteSource& source, const Mp4Box& moov, const Clock& movi
 std::string ItemText(ByteSource& source, const Mp4Box& ilst, const char* type) {
     Mp4Box item, data;
     if (!FindMp4Child(source, ilst, type, item) || !FindMp4Child(source, item, "data", data)) return {};
-    const uint64_t size = std::min<uint64_t>(data.end - data.body, kMostTextBytes);
+    const uint64_t size = std::min<uint64_t>(data.end - data.body, kMostTagTextBytes);
     const std::vector<uint8_t> body = ReadClamped(source, data.body, static_cast<size_t>(size));
     if (body.size() < kDataHeader) return {};
     return CleanUtf8(body.data() + kDataHeader, body.size() - kDataHeader);

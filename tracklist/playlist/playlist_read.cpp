@@ -111,7 +111,7 @@ void ReadPls(const std::vector<std::string>& lines, EntryReader& reader) {
 // The file's text in UTF-8: UTF-16 or UTF-8 after its byte order mark, an .m3u8
 // in UTF-8, any other file in UTF-8 when it is valid UTF-8 and not plain ASCII,
 // else in the ANSI code page.
-std::string PlaylistText(const std::string& bytes, PlaylistKind kind, const CodePage& cp) {
+std::string DecodedPlaylist(const std::string& bytes, PlaylistKind kind, const CodePage& cp) {
     std::string text;
     if (Utf16Text(bytes, text)) return text;
     if (StartsWithUtf8Mark(bytes)) return bytes.substr(3);
@@ -122,7 +122,7 @@ std::string PlaylistText(const std::string& bytes, PlaylistKind kind, const Code
 PlaylistRead ReadPlaylist(const std::string& bytes, const std::string& playlistPath, const CodePage& cp) {
     const PlaylistKind kind = PlaylistKindOf(playlistPath);
     EntryReader reader(DirectoryOf(playlistPath));
-    const auto lines = PlaylistLines(PlaylistText(bytes, kind, cp));
+    const auto lines = PlaylistLines(DecodedPlaylist(bytes, kind, cp));
     if (kind == PlaylistKind::Pls)
         ReadPls(lines, reader);
     else

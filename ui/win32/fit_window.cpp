@@ -10,8 +10,8 @@
 namespace {
 
 const wchar_t* const kFitClass = L"TFitToLength";
-constexpr int kClientWidth = 420;
-constexpr int kClientHeight = 410;
+constexpr int kFitClientWidth = 420;
+constexpr int kFitClientHeight = 410;
 constexpr int kBarWidth = 100;  // the bar beside each disc's line
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
@@ -117,7 +117,7 @@ void RegisterFitClass(HINSTANCE instance, WNDPROC proc) {
 void Win32FitHost::Run(FitDialog& dialog) {
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner_, GWLP_HINSTANCE));
     RegisterFitClass(instance, Proc);
-    RECT frame = {0, 0, Scaled(kClientWidth, dpi_), Scaled(kClientHeight, dpi_)};
+    RECT frame = {0, 0, Scaled(kFitClientWidth, dpi_), Scaled(kFitClientHeight, dpi_)};
     AdjustWindowRectEx(&frame, kStyle, FALSE, WS_EX_DLGMODALFRAME);
     RECT owner;
     GetWindowRect(owner_, &owner);

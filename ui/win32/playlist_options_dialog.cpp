@@ -10,8 +10,8 @@ namespace {
 
 using namespace options_id;
 
-constexpr int kClientWidth = 380;
-constexpr int kClientHeight = 322;
+constexpr int kOptionsClientWidth = 380;
+constexpr int kOptionsClientHeight = 322;
 
 struct OptionRow {
     int id;
@@ -105,7 +105,7 @@ void CreateRows(HWND dialog, const Session& session) {
 
 // The dialog's client area sized to the design and centred on its owner.
 void Place(HWND dialog, int dpi) {
-    RECT frame = {0, 0, Scaled(kClientWidth, dpi), Scaled(kClientHeight, dpi)};
+    RECT frame = {0, 0, Scaled(kOptionsClientWidth, dpi), Scaled(kOptionsClientHeight, dpi)};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
     RECT owner = {};

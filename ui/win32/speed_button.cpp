@@ -1,7 +1,5 @@
 #include "ui/win32/speed_button.h"
 
-#include <windowsx.h>
-
 #include "ui/win32/pictures.h"
 #include "ui/win32/window_object.h"
 
@@ -54,7 +52,7 @@ void Win32SpeedButton::Track(LPARAM lParam) {
     if (!tracking_) return;
     RECT box;
     GetClientRect(hwnd_, &box);
-    const POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     const bool inside = PtInRect(&box, at) != 0;
     if (inside == pushed_) return;
     pushed_ = inside;
