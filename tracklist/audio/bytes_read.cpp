@@ -5,7 +5,7 @@
 
 std::vector<uint8_t> ReadClamped(ByteSource& source, uint64_t offset, size_t n) {
     const uint64_t size = source.Size();
-    if (offset >= size) return {};
+    if (offset >= size || n == 0) return {};
     const uint64_t room = size - offset;
     std::vector<uint8_t> bytes(room < n ? static_cast<size_t>(room) : n);
     const size_t got = source.ReadAt(offset, bytes.data(), bytes.size());

@@ -5,7 +5,7 @@
 
 #include "platform/byte_source.h"
 
-// Up to n bytes at offset, never asking the source for anything past its end.
+// Up to n bytes at offset, never asking the source for anything past its end (nor for no bytes at all).
 std::vector<uint8_t> ReadClamped(ByteSource& source, uint64_t offset, size_t n);
 
 // Bytes read from a file once and held, to be walked by many small reads
