@@ -20,6 +20,7 @@ namespace {
 constexpr double kTone = 3.7;        // seconds: the tone every encode is made from
 constexpr double kUntimed = -1;      // no length
 constexpr double kCounted = 0.001;   // seconds: a length counted in samples
+constexpr double kPacket = 0.02;     // a page ends at the end of the first packet past its time
 
 uint32_t BigEndian24(const std::string& bytes, size_t at) {
     return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at]) << 16 | static_cast<uint8_t>(bytes[at + 1]) << 8 |
@@ -71,6 +72,16 @@ std::string NoTotalAndPaddingPastTheEnd(std::string flac) {
 
 std::string CutInThePadding(std::string flac) { return flac.substr(0, FlacBlockAt(flac, 2) + 4 + 100); }
 
+std::string CutInHalf(std::string bytes) { return bytes.substr(0, bytes.size() / 2); }
+
+// An Opus stream of two pages of audio, 1 s and 2 s past its pre-skip, cut 100 bytes before its end.
+std::string CutInTheLastPage(std::string) {
+    const std::string whole = OggPage(7, 0, 2, OpusHead(312)) + OggPage(7, 0, 0, "OpusTags" + VorbisComment(kTitle, "")) +
+                              OggPage(7, 48000 + 312, 0, std::string(200, 'a')) +
+                              OggPage(7, 96000 + 312, 4, std::string(200, 'b'));
+    return whole.substr(0, whole.size() - 100);
+}
+
 struct Damaged {
     const char* file;     // its extension picks the container
     const char* encoder;  // the tone's encoder (see MakeEncode); nullptr: `damage` builds the file alone
@@ -89,6 +100,10 @@ const Damaged kDamaged[] = {
     {"reserved-type.flac", "-c:a flac", ReservedTypeBeforeTheComment, kTone, kCounted, true, kTitle},
     {"no-total-padding-past-end.flac", "-c:a flac", NoTotalAndPaddingPastTheEnd, kTone, kCounted, false, kTitle},
     {"cut-in-padding.flac", "-c:a flac", CutInThePadding, kTone, kCounted, false, kTitle},
+    // Ogg pages of a second each: cut in half, the file's last whole page ends its first second.
+    {"cut-in-half.opus", "-c:a libopus -page_duration 1000000", CutInHalf, 1, kPacket, true, kTitle},
+    {"cut-in-half.ogg", "-c:a libvorbis -page_duration 1000000", CutInHalf, 1, kPacket, true, kTitle},
+    {"cut-in-last-page.opus", nullptr, CutInTheLastPage, 1, kCounted, false, kTitle},
 };
 
 // The row's file: the tone's encode, damaged, or the file `damage` builds.
