@@ -21,6 +21,17 @@ constexpr double kTone = 3.7;        // seconds: the tone every encode is made f
 constexpr double kUntimed = -1;      // no length
 constexpr double kCounted = 0.001;   // seconds: a length counted in samples
 constexpr double kPacket = 0.02;     // a page ends at the end of the first packet past its time
+constexpr double kPadded = 0.05;     // an encoder's delay and padding, or a last block filled up
+
+// 40 frames of MPEG-1 Layer III at 128 kbit/s.
+const std::string kMp3Frames = mp3bytes::Frames(mp3bytes::kMpeg1L3At128, mp3bytes::kLength128, 40);
+const double kMp3FramesSeconds = 40 * mp3bytes::kLength128 * 8 / 128000.0;
+
+uint32_t LittleEndian32(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
 
 uint32_t BigEndian24(const std::string& bytes, size_t at) {
     return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at]) << 16 | static_cast<uint8_t>(bytes[at + 1]) << 8 |
@@ -82,6 +93,51 @@ std::string CutInTheLastPage(std::string) {
     return whole.substr(0, whole.size() - 100);
 }
 
+// Where the header of a WAV file's chunk `id` is, walked from the first chunk by their sizes.
+size_t RiffChunkAt(const std::string& wav, const char* id) {
+    size_t at = 12;
+    while (at + 8 <= wav.size() && wav.compare(at, 4, id) != 0) {
+        const uint32_t size = LittleEndian32(wav, at + 4);
+        at += 8 + size + (size & 1);
+    }
+    return at;
+}
+
+std::string AsEncoded(std::string bytes) { return bytes; }
+
+std::string NoByteRate(std::string wav) { return wav.replace(RiffChunkAt(wav, "fmt ") + 8 + 8, 4, 4, '\0'); }
+
+// The `fact` chunk overwritten as filler.
+std::string NoFact(std::string wav) { return wav.replace(RiffChunkAt(wav, "fact"), 4, "JUNK"); }
+
+std::string NoFactNorByteRate(std::string wav) { return NoFact(NoByteRate(wav)); }
+
+std::string HalfTheFact(std::string wav) {
+    const size_t count = RiffChunkAt(wav, "fact") + 8;
+    return wav.replace(count, 4, LittleEndian(LittleEndian32(wav, count) / 2, 4));
+}
+
+// MP3 frames in a WAV file's `data` chunk, neither a `fact` chunk nor a byte rate, a LIST chunk after the data.
+std::string Mp3InRiff(std::string) {
+    const std::string fmt = LittleEndian(0x55, 2) + LittleEndian(2, 2) + LittleEndian(44100, 4) + LittleEndian(0, 4) +
+                            LittleEndian(1, 2) + LittleEndian(0, 2);
+    const std::string chunks = RiffChunk("fmt ", fmt) + RiffChunk("data", kMp3Frames) +
+                               RiffChunk("LIST", "INFO" + RiffChunk("INAM", std::string(kTitle) + '\0') +
+                                                     RiffChunk("ISFT", std::string(2000, 'x')));
+    return "RIFF" + LittleEndian(chunks.size() + 4, 4) + "WAVE" + chunks;
+}
+
+// WAVE_FORMAT_EXTENSIBLE whose subformat is MS ADPCM: its `fact` count, 8000 samples at 8 kHz, gives the length.
+std::string ExtensibleAdpcm(std::string) {
+    const std::string guidTail("\0\0\0\0\x10\0\x80\0\0\xAA\0\x38\x9B\x71", 14);  // the subformat GUID past its tag
+    const std::string fmt = LittleEndian(0xFFFE, 2) + LittleEndian(1, 2) + LittleEndian(8000, 4) +
+                            LittleEndian(4096, 4) + LittleEndian(256, 2) + LittleEndian(4, 2) + LittleEndian(22, 2) +
+                            LittleEndian(4, 2) + LittleEndian(4, 4) + LittleEndian(2, 2) + guidTail;
+    const std::string chunks =
+        RiffChunk("fmt ", fmt) + RiffChunk("fact", LittleEndian(8000, 4)) + RiffChunk("data", std::string(4200, '\0'));
+    return "RIFF" + LittleEndian(chunks.size() + 4, 4) + "WAVE" + chunks;
+}
+
 struct Damaged {
     const char* file;     // its extension picks the container
     const char* encoder;  // the tone's encoder (see MakeEncode); nullptr: `damage` builds the file alone
@@ -104,6 +160,19 @@ const Damaged kDamaged[] = {
     {"cut-in-half.opus", "-c:a libopus -page_duration 1000000", CutInHalf, 1, kPacket, true, kTitle},
     {"cut-in-half.ogg", "-c:a libvorbis -page_duration 1000000", CutInHalf, 1, kPacket, true, kTitle},
     {"cut-in-last-page.opus", nullptr, CutInTheLastPage, 1, kCounted, false, kTitle},
+    // Formats other than PCM and float: the `fact` count; without it, the data at the byte rate; MP3 by its frames.
+    {"ms-adpcm.wav", "sox -e ms-adpcm", AsEncoded, kTone, kCounted, true, ""},
+    {"ms-adpcm-no-byte-rate.wav", "sox -e ms-adpcm", NoByteRate, kTone, kCounted, true, ""},
+    {"ms-adpcm-no-fact.wav", "sox -e ms-adpcm", NoFact, kTone, kPadded, true, ""},
+    {"ms-adpcm-no-fact-nor-byte-rate.wav", "sox -e ms-adpcm", NoFactNorByteRate, kUntimed, 0, false, ""},
+    {"ffmpeg-adpcm.wav", "-c:a adpcm_ms", AsEncoded, kTone, kPadded, true, kTitle},
+    {"ffmpeg-adpcm-rf64.wav", "-c:a adpcm_ms -rf64 always", AsEncoded, kTone, kPadded, true, kTitle},
+    {"alaw.wav", "-c:a pcm_alaw", AsEncoded, kTone, kCounted, true, kTitle},
+    {"float-half-fact.wav", "-c:a pcm_f32le", HalfTheFact, kTone, kCounted, true, kTitle},
+    {"mp3-cbr.wav", "-c:a libmp3lame -b:a 128k", AsEncoded, kTone, kPadded, true, kTitle},
+    {"mp3-vbr-no-fact.wav", "-c:a libmp3lame -q:a 5", NoFact, kTone, kPadded, false, kTitle},
+    {"mp3-in-riff.wav", nullptr, Mp3InRiff, kMp3FramesSeconds, kCounted, false, kTitle},
+    {"extensible-adpcm.wav", nullptr, ExtensibleAdpcm, 1, kCounted, false, ""},
 };
 
 // The row's file: the tone's encode, damaged, or the file `damage` builds.

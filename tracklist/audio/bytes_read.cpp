@@ -20,6 +20,11 @@ size_t HeldBytes::ReadAt(uint64_t offset, void* out, size_t n) {
     return got;
 }
 
+size_t ByteRange::ReadAt(uint64_t offset, void* out, size_t n) {
+    if (offset >= size_ || n == 0) return 0;
+    return source_.ReadAt(offset_ + offset, out, static_cast<size_t>(std::min<uint64_t>(n, size_ - offset)));
+}
+
 uint32_t BigEndian(const uint8_t* bytes, size_t count) {
     uint32_t value = 0;
     for (size_t i = 0; i < count; ++i) value = (value << 8) | bytes[i];

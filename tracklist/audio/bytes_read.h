@@ -20,6 +20,19 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
+// The bytes [offset, offset + size) of another source, read as a file of their own.
+class ByteRange : public ByteSource {
+public:
+    ByteRange(ByteSource& source, uint64_t offset, uint64_t size) : source_(source), offset_(offset), size_(size) {}
+    uint64_t Size() const override { return size_; }
+    size_t ReadAt(uint64_t offset, void* out, size_t n) override;
+
+private:
+    ByteSource& source_;
+    uint64_t offset_;
+    uint64_t size_;
+};
+
 // Big-endian and little-endian numbers, and the ID3v2 "synchsafe" form (seven bits a byte).
 uint32_t BigEndian(const uint8_t* bytes, size_t count);
 uint64_t BigEndian64(const uint8_t* bytes);
