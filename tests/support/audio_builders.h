@@ -32,9 +32,9 @@ inline std::string WavFile(uint32_t rate, double seconds, const std::string& tit
     return "RIFF" + LittleEndian(chunks.size() + 4, 4) + "WAVE" + chunks;
 }
 
-// A FLAC metadata block: its type (with the last-block flag when asked), 24-bit length and body.
-inline std::string FlacBlock(uint8_t type, const std::string& body, bool last = false) {
-    return static_cast<char>(type | (last ? 0x80 : 0)) + mp3bytes::BigEndian(static_cast<uint32_t>(body.size()), 3) + body;
+// A FLAC metadata block other than the last: its type, 24-bit length and body.
+inline std::string FlacBlock(uint8_t type, const std::string& body) {
+    return static_cast<char>(type) + mp3bytes::BigEndian(static_cast<uint32_t>(body.size()), 3) + body;
 }
 
 // A STREAMINFO body of 4096-sample blocks, 16-bit stereo, `total` samples at `rate`.

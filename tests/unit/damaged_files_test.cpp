@@ -14,6 +14,7 @@
 
 using namespace encodes;
 using namespace audiobytes;
+using namespace mp3bytes;
 
 namespace {
 
@@ -22,10 +23,11 @@ constexpr double kUntimed = -1;      // no length
 constexpr double kCounted = 0.001;   // seconds: a length counted in samples
 constexpr double kPacket = 0.02;     // a page ends at the end of the first packet past its time
 constexpr double kPadded = 0.05;     // an encoder's delay and padding, or a last block filled up
+constexpr double kEstimated = 0.03 * kTone;  // a stream timed at its frames' mean bit rate
 
 // 40 frames of MPEG-1 Layer III at 128 kbit/s.
-const std::string kMp3Frames = mp3bytes::Frames(mp3bytes::kMpeg1L3At128, mp3bytes::kLength128, 40);
-const double kMp3FramesSeconds = 40 * mp3bytes::kLength128 * 8 / 128000.0;
+const std::string kMp3Frames = Frames(kMpeg1L3At128, kLength128, 40);
+const double kMp3FramesSeconds = 40 * kLength128 * 8 / 128000.0;
 
 uint32_t LittleEndian32(const std::string& bytes, size_t at) {
     uint32_t value = 0;
@@ -58,7 +60,7 @@ std::string SecondStreamInfo(std::string flac) {
 std::string WalkIntoAPicture(std::string flac) {
     const std::string before(200, '\x10'), fake = FlacBlock(0, FlacStreamInfo(8000, 0xFFFFFFFFFu));
     std::string picture = FlacBlock(6, before + fake + std::string(300, '\x10'));
-    picture.replace(1, 3, mp3bytes::BigEndian(static_cast<uint32_t>(before.size()), 3));
+    picture.replace(1, 3, BigEndian(static_cast<uint32_t>(before.size()), 3));
     return InsertFlacBlock(flac, 2, picture);
 }
 
@@ -87,7 +89,8 @@ std::string CutInHalf(std::string bytes) { return bytes.substr(0, bytes.size() /
 
 // An Opus stream of two pages of audio, 1 s and 2 s past its pre-skip, cut 100 bytes before its end.
 std::string CutInTheLastPage(std::string) {
-    const std::string whole = OggPage(7, 0, 2, OpusHead(312)) + OggPage(7, 0, 0, "OpusTags" + VorbisComment(kTitle, "")) +
+    const std::string tags = "OpusTags" + VorbisComment(kTitle, "");
+    const std::string whole = OggPage(7, 0, 2, OpusHead(312)) + OggPage(7, 0, 0, tags) +
                               OggPage(7, 48000 + 312, 0, std::string(200, 'a')) +
                               OggPage(7, 96000 + 312, 4, std::string(200, 'b'));
     return whole.substr(0, whole.size() - 100);
@@ -138,6 +141,17 @@ std::string ExtensibleAdpcm(std::string) {
     return "RIFF" + LittleEndian(chunks.size() + 4, 4) + "WAVE" + chunks;
 }
 
+// An MPEG stream whose first frame holds `header` (Xing or VBRI: in its layout both sit 36 bytes in),
+// then kMp3Frames.
+std::string HeaderFrameThenFrames(const std::string& header) {
+    return Put(Frame(kMpeg1L3At128, kLength128), 36, header) + kMp3Frames;
+}
+
+// The frame count or byte count of the encode's Xing header (the tag, its flags, then those two) set to 0.
+std::string XingField(std::string mp3, size_t at) { return mp3.replace(mp3.find("Xing") + at, 4, 4, '\0'); }
+std::string NoXingFrames(std::string mp3) { return XingField(mp3, 8); }
+std::string NoXingBytes(std::string mp3) { return XingField(mp3, 12); }
+
 struct Damaged {
     const char* file;     // its extension picks the container
     const char* encoder;  // the tone's encoder (see MakeEncode); nullptr: `damage` builds the file alone
@@ -173,6 +187,29 @@ const Damaged kDamaged[] = {
     {"mp3-vbr-no-fact.wav", "-c:a libmp3lame -q:a 5", NoFact, kTone, kPadded, false, kTitle},
     {"mp3-in-riff.wav", nullptr, Mp3InRiff, kMp3FramesSeconds, kCounted, false, kTitle},
     {"extensible-adpcm.wav", nullptr, ExtensibleAdpcm, 1, kCounted, false, ""},
+    // MPEG audio: a frame count past what the file holds is believed; a count of 0 frames or 0 bytes is none.
+    {"cut-in-half-vbr.mp3", "-c:a libmp3lame -q:a 5", CutInHalf, kTone, kPadded, true, kTitle},
+    {"cut-in-half-cbr.mp3", "-c:a libmp3lame -b:a 128k", CutInHalf, kTone, kPadded, true, kTitle},
+    {"no-xing-frames.mp3", "-c:a libmp3lame -q:a 5", NoXingFrames, kTone, kEstimated, false, kTitle},
+    {"no-xing-bytes.mp3", "-c:a libmp3lame -q:a 5", NoXingBytes, kTone, kEstimated, false, kTitle},
+    {"xing-100000-frames.mp3", nullptr,
+     [](std::string) { return HeaderFrameThenFrames(XingHeader("Xing", 1, 100000)); },
+     100000 * 1152 / 44100.0, kCounted, true, ""},
+    {"vbri-100000-frames.mp3", nullptr,
+     [](std::string) { return HeaderFrameThenFrames(VbriHeader(100000)); },
+     100000 * 1152 / 44100.0, kCounted, true, ""},
+    {"xing-0-frames.mp3", nullptr,
+     [](std::string) { return HeaderFrameThenFrames(XingHeader("Xing", 1, 0)); },
+     kMp3FramesSeconds, kCounted, false, ""},
+    {"xing-0-bytes.mp3", nullptr,
+     [](std::string) { return HeaderFrameThenFrames(XingHeader("Xing", 3, 30, 0)); },
+     kMp3FramesSeconds, kCounted, false, ""},
+    {"vbri-0-frames.mp3", nullptr,
+     [](std::string) { return HeaderFrameThenFrames(VbriHeader(0)); },
+     kMp3FramesSeconds, kCounted, true, ""},
+    {"vbri-0-bytes.mp3", nullptr,
+     [](std::string) { return HeaderFrameThenFrames(VbriHeader(30, 0)); },
+     kMp3FramesSeconds, kCounted, false, ""},
 };
 
 // The row's file: the tone's encode, damaged, or the file `damage` builds.
