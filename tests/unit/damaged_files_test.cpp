@@ -245,7 +245,7 @@ TEST(DamagedFiles, EachIsTimedByItsFormatsOwnRules) {
             EXPECT_FALSE(info.HasDuration);
             continue;
         }
-        ASSERT_TRUE(info.HasDuration);
+        EXPECT_TRUE(info.HasDuration);
         EXPECT_NEAR(info.Seconds, d.seconds, d.within);
         if (d.likeFfprobe) {
             EXPECT_NEAR(info.Seconds, ffprobe, d.within);
