@@ -51,7 +51,9 @@ std::string InsertFlacBlock(std::string flac, int before, const std::string& blo
     return flac.insert(FlacBlockAt(flac, before), block);
 }
 
-// ffmpeg's FLAC: STREAMINFO, the Vorbis comment, padding.
+// ffmpeg writes a FLAC file's metadata as three blocks: STREAMINFO, the Vorbis comment, padding.
+
+// A second STREAMINFO, all zeros (no sample rate), after the first.
 std::string SecondStreamInfo(std::string flac) {
     return InsertFlacBlock(flac, 1, FlacBlock(0, std::string(34, '\0')));
 }
@@ -157,7 +159,7 @@ struct Damaged {
     const char* encoder;  // the tone's encoder (see MakeEncode); nullptr: `damage` builds the file alone
     std::string (*damage)(std::string encoded);
     double seconds;       // kUntimed: no length
-    double within;
+    double within;        // how far from `seconds` the length may be
     bool likeFfprobe;     // ffprobe reads the same length, within as much
     const char* title;
 };
