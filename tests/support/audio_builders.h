@@ -32,6 +32,19 @@ inline std::string WavFile(uint32_t rate, double seconds, const std::string& tit
     return "RIFF" + LittleEndian(chunks.size() + 4, 4) + "WAVE" + chunks;
 }
 
+// A FLAC metadata block other than the last: its type, 24-bit length and body.
+inline std::string FlacBlock(uint8_t type, const std::string& body) {
+    return static_cast<char>(type) + mp3bytes::BigEndian(static_cast<uint32_t>(body.size()), 3) + body;
+}
+
+// A STREAMINFO body of 4096-sample blocks, 16-bit stereo, `total` samples at `rate`.
+inline std::string FlacStreamInfo(uint32_t rate, uint64_t total) {
+    using mp3bytes::BigEndian;
+    const uint32_t rateChannelsBits = rate << 12 | 1u << 9 | 15u << 4 | static_cast<uint32_t>(total >> 32 & 0x0F);
+    return BigEndian(4096, 2) + BigEndian(4096, 2) + std::string(6, '\0') + BigEndian(rateChannelsBits, 4) +
+           BigEndian(static_cast<uint32_t>(total), 4) + std::string(16, '\0');
+}
+
 // One Ogg page holding `body` whole (its lacing values written for it); the CRC is left 0.
 inline std::string OggPage(uint32_t serial, uint64_t granule, uint8_t flags, const std::string& body) {
     std::string lacing;

@@ -64,6 +64,40 @@ private:
     std::filesystem::path path_;
 };
 
+// The title and artist every encode is tagged with.
+inline const char* const kTitle = "Tone Title";
+inline const char* const kArtist = "Sin\xC3\xA9 Artist";
+
+// One encode of a sine tone.
+struct Encode {
+    const char* file;     // the name it is written to; its extension picks the container
+    int rate, bits;       // the tone's
+    const char* encoder;  // sox or ffmpeg's options between the tone and the file
+    bool tagged;          // the encoder writes the title and artist
+};
+
+// The tone of `seconds` at the encode's rate and bits, made once per kind.
+inline std::string Tone(const TempDir& dir, const Encode& e, double seconds) {
+    char name[64];
+    std::snprintf(name, sizeof name, "tone-%d-%d-%g.wav", e.rate, e.bits, seconds);
+    const std::string path = dir.At(name).string();
+    if (!std::filesystem::exists(path))
+        RunQuietly("sox -n -r " + std::to_string(e.rate) + " -b " + std::to_string(e.bits) + " -c 2 " + Quoted(path) +
+                   " synth " + std::to_string(seconds) + " sine 440");
+    return path;
+}
+
+// The encode of a tone of `seconds`, tagged with kTitle and kArtist, written to `out`.
+inline bool MakeEncode(const TempDir& dir, const Encode& e, double seconds, const std::filesystem::path& out) {
+    const std::string tone = Quoted(Tone(dir, e, seconds));
+    const std::string encoder = e.encoder;
+    if (encoder.rfind("sox ", 0) == 0)
+        return RunQuietly("sox " + tone + encoder.substr(3) + " --comment 'TITLE=" + kTitle + "' --add-comment 'ARTIST=" +
+                          kArtist + "' " + Quoted(out));
+    return RunQuietly("ffmpeg -v error -y -i " + tone + " " + encoder + " -metadata 'title=" + kTitle +
+                      "' -metadata 'artist=" + kArtist + "' " + Quoted(out));
+}
+
 // Skips the test when ffmpeg is not installed (bash scripts/setup.sh installs
 // it, and CI runs the test); the other encoders come with it there.
 #define SKIP_WITHOUT_ENCODERS()                                                                        \

@@ -45,13 +45,19 @@ constexpr size_t kLength128 = 417, kLength64 = 208;
 constexpr uint32_t kSamplesMpeg1L3 = 1152;
 
 // A Xing/Info header: its tag, the flags, then frame count, byte count, table and quality as flagged.
-inline std::string XingHeader(const char* tag, uint32_t flags, uint32_t frames) {
+inline std::string XingHeader(const char* tag, uint32_t flags, uint32_t frames, uint32_t bytes = 123456) {
     std::string xing = std::string(tag) + BigEndian(flags, 4);
     if (flags & 1) xing += BigEndian(frames, 4);
-    if (flags & 2) xing += BigEndian(123456, 4);
+    if (flags & 2) xing += BigEndian(bytes, 4);
     if (flags & 4) xing += std::string(100, '\x10');
     if (flags & 8) xing += BigEndian(57, 4);
     return xing;
+}
+
+// A VBRI header: version, delay, quality, byte count, frame count, then the table's shape (no entries).
+inline std::string VbriHeader(uint32_t frames, uint32_t bytes = 99999) {
+    return "VBRI" + BigEndian(1, 2) + BigEndian(0x0480, 2) + BigEndian(75, 2) + BigEndian(bytes, 4) +
+           BigEndian(frames, 4) + BigEndian(0, 2) + BigEndian(1, 2) + BigEndian(2, 2) + BigEndian(1, 2);
 }
 
 // The LAME tag after a Xing header: version text, 12 bytes of settings, then delay and padding, 12 bits each.

@@ -16,16 +16,6 @@ namespace {
 
 constexpr double kExact = 0.05;          // seconds: a counted length
 constexpr uint64_t kMostBytesRead = 160 * 1024;  // a 64 KB head, a 64 KB tail and the headers between
-const char* const kTitle = "Tone Title";
-const char* const kArtist = "Sin\xC3\xA9 Artist";
-
-struct Encode {
-    const char* file;     // the name it is written to; its extension picks the container
-    int rate, bits;       // the tone's
-    const char* encoder;  // sox or ffmpeg's options between the tone and the file
-    bool tagged;          // the encoder writes the title and artist
-};
-
 const Encode kExactEncodes[] = {
     {"flac-44k-16.flac", 44100, 16, "-c:a flac", true},
     {"flac-48k-24.flac", 48000, 24, "-c:a flac -sample_fmt s32", true},
@@ -54,27 +44,6 @@ const Encode kEstimatedEncodes[] = {
     {"adts.aac", 44100, 16, "-c:a aac -b:a 96k -f adts", false},
     {"vbr-no-header.mp3", 44100, 16, "-c:a libmp3lame -q:a 5 -write_xing 0", true},
 };
-
-// The tone of `seconds` at the encode's rate and bits, made once per kind.
-std::string Tone(const TempDir& dir, const Encode& e, double seconds) {
-    char name[64];
-    std::snprintf(name, sizeof name, "tone-%d-%d-%g.wav", e.rate, e.bits, seconds);
-    const std::string path = dir.At(name).string();
-    if (!std::filesystem::exists(path))
-        RunQuietly("sox -n -r " + std::to_string(e.rate) + " -b " + std::to_string(e.bits) + " -c 2 " + Quoted(path) +
-                   " synth " + std::to_string(seconds) + " sine 440");
-    return path;
-}
-
-bool MakeEncode(const TempDir& dir, const Encode& e, double seconds, const std::filesystem::path& out) {
-    const std::string tone = Quoted(Tone(dir, e, seconds));
-    const std::string encoder = e.encoder;
-    if (encoder.rfind("sox ", 0) == 0)
-        return RunQuietly("sox " + tone + encoder.substr(3) + " --comment 'TITLE=" + kTitle + "' --add-comment 'ARTIST=" +
-                          kArtist + "' " + Quoted(out));
-    return RunQuietly("ffmpeg -v error -y -i " + tone + " " + encoder + " -metadata 'title=" + kTitle +
-                      "' -metadata 'artist=" + kArtist + "' " + Quoted(out));
-}
 
 // Each encode at each length read through the entry point, its length within `tolerance` of the tone's
 // (and of ffprobe's when `likeFfprobe`).

@@ -130,12 +130,6 @@ std::string LittleEndian(uint32_t value) {
     return out;
 }
 
-// A VBRI header: version, delay, quality, byte count, frame count, then the table's shape (no entries).
-std::string VbriHeader(uint32_t frames) {
-    return "VBRI" + BigEndian(1, 2) + BigEndian(0x0480, 2) + BigEndian(75, 2) + BigEndian(99999, 4) +
-           BigEndian(frames, 4) + BigEndian(0, 2) + BigEndian(1, 2) + BigEndian(2, 2) + BigEndian(1, 2);
-}
-
 // An APEv2 tag with no items: header (when asked for) and footer, whose size counts the footer only.
 std::string ApeTag(bool withHeader) {
     const uint32_t hasHeader = withHeader ? 0x80000000u : 0, isHeader = 0x20000000u;
@@ -253,9 +247,6 @@ TEST(Mp3InfoBadInput, NothingTimeableHasNoDuration) {
     std::mt19937 random(11);
     std::string junk;
     while (junk.size() < 100000) junk += static_cast<char>(random() & 0xFF);
-    const auto withXing = [](uint32_t frames) {
-        return Put(Frame(kMpeg1L3At128, kLength128), 36, XingHeader("Xing", 1, frames)) + kStream128;
-    };
     const std::string tagHeader = Id3v2Tag(3, 0, std::string(1000000, '\0')).substr(0, 10);
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
@@ -267,9 +258,6 @@ TEST(Mp3InfoBadInput, NothingTimeableHasNoDuration) {
         {"reserved sample rate", Frames(0xFFFB9C64, kLength128, kFrameCount)},
         {"reserved version", Frames(0xFFEB9064, kLength128, kFrameCount)},
         {"reserved layer", Frames(0xFFF99064, kLength128, kFrameCount)},
-        {"zero frame count", withXing(0)},
-        {"more frames than the bytes hold", withXing(100000)},
-        {"zero frames in VBRI", Put(Frame(kMpeg1L3At128, kLength128), 36, VbriHeader(0)) + kStream128},
         {"random junk", junk},
         {"a header no other follows", Frame(kMpeg1L3At128, kLength128) + std::string(5000, '\0')},
         {"audio beyond the scanned start", std::string(70 * 1024, '\0') + kStream128},

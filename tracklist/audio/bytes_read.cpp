@@ -5,7 +5,7 @@
 
 std::vector<uint8_t> ReadClamped(ByteSource& source, uint64_t offset, size_t n) {
     const uint64_t size = source.Size();
-    if (offset >= size) return {};
+    if (offset >= size || n == 0) return {};
     const uint64_t room = size - offset;
     std::vector<uint8_t> bytes(room < n ? static_cast<size_t>(room) : n);
     const size_t got = source.ReadAt(offset, bytes.data(), bytes.size());
@@ -18,6 +18,11 @@ size_t HeldBytes::ReadAt(uint64_t offset, void* out, size_t n) {
     const size_t got = static_cast<size_t>(std::min<uint64_t>(n, bytes_.size() - offset));
     std::memcpy(out, bytes_.data() + offset, got);
     return got;
+}
+
+size_t ByteRange::ReadAt(uint64_t offset, void* out, size_t n) {
+    if (offset >= size_ || n == 0) return 0;
+    return source_.ReadAt(offset_ + offset, out, static_cast<size_t>(std::min<uint64_t>(n, size_ - offset)));
 }
 
 uint32_t BigEndian(const uint8_t* bytes, size_t count) {

@@ -82,10 +82,6 @@ uint32_t SamplesPerFrame(const FrameHeader& header) {
     return 576;
 }
 
-uint32_t ShortestFrameLength(const FrameHeader& header) {
-    return LengthAt(header, KbitRate(header.Version, header.Layer, 1) * 1000, false);
-}
-
 uint32_t XingOffset(const FrameHeader& header) {
     const bool mpeg1 = header.Version == MpegVersion::Mpeg1;
     const uint32_t sideInfo = mpeg1 ? (header.Mono ? 17 : 32) : (header.Mono ? 9 : 17);

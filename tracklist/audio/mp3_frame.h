@@ -25,8 +25,6 @@ bool SameStream(const FrameHeader& a, const FrameHeader& b);
 
 uint32_t FrameLength(const FrameHeader& header);
 uint32_t SamplesPerFrame(const FrameHeader& header);
-// The shortest frame the stream could hold: lowest bit rate, no padding.
-uint32_t ShortestFrameLength(const FrameHeader& header);
 // Where a Xing or Info header sits: after the four header bytes and the side information.
 uint32_t XingOffset(const FrameHeader& header);
 

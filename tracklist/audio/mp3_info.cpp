@@ -11,14 +11,12 @@
 namespace {
 
 // Playing time from the frame count of a Xing/Info or VBRI header, without
-// the encoder's delay and padding; false for a count the audio cannot hold.
-bool SecondsFromFrameCount(const FrameHeader& header, const VbrHeader& vbr, uint64_t audioBytes,
-                           double& seconds) {
-    if (vbr.Frames == 0 || uint64_t{vbr.Frames} * ShortestFrameLength(header) > audioBytes) return false;
+// the encoder's delay and padding. A count of more frames than the file holds
+// is believed: the file is a cut-off copy of the stream the header counted.
+double SecondsFromFrameCount(const FrameHeader& header, const VbrHeader& vbr) {
     uint64_t samples = uint64_t{vbr.Frames} * SamplesPerFrame(header);
     if (vbr.SamplesTrimmed < samples) samples -= vbr.SamplesTrimmed;
-    seconds = static_cast<double>(samples) / header.SampleRate;
-    return true;
+    return static_cast<double>(samples) / header.SampleRate;
 }
 
 // The mean bit rate of the frames of the stream that follow one another from
@@ -46,7 +44,10 @@ bool StreamSeconds(ByteSource& source, const FirstFrame& first, uint64_t audioEn
     const uint64_t audioBytes = audioEnd - first.Offset;
     const std::vector<uint8_t> frame = ReadClamped(source, first.Offset, FrameLength(header));
     const VbrHeader vbr = ReadVbrHeader(header, frame.data(), frame.size());
-    if (vbr.HasFrames) return SecondsFromFrameCount(header, vbr, audioBytes, seconds);
+    if (vbr.HasFrames) {
+        seconds = SecondsFromFrameCount(header, vbr);
+        return true;
+    }
     // No count: the stream at its frames' mean bit rate, past the header frame if there is one.
     const uint64_t skipped = vbr.Found ? std::min<uint64_t>(FrameLength(header), audioBytes) : 0;
     const double bitrate = MeanBitrate(source, header, first.Offset + skipped, audioEnd);

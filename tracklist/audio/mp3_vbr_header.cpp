@@ -10,8 +10,8 @@ namespace {
 constexpr uint32_t kXingFrames = 1, kXingBytes = 2, kXingToc = 4, kXingQuality = 8;
 // The LAME tag follows; its encoder delay and padding (twelve bits each) are at this offset in it.
 constexpr size_t kLameGapsAt = 21;
-// VBRI sits at a fixed place: 32 bytes after the frame header; its frame count 14 bytes into it.
-constexpr size_t kVbriAt = 36, kVbriFramesAt = 14;
+// VBRI sits at a fixed place: 32 bytes after the frame header; its byte count 10 bytes into it, then its frame count.
+constexpr size_t kVbriAt = 36, kVbriBytesAt = 10, kVbriFramesAt = 14;
 
 bool HasText(const uint8_t* frame, size_t size, size_t at, const char* text) {
     const size_t n = std::strlen(text);
@@ -30,21 +30,25 @@ uint32_t LameGaps(const uint8_t* frame, size_t size, size_t at) {
     return (packed >> 12) + (packed & 0xFFF);
 }
 
+// The 32-bit field at `at` when the bytes hold it, `at` moved past it.
+bool ReadField(const uint8_t* frame, size_t size, size_t& at, uint32_t& value) {
+    if (size - at < 4) return false;
+    value = BigEndian(frame + at, 4);
+    at += 4;
+    return true;
+}
+
 bool ReadXing(const FrameHeader& header, const uint8_t* frame, size_t size, VbrHeader& vbr) {
     size_t at = XingOffset(header);
     if (!HasText(frame, size, at, "Xing") && !HasText(frame, size, at, "Info")) return false;
     vbr.Found = true;
     at += 4;
-    if (size - at < 4) return true;
-    const uint32_t flags = BigEndian(frame + at, 4);
-    at += 4;
-    if (flags & kXingFrames) {
-        if (size - at < 4) return true;
-        vbr.HasFrames = true;
-        vbr.Frames = BigEndian(frame + at, 4);
-        at += 4;
-    }
-    at += (flags & kXingBytes ? 4 : 0) + (flags & kXingToc ? 100 : 0) + (flags & kXingQuality ? 4 : 0);
+    uint32_t flags = 0, bytes = 0;
+    if (!ReadField(frame, size, at, flags)) return true;
+    const bool counted = (flags & kXingFrames) && ReadField(frame, size, at, vbr.Frames);
+    const bool sized = (flags & kXingBytes) && ReadField(frame, size, at, bytes);
+    vbr.HasFrames = counted && vbr.Frames > 0 && !(sized && bytes == 0);
+    at += (flags & kXingToc ? 100 : 0) + (flags & kXingQuality ? 4 : 0);
     vbr.SamplesTrimmed = LameGaps(frame, size, at);
     return true;
 }
@@ -53,8 +57,9 @@ bool ReadVbri(const uint8_t* frame, size_t size, VbrHeader& vbr) {
     if (!HasText(frame, size, kVbriAt, "VBRI")) return false;
     vbr.Found = true;
     if (size - kVbriAt < kVbriFramesAt + 4) return true;
-    vbr.HasFrames = true;
+    const uint32_t bytes = BigEndian(frame + kVbriAt + kVbriBytesAt, 4);
     vbr.Frames = BigEndian(frame + kVbriAt + kVbriFramesAt, 4);
+    vbr.HasFrames = vbr.Frames > 0 && bytes > 0;
     return true;
 }
 

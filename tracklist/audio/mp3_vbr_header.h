@@ -8,7 +8,7 @@
 // Xing/Info or VBRI header rather than audio.
 struct VbrHeader {
     bool Found = false;          // a Xing, Info or VBRI header is there
-    bool HasFrames = false;      // it gives the number of frames
+    bool HasFrames = false;      // it gives a number of frames; a count of 0 frames or 0 bytes is none
     uint32_t Frames = 0;
     uint32_t SamplesTrimmed = 0; // the LAME tag's encoder delay plus padding
 };

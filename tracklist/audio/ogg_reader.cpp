@@ -102,15 +102,20 @@ StreamClock ReadStreamHeaders(const HeaderPackets& headers, TagTexts& texts) {
     return clock;
 }
 
+// True when the page's segments all end within the bytes.
+bool IsWhole(const Page& page, const std::vector<uint8_t>& bytes) { return bytes.size() - page.bodyAt >= page.bodySize; }
+
 // The granule position of the last page of the stream in the last kTailBytes,
-// looked for from the end back; kNoGranule without one.
+// looked for from the end back; kNoGranule without one. A page cut off by the
+// end of the file does not count: its granule is a point the file never reaches.
 uint64_t LastGranule(ByteSource& source, uint32_t serial) {
     const uint64_t size = source.Size();
     const uint64_t tailStart = size - std::min(kTailBytes, size);
     const std::vector<uint8_t> tail = ReadClamped(source, tailStart, static_cast<size_t>(size - tailStart));
     Page page;
     for (size_t at = tail.size(); at-- > 0;)
-        if (tail[at] == 'O' && ParsePage(tail, at, page) && page.serial == serial && page.granule != kNoGranule)
+        if (tail[at] == 'O' && ParsePage(tail, at, page) && IsWhole(page, tail) && page.serial == serial &&
+            page.granule != kNoGranule)
             return page.granule;
     return kNoGranule;
 }

@@ -4,32 +4,47 @@
 #include <vector>
 
 #include "tracklist/audio/iff_chunks.h"
+#include "tracklist/audio/wav_length.h"
 
 namespace {
 
 constexpr uint64_t kRiffHeaderSize = 12;  // "RIFF", size, "WAVE"
-constexpr uint32_t kUnsetSize = 0xFFFFFFFFu;  // RF64: the size is in `ds64`
-constexpr uint32_t kPcm = 1, kFloat = 3, kALaw = 6, kMuLaw = 7, kExtensible = 0xFFFE;
+constexpr uint32_t kUnsetSize = 0xFFFFFFFFu;  // RF64: the size or count is in `ds64`
+constexpr uint32_t kExtensible = 0xFFFE;
+constexpr size_t kFormatSize = 14;      // `fmt ` through the block align
+constexpr size_t kExtensibleSize = 26;  // WAVE_FORMAT_EXTENSIBLE's through its subformat's tag
 constexpr int kMostInfoItems = 64;
 
-struct Format {
-    uint32_t tag = 0;
-    uint32_t rate = 0;
-    uint32_t byteRate = 0;
-    uint32_t blockAlign = 0;
+// What an RF64 file's `ds64` chunk gives that does not fit in 32 bits.
+struct Ds64 {
+    uint64_t dataSize = 0;
+    uint64_t sampleCount = 0;
 };
 
-Format ReadFormat(ByteSource& source, const IffChunk& chunk) {
-    const std::vector<uint8_t> body = ReadClamped(source, chunk.body, 14);
-    if (body.size() < 14) return {};
-    return {LittleEndian16(body.data()), LittleEndian32(body.data() + 4), LittleEndian32(body.data() + 8),
-            LittleEndian16(body.data() + 12)};
+Ds64 ReadDs64(ByteSource& source, const IffChunk& chunk) {
+    const std::vector<uint8_t> body = ReadClamped(source, chunk.body, 24);  // RIFF size, data size, sample count
+    Ds64 ds64;
+    if (body.size() >= 16) ds64.dataSize = LittleEndian64(body.data() + 8);
+    if (body.size() >= 24) ds64.sampleCount = LittleEndian64(body.data() + 16);
+    return ds64;
 }
 
-// Bytes a second: whole sample frames for PCM, else the rate the header declares.
-double BytesPerSecond(const Format& f) {
-    const bool pcm = f.tag == kPcm || f.tag == kFloat || f.tag == kALaw || f.tag == kMuLaw || f.tag == kExtensible;
-    return pcm ? static_cast<double>(f.blockAlign) * f.rate : f.byteRate;
+void ReadFormat(ByteSource& source, const IffChunk& chunk, WavLength& wav) {
+    const std::vector<uint8_t> body = ReadClamped(source, chunk.body, kExtensibleSize);
+    if (body.size() < kFormatSize) return;
+    wav.Tag = LittleEndian16(body.data());
+    wav.Rate = LittleEndian32(body.data() + 4);
+    wav.ByteRate = LittleEndian32(body.data() + 8);
+    wav.BlockAlign = LittleEndian16(body.data() + 12);
+    if (wav.Tag == kExtensible && chunk.size >= kExtensibleSize && body.size() == kExtensibleSize)
+        wav.Tag = LittleEndian16(body.data() + 24);  // the subformat GUID opens with the format's tag
+}
+
+uint64_t ReadFactSamples(ByteSource& source, const IffChunk& chunk, const Ds64& ds64) {
+    const std::vector<uint8_t> body = ReadClamped(source, chunk.body, 4);
+    if (body.size() < 4) return 0;
+    const uint32_t count = LittleEndian32(body.data());
+    return count == kUnsetSize ? ds64.sampleCount : count;
 }
 
 void ReadInfoList(ByteSource& source, const IffChunk& list, TagTexts& texts) {
@@ -48,21 +63,21 @@ void ReadInfoList(ByteSource& source, const IffChunk& list, TagTexts& texts) {
 }  // namespace
 
 AudioInfo ReadWavInfo(ByteSource& source) {
-    AudioInfo info;
-    Format format;
-    uint64_t dataSize64 = 0, dataSize = 0;
-    bool hasData = false;
+    WavLength wav;
+    Ds64 ds64;
     TagTexts texts;
     EachIffChunk(source, kRiffHeaderSize, false, [&](IffChunk& chunk) {
         if (chunk.Is("ds64")) {
-            const std::vector<uint8_t> body = ReadClamped(source, chunk.body, 16);
-            if (body.size() == 16) dataSize64 = LittleEndian64(body.data() + 8);
+            ds64 = ReadDs64(source, chunk);
         } else if (chunk.Is("fmt ")) {
-            format = ReadFormat(source, chunk);
+            ReadFormat(source, chunk, wav);
+        } else if (chunk.Is("fact")) {
+            wav.FactSamples = ReadFactSamples(source, chunk, ds64);
         } else if (chunk.Is("data")) {
-            if (chunk.size == kUnsetSize && dataSize64 > 0) chunk.size = dataSize64;
-            dataSize = std::min(chunk.size, source.Size() - chunk.body);
-            hasData = true;
+            if (chunk.size == kUnsetSize && ds64.dataSize > 0) chunk.size = ds64.dataSize;
+            wav.HasData = true;
+            wav.DataAt = chunk.body;
+            wav.DataSize = std::min(chunk.size, source.Size() - chunk.body);
         } else if (chunk.Is("LIST")) {
             ReadInfoList(source, chunk, texts);
         } else if (chunk.Is("id3 ") || chunk.Is("ID3 ")) {
@@ -70,11 +85,9 @@ AudioInfo ReadWavInfo(ByteSource& source) {
         }
         return true;
     });
+    AudioInfo info;
     info.Title = texts.Title;
     info.Artist = texts.Artist;
-    const double perSecond = BytesPerSecond(format);
-    if (!hasData || !(perSecond > 0)) return info;
-    info.HasDuration = true;
-    info.Seconds = static_cast<double>(dataSize) / perSecond;
+    info.HasDuration = WavSeconds(source, wav, info.Seconds);
     return info;
 }
