@@ -5,24 +5,40 @@
 # prefix of its own width with one wine server kept up for the whole suite. Each
 # Wine test program runs once for all its cases, and each case is named with its
 # result. Where both widths run, the 64-bit program is also tried with the 32-bit
-# stand-in player and the other way round. Every tree is built, also one this
-# machine cannot run. Ends with one summary line.
+# stand-in player and the other way round.
+# Each tree is built just before the tests that need it, so that a failing test is
+# known early; a width this machine cannot run is still built, at the lowest
+# priority while the Wine tests run. Each phase's time is printed when it ends and
+# again, all together, before the summary line.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-bash scripts/setup.sh || exit 1
-bash scripts/build.sh all || exit 1
+times=()
+phase() {  # phase NAME COMMAND...: runs COMMAND and notes how long it took
+    local name=$1 start=$SECONDS rc
+    shift
+    "$@"
+    rc=$?
+    local took=$((SECONDS - start))
+    times+=("$(printf 'time: %-28s %d:%02d' "$name" $((took / 60)) $((took % 60)))")
+    echo "${times[-1]}"
+    return $rc
+}
+
+phase install bash scripts/setup.sh || exit 1
 
 source scripts/wine-env.sh
 trap stop_all EXIT
 choose_arch
 if [ "$TARVOLIN_ARCH" = win32 ] && [ -z "${TARVOLIN_WINE_ARCH:-}" ]; then
-    arches=(win32 win64)
+    arches=(win32 win64) compiled_only=()
     echo "Wine tests of both builds: $ARCH_REASON."
 else
     arches=("$TARVOLIN_ARCH")
-    echo "Wine tests of the $TARVOLIN_ARCH build only: $ARCH_REASON; the other build is compiled, not run."
+    compiled_only=(win32)
+    [ "$TARVOLIN_ARCH" = win32 ] && compiled_only=(win64)
+    echo "Wine tests of the $TARVOLIN_ARCH build only: $ARCH_REASON; the ${compiled_only[0]} build is compiled, not run."
 fi
 
 passed=0 failed=0
@@ -38,12 +54,17 @@ tally() {  # tally LOG: adds the "N passed, N failed" that ends LOG to the total
     failed=$((failed + BASH_REMATCH[2]))
 }
 
+phase "build native" bash scripts/build.sh native || exit 1
+
 echo "== Native unit tests"
 log=$root/build/native-ctest.log
-(cd build/native && ctest --output-on-failure -j"$(nproc)") 2>&1 | tee "$log"
-if [[ $(tail -20 "$log") =~ tests\ passed,\ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
-    echo "native: $((BASH_REMATCH[2] - BASH_REMATCH[1])) passed, ${BASH_REMATCH[1]} failed" >>"$log"
-fi
+phase_native() {
+    (cd build/native && ctest --output-on-failure -j"$(nproc)") 2>&1 | tee "$log"
+    if [[ $(tail -20 "$log") =~ tests\ passed,\ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
+        echo "native: $((BASH_REMATCH[2] - BASH_REMATCH[1])) passed, ${BASH_REMATCH[1]} failed" >>"$log"
+    fi
+}
+phase "native tests" phase_native
 tally "$log"
 
 run_fuzz() {  # run_fuzz NAME: the target about 30 s on a copy of its seed corpus; a crash's input is kept
@@ -51,7 +72,7 @@ run_fuzz() {  # run_fuzz NAME: the target about 30 s on a copy of its seed corpu
     rm -rf "$work"
     mkdir -p "$work" "$crashes"
     cp -r "fuzz/corpus/$name/." "$work/"
-    if "build/fuzz/fuzz/fuzz_$name" -max_total_time=30 -print_final_stats=1 -artifact_prefix="$crashes/$name-" \
+    if "build/native/fuzz/fuzz_$name" -max_total_time=30 -print_final_stats=1 -artifact_prefix="$crashes/$name-" \
         "$work" >"$log" 2>&1; then
         echo "fuzz_$name: $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") executions, no crash"
         echo "fuzz_$name: 1 passed, 0 failed"
@@ -67,27 +88,40 @@ run_fuzz() {  # run_fuzz NAME: the target about 30 s on a copy of its seed corpu
 names=()
 for source in fuzz/*_fuzz.cpp; do names+=("$(basename "$source" _fuzz.cpp)"); done
 echo "== Fuzz targets (${names[*]}), $(nproc) at a time"
-for ((i = 0; i < ${#names[@]}; i += $(nproc))); do
-    for name in "${names[@]:i:$(nproc)}"; do run_fuzz "$name" & done
-    wait
-done
+run_fuzzers() {
+    for ((i = 0; i < ${#names[@]}; i += $(nproc))); do
+        for name in "${names[@]:i:$(nproc)}"; do run_fuzz "$name" & done
+        wait
+    done
+}
+phase fuzz run_fuzzers
 for name in "${names[@]}"; do
     head -n -1 "build/fuzz-$name.log.result"
     tally "build/fuzz-$name.log.result"
+done
+
+for arch in "${arches[@]}"; do
+    phase "build $arch" bash scripts/build.sh "$arch" || exit 1
+done
+# The width that does not run here is compiled beside the Wine tests, at the lowest
+# priority so that they keep the processors they ask for.
+for arch in "${compiled_only[@]}"; do
+    NICE=19 bash scripts/build.sh "$arch" >"build/$arch.log" 2>&1 &
+    compile_pid=$! compile_start=$SECONDS
 done
 
 start_xvfb
 for arch in "${arches[@]}"; do
     echo "== Wine tests of the $arch build"
     use_arch "$arch"
-    wine_prefix "$root/build/wineprefix-$arch"
+    phase "$arch prefix" wine_prefix "$root/build/wineprefix-$arch"
     keep_wineserver
     unmanaged_windows
-    wine_gtest "$arch-standin" "$arch" standin_tests.exe '*'
+    phase "$arch stand-in tests" wine_gtest "$arch-standin" "$arch" standin_tests.exe '*'
     tally "build/$arch-standin.log"
-    wine_gtest "$arch-wine" "$arch" tarvolin_wine_tests.exe '*'
+    phase "$arch Wine tests" wine_gtest "$arch-wine" "$arch" tarvolin_wine_tests.exe '*'
     tally "build/$arch-wine.log"
-    wine_gtest "$arch-e2e" "$arch" tarvolin_e2e_tests.exe '-CrossPairing*'
+    phase "$arch end-to-end tests" wine_gtest "$arch-e2e" "$arch" tarvolin_e2e_tests.exe '-CrossPairing*'
     tally "build/$arch-e2e.log"
     stop_wineserver
 done
@@ -102,11 +136,26 @@ if [ ${#arches[@]} -eq 2 ]; then
         echo "== The $program program with the $player stand-in player"
         export TARVOLIN_CROSS_STANDIN
         TARVOLIN_CROSS_STANDIN=$(winepath -w "$root/build/$player/tools/standin/standin.exe")
-        wine_gtest "cross-$program" "$program" tarvolin_e2e_tests.exe 'CrossPairing*'
+        phase "$program with the $player player" wine_gtest "cross-$program" "$program" tarvolin_e2e_tests.exe 'CrossPairing*'
         tally "build/cross-$program.log"
     done
     stop_wineserver
 fi
 
+for arch in "${compiled_only[@]}"; do
+    if wait "$compile_pid"; then
+        echo "build/$arch compiled (not run here): 1 passed, 0 failed" >"build/$arch-compiled.log"
+    else
+        tail -40 "build/$arch.log"
+        echo "build/$arch did not compile (above; all of it in build/$arch.log): 0 passed, 1 failed" >"build/$arch-compiled.log"
+    fi
+    took=$((SECONDS - compile_start))
+    times+=("$(printf 'time: %-28s %d:%02d (beside the Wine tests)' "build $arch" $((took / 60)) $((took % 60)))")
+    cat "build/$arch-compiled.log"
+    tally "build/$arch-compiled.log"
+done
+
+printf '%s\n' "${times[@]}"
+echo "time: all                          $((SECONDS / 60)):$(printf %02d $((SECONDS % 60)))"
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
