@@ -1,13 +1,19 @@
 #!/bin/bash
 # Installs what building, running and testing need, on Debian 12 as root.
-# Does nothing when everything is already there. The 32-bit Wine installs on
-# every machine, also where the kernel cannot execute it (the scripts then run
-# the 64-bit build).
+# Does nothing when everything is already there. `setup.sh native` installs
+# only what the native build needs (the compilers, CMake, GoogleTest), so that
+# the native tree can build while the rest installs. The 32-bit Wine installs
+# only where the kernel runs 32-bit code; elsewhere the scripts run the 64-bit
+# build, and the 32-bit one is compiled without being run.
+# Usage: scripts/setup.sh [native|all]
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make libgtest-dev googletest g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64
-          wine32:i386 fonts-wine xvfb x11-apps imagemagick clang libclang-rt-14-dev
-          sox lame ffmpeg python3 fonts-wqy-microhei zip unzip ninja-build)
+native=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev googletest python3)
+packages=("${native[@]}" make g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 fonts-wine xvfb x11-apps
+          imagemagick sox lame ffmpeg fonts-wqy-microhei zip unzip)
+[ "${1:-all}" = native ] && packages=("${native[@]}")
+[ "${1:-all}" = native ] || ! bash scripts/runs_32bit.sh || packages+=(wine32:i386)
 
 missing=()
 for p in "${packages[@]}"; do

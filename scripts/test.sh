@@ -16,17 +16,28 @@ root=$PWD
 
 times=()
 phase() {  # phase NAME COMMAND...: runs COMMAND and notes how long it took
-    local name=$1 start=$SECONDS rc
+    local phase_name=$1 phase_start=$SECONDS phase_rc
     shift
     "$@"
-    rc=$?
-    local took=$((SECONDS - start))
-    times+=("$(printf 'time: %-28s %d:%02d' "$name" $((took / 60)) $((took % 60)))")
+    phase_rc=$?
+    local took=$((SECONDS - phase_start))
+    times+=("$(printf 'time: %-28s %d:%02d' "$phase_name" $((took / 60)) $((took % 60)))")
     echo "${times[-1]}"
-    return $rc
+    return $phase_rc
 }
 
-phase install bash scripts/setup.sh || exit 1
+# What the native tree needs first; the rest installs while it builds.
+mkdir -p build
+phase "install for native" bash scripts/setup.sh native || exit 1
+bash scripts/setup.sh >build/setup.log 2>&1 &
+setup_pid=$!
+phase "build native" bash scripts/build.sh native || exit 1
+finish_setup() {
+    wait "$setup_pid" && return 0
+    cat build/setup.log
+    return 1
+}
+phase "install the rest" finish_setup || exit 1
 
 source scripts/wine-env.sh
 trap stop_all EXIT
@@ -41,6 +52,7 @@ else
     echo "Wine tests of the $TARVOLIN_ARCH build only: $ARCH_REASON; the ${compiled_only[0]} build is compiled, not run."
 fi
 
+
 passed=0 failed=0
 tally() {  # tally LOG: adds the "N passed, N failed" that ends LOG to the totals
     local line
@@ -54,17 +66,27 @@ tally() {  # tally LOG: adds the "N passed, N failed" that ends LOG to the total
     failed=$((failed + BASH_REMATCH[2]))
 }
 
-phase "build native" bash scripts/build.sh native || exit 1
-
-echo "== Native unit tests"
-log=$root/build/native-ctest.log
-phase_native() {
-    (cd build/native && ctest --output-on-failure -j"$(nproc)") 2>&1 | tee "$log"
-    if [[ $(tail -20 "$log") =~ tests\ passed,\ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
-        echo "native: $((BASH_REMATCH[2] - BASH_REMATCH[1])) passed, ${BASH_REMATCH[1]} failed" >>"$log"
-    fi
+echo "== Native unit tests, in $(nproc) shards at once"
+log=$root/build/native-tests.log
+native_tests() {  # each shard one process; a shard that ends before its summary counts as one failure more
+    local shards=$(nproc) shard ended=0
+    for ((shard = 0; shard < shards; shard++)); do
+        GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard build/native/tarvolin_tests >"build/native-$shard.log" 2>&1 &
+    done
+    wait
+    for ((shard = 0; shard < shards; shard++)); do
+        grep -q '^\[==========\] .* ran\.' "build/native-$shard.log" && ended=$((ended + 1))
+    done
+    cat build/native-[0-9]*.log >"$log"
+    # What each failed case printed, and the end of a shard that stopped inside a case.
+    awk '/^\[ RUN/ { block = "" } { block = block $0 "\n" } /^\[  FAILED  \].*ms\)$/ { printf "%s", block }' "$log"
+    for ((shard = 0; shard < shards; shard++)); do
+        grep -q '^\[==========\] .* ran\.' "build/native-$shard.log" || tail -40 "build/native-$shard.log"
+    done
+    echo "native: $(grep -c '^\[       OK \]' "$log") passed, $(($(grep -c '^\[  FAILED  \].*ms)$' "$log") + shards - ended)) failed" |
+        tee -a "$log"
 }
-phase "native tests" phase_native
+phase "native tests" native_tests
 tally "$log"
 
 run_fuzz() {  # run_fuzz NAME: the target about 30 s on a copy of its seed corpus; a crash's input is kept
