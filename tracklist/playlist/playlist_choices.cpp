@@ -86,13 +86,7 @@ std::string DeviceFolderFor(const std::string& remembered, const TrackStore& sto
     for (int i = 0; i < store.Count() && allIn; ++i) allIn = LiesIn(store.Path(i), folder);
     if (allIn) return folder;
     std::string shared = store.Count() > 0 ? DirectoryOf(store.Path(0)) : std::string();
-    for (int i = 1; i < store.Count() && !shared.empty(); ++i) {
-        const std::string dir = DirectoryOf(store.Path(i));
-        size_t same = 0;
-        while (same < shared.size() && same < dir.size() && DowncaseChar(shared[same]) == DowncaseChar(dir[same]))
-            ++same;
-        shared = DirectoryOf(shared.substr(0, same));
-    }
+    for (int i = 1; i < store.Count() && !shared.empty(); ++i) shared = SharedFolder(shared, store.Path(i));
     return shared;
 }
 
