@@ -9,6 +9,7 @@
 #include "tests/support/mem_file_copier.h"
 #include "tracklist/copy/copy_run.h"
 #include "tracklist/copy/copy_summary.h"
+#include "tracklist/track_list.h"
 
 namespace {
 
@@ -215,6 +216,39 @@ TEST(CopyRun, VerifyReadsEachCopyBackAndSaysSo) {
     list.files.Remove("e:\\a.mp3");
     EXPECT_TRUE(list.Run().cancelled);
     EXPECT_FALSE(list.files.Exists("e:\\a.mp3"));
+}
+
+// The list's own model: its shared folder offered, the files copied numbered
+// below it, the play list beside them naming the copies; the list unchanged.
+TEST(CopyRun, TheListCopiesItsFilesWithAPlayListThatWorksThere) {
+    MemFileSystem files;
+    MemFileCopier copier(files);
+    MemClock clock;
+    clock.step = 0;
+    MemCodePage codePage;
+    ScriptedHost host;
+    TrackList list(files, codePage, clock);
+    const SizedFile listed[] = {
+        {"c:\\music\\rock\\a.mp3", 1'600'000}, {"c:\\music\\b.mp3", 3'200'000}, {"c:\\music\\gone.mp3", 0}};
+    for (const SizedFile& file : listed) {
+        list.Store.Add(file.path, "Song " + file.path.substr(file.path.size() - 5, 1), 0);
+        if (file.size > 0) files.AddFile(file.path, file.size);
+    }
+    EXPECT_EQ(list.CopyFolderOffered(), "c:\\music\\");
+    CopyChoices choices;
+    choices.folder = "e:\\stick";
+    choices.names = {CopyNaming::Number, list.CopyFolderOffered()};
+    choices.playlistName = "list.m3u";
+    choices.verify = true;
+    DriveSpace space;
+    ASSERT_TRUE(copier.SpaceOf(choices.folder, space));
+    const CopyReport report = list.CopyFiles(list.PlanCopy(choices, RoomOf(space, 0)), copier, host);
+    EXPECT_EQ(CopySummary(report), "2 copied (4.8 MB, 0:00), 1 not found.");
+    EXPECT_TRUE(files.Exists("e:\\stick\\rock\\01 - a.mp3"));
+    EXPECT_EQ(files.Content("e:\\stick\\list.m3u"),
+              "#EXTM3U\r\n#EXTINF:100,Song a\r\nrock\\01 - a.mp3\r\n#EXTINF:200,Song b\r\n02 - b.mp3\r\n");
+    EXPECT_EQ(list.Store.Count(), 3);
+    EXPECT_EQ(list.Store.Path(2), "c:\\music\\gone.mp3");
 }
 
 TEST(CopyRun, ThePlayListNamesWhatIsThereAfterACancel) {
