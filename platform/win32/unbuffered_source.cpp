@@ -18,7 +18,8 @@ class UnbufferedSource : public ByteSource {
 public:
     UnbufferedSource(HANDLE file, uint64_t size)
         : file_(file), size_(size),
-          window_(static_cast<char*>(VirtualAlloc(nullptr, kUnbufferedWindow, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE))) {}
+          window_(
+              static_cast<char*>(VirtualAlloc(nullptr, kUnbufferedWindow, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE))) {}
     ~UnbufferedSource() override {
         if (window_) VirtualFree(window_, 0, MEM_RELEASE);
     }

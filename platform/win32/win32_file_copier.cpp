@@ -48,8 +48,8 @@ struct CopyCall {
 
 // Esc cancels: the routine answers PROGRESS_CANCEL, which also removes the
 // part copied, and sets the flag, which keeps any later chunk from starting.
-DWORD CALLBACK CopyRoutine(LARGE_INTEGER total, LARGE_INTEGER done, LARGE_INTEGER, LARGE_INTEGER, DWORD, DWORD,
-                           HANDLE, HANDLE, LPVOID data) {
+DWORD CALLBACK CopyRoutine(LARGE_INTEGER total, LARGE_INTEGER done, LARGE_INTEGER, LARGE_INTEGER, DWORD, DWORD, HANDLE,
+                           HANDLE, LPVOID data) {
     CopyCall& call = *static_cast<CopyCall*>(data);
     if (call.progress.Copied(static_cast<uint64_t>(done.QuadPart), static_cast<uint64_t>(total.QuadPart)))
         return PROGRESS_CONTINUE;
@@ -61,9 +61,9 @@ DWORD CALLBACK CopyRoutine(LARGE_INTEGER total, LARGE_INTEGER done, LARGE_INTEGE
 
 bool Win32FileCopier::SpaceOf(const std::string& folder, DriveSpace& space) {
     const std::wstring existing = ExistingFolder(folder);
-    ULARGE_INTEGER available, total, free;
+    ULARGE_INTEGER available, total, allFree;
     DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, clusters = 0;
-    if (!GetDiskFreeSpaceExW(existing.c_str(), &available, &total, &free) ||
+    if (!GetDiskFreeSpaceExW(existing.c_str(), &available, &total, &allFree) ||
         !GetDiskFreeSpaceW(VolumeRoot(existing).c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters, &clusters))
         return false;
     space.freeBytes = available.QuadPart;
@@ -98,4 +98,6 @@ bool Win32FileCopier::Remove(const std::string& path) {
     return DeleteFileW(wide.c_str()) != 0;
 }
 
-std::unique_ptr<ByteSource> Win32FileCopier::ReadBack(const std::string& path) { return OpenUnbuffered(WidePath(path)); }
+std::unique_ptr<ByteSource> Win32FileCopier::ReadBack(const std::string& path) {
+    return OpenUnbuffered(WidePath(path));
+}

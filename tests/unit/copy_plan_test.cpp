@@ -65,7 +65,7 @@ TEST(CopyPlan, EachTargetAsksForOneStep) {
         {"nothing there", {}, 100, ReplaceAnswer::Unasked, CopyStep::Copy},
         {"nothing there, whatever the answer", {}, 100, ReplaceAnswer::Cancel, CopyStep::Copy},
         {"the same size", {true, false, 100}, 100, ReplaceAnswer::Unasked, CopyStep::AlreadyThere},
-        {"the same size, replacing the others", {true, false, 100}, 100, ReplaceAnswer::Replace, CopyStep::AlreadyThere},
+        {"the same size, the others replaced", {true, false, 100}, 100, ReplaceAnswer::Replace, CopyStep::AlreadyThere},
         {"another size, not asked yet", {true, false, 99}, 100, ReplaceAnswer::Unasked, CopyStep::Ask},
         {"another size, replaced", {true, false, 0}, 100, ReplaceAnswer::Replace, CopyStep::Copy},
         {"another size, skipped", {true, false, 101}, 100, ReplaceAnswer::Skip, CopyStep::Keep},

@@ -127,8 +127,8 @@ TEST(CopyRun, EveryWayACopyCanEnd) {
              l.copier.fullAfter = 4'500'000;
              l.host.skipFailures = false;
          },
-         {"a.mp3 2000000", "b.mp3 1000000"}, "2 copied (3.0 MB, 0:01), 1 failed: c.mp3 (Disk full), stopped: 1 not copied.",
-         0},
+         {"a.mp3 2000000", "b.mp3 1000000"},
+         "2 copied (3.0 MB, 0:01), 1 failed: c.mp3 (Disk full), stopped: 1 not copied.", 0},
         {"a full drive's failures skipped", [](CopiedList& l) { l.copier.fullAfter = 4'500'000; },
          {"a.mp3 2000000", "b.mp3 1000000"},
          "2 copied (3.0 MB, 0:01), 2 failed: c.mp3 (Disk full), d.mp3 (Disk full).", 0},

@@ -25,8 +25,8 @@ std::vector<PlannedCopy> Candidates(const CopySources& sources, const TargetName
 std::vector<PlaylistItem> PlaylistItemsOf(const std::vector<PlannedCopy>& copies, const CopyPlaylistSource& playlist) {
     std::vector<PlaylistItem> items;
     for (const PlannedCopy& copy : copies) {
-        PlaylistItem item = static_cast<size_t>(copy.entry) < playlist.listed.size() ? playlist.listed[copy.entry]
-                                                                                     : PlaylistItem{};
+        PlaylistItem item =
+            static_cast<size_t>(copy.entry) < playlist.listed.size() ? playlist.listed[copy.entry] : PlaylistItem{};
         item.path = copy.to;
         items.push_back(item);
     }
@@ -34,9 +34,8 @@ std::vector<PlaylistItem> PlaylistItemsOf(const std::vector<PlannedCopy>& copies
 }
 
 // What the names take in their folders, and the play list of every candidate.
-uint64_t Reserved(const std::vector<PlannedCopy>& candidates, const TargetNames& names,
-                  const std::string& playlistPath, const CopyPlaylistSource& playlist, uint32_t clusterBytes,
-                  const CodePage& cp) {
+uint64_t Reserved(const std::vector<PlannedCopy>& candidates, const TargetNames& names, const std::string& playlistPath,
+                  const CopyPlaylistSource& playlist, uint32_t clusterBytes, const CodePage& cp) {
     const uint64_t reserved = FolderEntriesSize(names.paths, clusterBytes);
     if (playlistPath.empty()) return reserved;
     const std::string bytes =
@@ -45,7 +44,7 @@ uint64_t Reserved(const std::vector<PlannedCopy>& candidates, const TargetNames&
 }
 
 // The candidates that fit, those already there with them, in list order; the others go to noRoom.
-void Fit(const std::vector<PlannedCopy>& candidates, CopyFit way, CopyPlan& plan, uint32_t clusterBytes) {
+void FitCandidates(const std::vector<PlannedCopy>& candidates, CopyFit way, CopyPlan& plan, uint32_t clusterBytes) {
     std::vector<size_t> toCopy;
     std::vector<uint64_t> sizes;
     for (size_t i = 0; i < candidates.size(); ++i)
@@ -88,10 +87,9 @@ CopyPlan PlanCopy(const CopySources& sources, const CopyChoices& choices, const 
     if (!choices.playlistName.empty()) plan.playlistPath = plan.folder + SafeName(choices.playlistName);
     plan.playlistChoices = playlist.choices;
     const std::vector<PlannedCopy> candidates = Candidates(sources, names, plan.folder, files);
-    const uint64_t reserved =
-        Reserved(candidates, names, plan.playlistPath, playlist, room.clusterBytes, cp);
+    const uint64_t reserved = Reserved(candidates, names, plan.playlistPath, playlist, room.clusterBytes, cp);
     plan.room = room.bytes > reserved ? room.bytes - reserved : 0;
-    Fit(candidates, choices.fit, plan, room.clusterBytes);
+    FitCandidates(candidates, choices.fit, plan, room.clusterBytes);
     if (!plan.playlistPath.empty()) plan.playlistItems = PlaylistItemsOf(plan.copies, playlist);
     return plan;
 }

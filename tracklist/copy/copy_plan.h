@@ -38,8 +38,8 @@ struct CopyPlan {
     std::vector<int32_t> noRoom;      // the entries that do not fit
     int changedNames = 0;             // files whose name or folders were changed to ones the drive can hold
     int keptApart = 0;                // files numbered apart from another of the same name
-    uint64_t bytes = 0;  // what the copies take, in whole clusters; a file already there takes none
-    uint64_t room = 0;   // what they were fitted to: the room less what the names and the play list take
+    uint64_t bytes = 0;               // what the copies take, in whole clusters; a file already there takes none
+    uint64_t room = 0;                // what they were fitted to: the room less what the names and the play list take
     bool verify = false;
     std::string playlistPath;                 // empty: none
     std::vector<PlaylistItem> playlistItems;  // one for each copy, with the copy's path

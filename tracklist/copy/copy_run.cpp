@@ -18,7 +18,7 @@ const char* const kSourceGone = "File not found";
 const char* const kFolderBearsName = "A folder bears its name";
 const char* const kCopySizeDiffers = "The copy's size is not the file's";
 const char* const kCopyDiffers = "The copy's bytes are not the file's";
-const char* const kCopyUnreadable = "The copy could not be read back";
+const char* const kCopyUnreadable = "The file or its copy could not be read";
 
 class CopyRun : public CopyProgress {
 public:
@@ -46,8 +46,8 @@ private:
 
     void Place(const PlannedCopy& copy) {
         name_ = FileNameOf(copy.from);
-        FoundItem source;
         if (!Tell("Copying", Rate())) return Cancel();
+        FoundItem source;
         if (!s_.files.Lookup(copy.from, source)) return Fail(kSourceGone);
         const TargetState target = TargetAt(s_.files, copy.to);
         if (StepFor(target, source.Size, answer_) == CopyStep::Ask)
@@ -141,8 +141,8 @@ private:
         for (const size_t i : atTarget_)
             if (i < plan_.playlistItems.size()) items.push_back(plan_.playlistItems[i]);
         try {
-            s_.files.ReplaceContent(plan_.playlistPath, CopyPlaylistBytes(items, plan_.playlistPath,
-                                                                          plan_.playlistChoices, s_.codePage));
+            s_.files.ReplaceContent(plan_.playlistPath,
+                                    CopyPlaylistBytes(items, plan_.playlistPath, plan_.playlistChoices, s_.codePage));
         } catch (const RunError& e) {
             report_.playlistError = e.what();
         }
@@ -156,8 +156,8 @@ private:
     size_t finished_ = 0;
     std::string name_;
     ReplaceAnswer answer_ = ReplaceAnswer::Unasked;
-    std::set<std::string> made_;       // the folders made, folded
-    std::vector<size_t> atTarget_;     // the copies whose file is at the target
+    std::set<std::string> made_;    // the folders made, folded
+    std::vector<size_t> atTarget_;  // the copies whose file is at the target
     uint32_t copyingMs_ = 0;
     uint32_t fileStart_ = 0;
     uint64_t fileDone_ = 0;

@@ -68,7 +68,8 @@ std::string CopySummary(const CopyReport& report) {
     const std::string end = EndOf(report);
     if (!end.empty()) parts.push_back(end);
     const std::string text = Joined(parts) + ".";
-    return report.playlistError.empty() ? text : text + " The play list could not be written: " + report.playlistError + ".";
+    return report.playlistError.empty() ? text
+                                        : text + " The play list could not be written: " + report.playlistError + ".";
 }
 
 std::string ReplaceQuestion(const std::string& target, uint64_t thereSize, uint64_t size) {

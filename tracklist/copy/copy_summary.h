@@ -10,7 +10,8 @@
 
 // "1,500 files to copy (5.8 GB), 3 already there, 12 do not fit, 2 not found.
 // 3 names changed so that the drive can hold them, 2 numbered apart from
-// another of the same name." Each part only when its count is not 0.
+// another of the same name." Each part only when its count is not 0; the size
+// is what the files take on the drive, in whole clusters.
 std::string PlanText(const CopyPlan& plan);
 
 // "1,498 copied (5.8 GB, 2:14), 2 skipped: a.mp3, b.mp3." Then what is not 0

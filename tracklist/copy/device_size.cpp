@@ -21,11 +21,18 @@ constexpr uint64_t kKilo = 1000;
 constexpr uint64_t kKibi = 1024;
 constexpr SizeUnit kSizeUnits[] = {
     {"B", 1},
-    {"kB", kKilo},         {"K", kKilo},
-    {"MB", kKilo * kKilo}, {"M", kKilo * kKilo},
-    {"GB", kKilo * kKilo * kKilo}, {"G", kKilo * kKilo * kKilo},
-    {"TB", kKilo * kKilo * kKilo * kKilo}, {"T", kKilo * kKilo * kKilo * kKilo},
-    {"KiB", kKibi}, {"MiB", kKibi * kKibi}, {"GiB", kKibi * kKibi * kKibi}, {"TiB", kKibi * kKibi * kKibi * kKibi},
+    {"kB", kKilo},
+    {"K", kKilo},
+    {"MB", kKilo * kKilo},
+    {"M", kKilo * kKilo},
+    {"GB", kKilo * kKilo * kKilo},
+    {"G", kKilo * kKilo * kKilo},
+    {"TB", kKilo * kKilo * kKilo * kKilo},
+    {"T", kKilo * kKilo * kKilo * kKilo},
+    {"KiB", kKibi},
+    {"MiB", kKibi * kKibi},
+    {"GiB", kKibi * kKibi * kKibi},
+    {"TiB", kKibi * kKibi * kKibi * kKibi},
 };
 
 const char* const kSizeExample = "such as 4 GB, 700 MB, 1.5 GB or 32 GiB";
@@ -105,8 +112,8 @@ bool ParseDeviceSize(const std::string& text, uint64_t& bytes, std::string& erro
     uint64_t size = 0;
     if (typed.empty()) return Refused(error, std::string("Type the device's size, ") + kSizeExample + ".");
     if (!IsNumber(parts, whole))
-        return Refused(error, "\"" + FieldQuote(std::string(typed)) + "\" is not a size: type a number and its unit, " +
-                                  kSizeExample + ".");
+        return Refused(error, "\"" + FieldQuote(std::string(typed)) +
+                                  "\" is not a size: type a number and its unit, " + kSizeExample + ".");
     if (parts.unit.empty())
         return Refused(error, std::string("Add the unit: GB for 1,000,000,000 bytes, GiB for 1,073,741,824, ") +
                                   kSizeExample + ".");
