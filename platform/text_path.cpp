@@ -90,3 +90,10 @@ std::string JoinPath(std::string dir, const std::string& name) {
     AddBackslash(dir);
     return dir + name;
 }
+
+std::string SharedFolder(const std::string& folder, const std::string& path) {
+    const std::string dir = DirectoryOf(path);
+    size_t same = 0;
+    while (same < folder.size() && same < dir.size() && DowncaseChar(folder[same]) == DowncaseChar(dir[same])) ++same;
+    return DirectoryOf(folder.substr(0, same));
+}

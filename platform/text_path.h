@@ -56,3 +56,7 @@ void StripDirectory(std::string& text);
 void AddBackslash(std::string& text);
 // dir and name joined by one backslash.
 std::string JoinPath(std::string dir, const std::string& name);
+// The longest folder, up to and including a backslash, that both the folder
+// (ending in a backslash) and the path's folder begin with, letters compared in
+// any case and spelt as the folder spells them; empty when they share none.
+std::string SharedFolder(const std::string& folder, const std::string& path);

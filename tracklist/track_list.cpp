@@ -5,6 +5,7 @@
 
 #include "platform/run_error.h"
 #include "platform/text_path.h"
+#include "tracklist/copy/copy_sources.h"
 #include "tracklist/duplicates.h"
 #include "tracklist/file_text.h"
 #include "tracklist/playlist/playlist_entries.h"
@@ -233,4 +234,18 @@ std::string TrackList::SavePlaylist(const std::string& path, const PlaylistChoic
 
 void TrackList::SaveText(const std::string& path) const {
     files_.WriteContent(path, FileBytesOf(TextFileBytes(Store.Rows()), codePage_));
+}
+
+std::string TrackList::CopyFolderOffered() const { return SharedFolderOf(Store); }
+
+CopyPlan TrackList::PlanCopy(const CopyChoices& choices, const CopyRoom& room) {
+    CopyPlaylistSource playlist;
+    playlist.choices = Options.playlist;
+    if (!choices.playlistName.empty())
+        playlist.listed = PlaylistItems(Store, files_, Options.rateText, Options.exactTimes, CacheUse());
+    return ::PlanCopy(FindCopySources(Store, files_), choices, room, files_, playlist, codePage_);
+}
+
+CopyReport TrackList::CopyFiles(const CopyPlan& plan, FileCopier& copier, CopyHost& host) {
+    return RunCopy(plan, {files_, copier, clock_, codePage_}, host);
 }

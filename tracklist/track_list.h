@@ -4,8 +4,11 @@
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/file_copier.h"
 #include "platform/filesystem.h"
 #include "platform/profile.h"
+#include "tracklist/copy/copy_plan.h"
+#include "tracklist/copy/copy_run.h"
 #include "tracklist/list_options.h"
 #include "tracklist/list_view.h"
 #include "tracklist/opened_paths.h"
@@ -74,6 +77,16 @@ public:
     std::string SavePlaylist(const std::string& path, const PlaylistChoices& choices);
     // "Save to TXT": the rows in a text file.
     void SaveText(const std::string& path) const;
+
+    // "Copy files...": the folder the list's files share, offered as the one
+    // below which their folders are kept.
+    std::string CopyFolderOffered() const;
+    // The copy of the list's files by the choices into the room (RoomOf), its
+    // play list written as Save to M3U writes one, its paths relative. Looks
+    // up every file and every target, and changes nothing.
+    CopyPlan PlanCopy(const CopyChoices& choices, const CopyRoom& room);
+    // The planned copy made (RunCopy); the list does not change.
+    CopyReport CopyFiles(const CopyPlan& plan, FileCopier& copier, CopyHost& host);
 
     // The search's options, as the list's options set them, for a path (empty: no folder to walk).
     SearchOptions SearchOptionsFor(const std::string& path);

@@ -180,3 +180,21 @@ TEST(Paths, AddBackslashAndJoinPathPutOneBackslashBetween) {
         EXPECT_EQ(JoinPath(in, "a.mp3"), joined) << in;
     }
 }
+
+TEST(Paths, SharedFolderEndsAtABackslashBothBeginWith) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        // folder, path, the folder they share
+        {"c:\\music\\rock\\", "c:\\music\\rock\\a.mp3", "c:\\music\\rock\\"},
+        {"c:\\music\\rock\\", "C:\\MUSIC\\pop\\b.mp3", "c:\\music\\"},
+        {"c:\\music\\a\\", "c:\\music\\ab\\y.mp3", "c:\\music\\"},
+        {"c:\\music\\ab\\", "c:\\music\\a\\y.mp3", "c:\\music\\"},
+        {"c:\\music\\", "c:\\music\\deep\\er\\z.mp3", "c:\\music\\"},
+        {"c:\\music\\", "c:\\z.mp3", "c:\\"},
+        {"c:\\music\\", "d:\\music\\z.mp3", ""},
+        {"\\\\nas\\share\\a\\", "\\\\nas\\share\\b\\z.mp3", "\\\\nas\\share\\"},
+        {"", "c:\\z.mp3", ""},
+        {"c:\\music\\", "z.mp3", ""},
+    };
+    for (const auto& [folder, path, shared] : cases)
+        EXPECT_EQ(SharedFolder(folder, path), shared) << folder << " " << path;
+}

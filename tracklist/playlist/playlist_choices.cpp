@@ -80,20 +80,17 @@ std::string WrittenPath(const std::string& path, const std::string& listFolder, 
     return WithSeparator(path, separator);
 }
 
+std::string SharedFolderOf(const TrackStore& store) {
+    std::string shared = store.Count() > 0 ? DirectoryOf(store.Path(0)) : std::string();
+    for (int i = 1; i < store.Count() && !shared.empty(); ++i) shared = SharedFolder(shared, store.Path(i));
+    return shared;
+}
+
 std::string DeviceFolderFor(const std::string& remembered, const TrackStore& store) {
     const std::string folder = FolderEnded(remembered);
     bool allIn = store.Count() > 0 && !folder.empty();
     for (int i = 0; i < store.Count() && allIn; ++i) allIn = LiesIn(store.Path(i), folder);
-    if (allIn) return folder;
-    std::string shared = store.Count() > 0 ? DirectoryOf(store.Path(0)) : std::string();
-    for (int i = 1; i < store.Count() && !shared.empty(); ++i) {
-        const std::string dir = DirectoryOf(store.Path(i));
-        size_t same = 0;
-        while (same < shared.size() && same < dir.size() && DowncaseChar(shared[same]) == DowncaseChar(dir[same]))
-            ++same;
-        shared = DirectoryOf(shared.substr(0, same));
-    }
-    return shared;
+    return allIn ? folder : SharedFolderOf(store);
 }
 
 std::string OutsideFolderMessage(int outside, const std::string& folder) {

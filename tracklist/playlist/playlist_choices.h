@@ -41,9 +41,11 @@ char SeparatorOf(const PlaylistChoices& choices);
 std::string WrittenPath(const std::string& path, const std::string& listFolder, const PlaylistChoices& choices,
                         bool& outside);
 
+// The folder all the entries' files share, with its backslash; empty when they share none.
+std::string SharedFolderOf(const TrackStore& store);
+
 // The folder the Device rule starts from: the remembered one while every
-// entry's file lies in it, else the folder all of them share (with its
-// backslash); empty when they share none.
+// entry's file lies in it, else the one all of them share (SharedFolderOf).
 std::string DeviceFolderFor(const std::string& remembered, const TrackStore& store);
 
 // The box's text after a save for the files the Device rule wrote absolute; empty when there are none.
