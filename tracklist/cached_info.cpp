@@ -8,8 +8,8 @@ AudioInfo CachedFileInfo(FileSystem& files, const std::string& path, const Found
             AudioInfo info;
             info.HasDuration = kept->hasDuration;
             info.Seconds = kept->seconds;
-            info.Title = kept->title;
-            info.Artist = kept->artist;
+            info.Tags.Title = kept->title;
+            info.Tags.Artist = kept->artist;
             return info;
         }
     }
@@ -17,6 +17,6 @@ AudioInfo CachedFileInfo(FileSystem& files, const std::string& path, const Found
     if (!source) return AudioInfo{};
     const AudioInfo info = ReadAudioInfo(*source, path);
     if (use.cache)
-        use.cache->Put(path, {item.Size, item.LastWrite, info.HasDuration, info.Seconds, info.Title, info.Artist, use.today});
+        use.cache->Put(path, {item.Size, item.LastWrite, info.HasDuration, info.Seconds, info.Tags.Title, info.Tags.Artist, use.today});
     return info;
 }

@@ -40,8 +40,7 @@ AudioInfo ReadAiffInfo(ByteSource& source) {
         }
         return true;
     });
-    info.Title = texts.Title;
-    info.Artist = texts.Artist;
+    info.Tags = texts;
     const double seconds = static_cast<double>(frames) / rate;
     if (!(rate > 0) || !std::isfinite(seconds)) return info;
     info.HasDuration = true;

@@ -31,7 +31,10 @@ TagTexts ReadContentDescription(ByteSource& source, uint64_t at, uint64_t size) 
     const size_t titleSize = LittleEndian16(body.data()), authorSize = LittleEndian16(body.data() + 2);
     const size_t room = body.size() - 10;
     const size_t title = std::min(titleSize, room), author = std::min(authorSize, room - title);
-    return {Utf16ToUtf8(body.data() + 10, title, false), Utf16ToUtf8(body.data() + 10 + title, author, false)};
+    TagTexts tags;
+    tags.Title = Utf16ToUtf8(body.data() + 10, title, false);
+    tags.Artist = Utf16ToUtf8(body.data() + 10 + title, author, false);
+    return tags;
 }
 
 }  // namespace
@@ -54,9 +57,7 @@ AudioInfo ReadAsfInfo(ByteSource& source) {
             info.HasDuration = seconds > 0;
             info.Seconds = info.HasDuration ? seconds : 0;
         } else if (std::memcmp(object.data(), kContentDescriptionGuid, 16) == 0) {
-            const TagTexts texts = ReadContentDescription(source, at, size - kObjectHeaderSize);
-            info.Title = texts.Title;
-            info.Artist = texts.Artist;
+            info.Tags = ReadContentDescription(source, at, size - kObjectHeaderSize);
         }
         if (size > end - at) break;
         at += size;

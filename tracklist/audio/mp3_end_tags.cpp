@@ -50,7 +50,8 @@ EndTags ReadEndTags(ByteSource& source, uint64_t audioStart) {
         const uint8_t* v1 = tail.data() + tail.size() - kId3v1Size;
         if (std::memcmp(v1, "TAG", 3) == 0) {
             tags.AudioEnd -= kId3v1Size;
-            tags.Id3v1 = {Id3v1Field(v1, kV1TitleAt), Id3v1Field(v1, kV1ArtistAt)};
+            tags.Id3v1.Title = Id3v1Field(v1, kV1TitleAt);
+            tags.Id3v1.Artist = Id3v1Field(v1, kV1ArtistAt);
         }
     }
     tags.AudioEnd -= ApeTagSize(tail, tailStart, tags.AudioEnd, audioStart);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tracklist/audio/bytes_read.h"
+#include "tracklist/audio/tag_texts.h"
 
 // The ten-byte header of an ID3v2 tag.
 struct Id3v2Header {
@@ -16,10 +17,6 @@ constexpr uint32_t kId3v2HeaderSize = 10;
 
 // False unless the bytes start an ID3v2 tag with a well-formed size.
 bool ParseId3v2Header(const uint8_t* bytes, Id3v2Header& header);
-
-struct TagTexts {
-    std::string Title, Artist;  // UTF-8
-};
 
 // Reads the title and artist frames of the tag whose header is at offset into
 // those of `texts` still empty. Reads the frame headers and the two frames'

@@ -110,15 +110,16 @@ TagTexts ReadItemList(ByteSource& source, const Mp4Box& moov) {
     const std::vector<uint8_t> first = ReadClamped(source, meta.body, 4);
     if (first.size() == 4 && BigEndian(first.data(), 4) == 0) meta.body += kFullBoxHeader;
     if (!FindMp4Child(source, meta, "ilst", ilst)) return {};
-    return {ItemText(source, ilst, "\xA9nam"), ItemText(source, ilst, "\xA9" "ART")};
+    TagTexts tags;
+    tags.Title = ItemText(source, ilst, "\xA9nam");
+    tags.Artist = ItemText(source, ilst, "\xA9" "ART");
+    return tags;
 }
 
 // The length and tags that `moov` holds.
 AudioInfo ReadMoov(ByteSource& source, const Mp4Box& moov) {
     AudioInfo info;
-    const TagTexts texts = ReadItemList(source, moov);
-    info.Title = texts.Title;
-    info.Artist = texts.Artist;
+    info.Tags = ReadItemList(source, moov);
     Mp4Box mvhd;
     Clock movie;
     if (FindMp4Child(source, moov, "mvhd", mvhd)) movie = ReadClock(source, mvhd);

@@ -86,8 +86,7 @@ AudioInfo ReadWavInfo(ByteSource& source) {
         return true;
     });
     AudioInfo info;
-    info.Title = texts.Title;
-    info.Artist = texts.Artist;
+    info.Tags = texts;
     info.HasDuration = WavSeconds(source, wav, info.Seconds);
     return info;
 }
