@@ -69,6 +69,11 @@ const TaggedEncode kTaggedEncodes[] = {
     {"genre-refined.mp3", Writer::Ffmpeg, "-c:a libmp3lame", true, "(17)Heavy", "Heavy"},
     {"genre-unlisted.mp3", Writer::Ffmpeg, "-c:a libmp3lame", true, "(200)", "(200)"},
     {"genre-parenthesis.mp3", Writer::Ffmpeg, "-c:a libmp3lame", true, "((live)", "(live)"},
+    // Vorbis comments: FLAC, Ogg Vorbis, Opus, FLAC in Ogg.
+    {"flac.flac", Writer::Ffmpeg, "-c:a flac", true},
+    {"vorbis.ogg", Writer::Ffmpeg, "-c:a libvorbis", true},
+    {"opus.opus", Writer::Ffmpeg, "-c:a libopus", true},
+    {"flac-in-ogg.oga", Writer::Ffmpeg, "-c:a flac", true},
     // ID3v2 elsewhere: AIFF's ID3 chunk, a WAV file's `id3 ` chunk, in front of ADTS AAC.
     {"id3-chunk.aiff", Writer::Ffmpeg, "-c:a pcm_s16be -write_id3v2 1", true},
     {"id3-chunk.wav", Writer::Ffmpeg, "-c:a pcm_s16be -write_id3v2 1 -f aiff", true, kGenre, kGenre, AiffId3ChunkInAWav},
