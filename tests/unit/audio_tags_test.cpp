@@ -56,6 +56,20 @@ std::string AiffId3ChunkInAWav(std::string aiff) {
     return "RIFF" + LittleEndian(chunks.size() + 4, 4) + "WAVE" + chunks;
 }
 
+// ffmpeg writes the genre as text (©gen): its item turned into `gnre`, whose value is ID3v1's number
+// plus one, the bytes its `data` box no longer needs a `free` box. The text written is long enough for one.
+std::string GenreByNumber(std::string m4a) {
+    const size_t item = m4a.find("\xA9gen") - 4;
+    const size_t data = item + 8;  // the item's `data` box: size, type, its value's type and locale, the value
+    const uint32_t size = BigEndian32(m4a, data);
+    const uint32_t numberData = 18;
+    if (item > m4a.size() || size < numberData + 8) return "";
+    const std::string number = mp3bytes::BigEndian(numberData, 4) + "data" + std::string(8, '\0') +
+                               mp3bytes::BigEndian(27, 2);  // Ambient is number 26
+    const std::string free = mp3bytes::BigEndian(size - numberData, 4) + "free" + std::string(size - numberData - 8, '\0');
+    return m4a.replace(item + 4, 4, "gnre").replace(data, size, number + free);
+}
+
 const TaggedEncode kTaggedEncodes[] = {
     // MPEG audio: LAME's ID3v2.3 in UTF-16 and its ID3v1, ffmpeg's ID3v2.4 in UTF-8 and ID3v2.3.
     {"lame-both.mp3", Writer::Lame, "", true},
@@ -74,6 +88,10 @@ const TaggedEncode kTaggedEncodes[] = {
     {"vorbis.ogg", Writer::Ffmpeg, "-c:a libvorbis", true},
     {"opus.opus", Writer::Ffmpeg, "-c:a libopus", true},
     {"flac-in-ogg.oga", Writer::Ffmpeg, "-c:a flac", true},
+    // MP4 items: texts, and the numbers of `trkn` and `gnre`.
+    {"aac.m4a", Writer::Ffmpeg, "-c:a aac -b:a 96k", true},
+    {"alac.m4a", Writer::Ffmpeg, "-c:a alac", true},
+    {"genre-number.m4a", Writer::Ffmpeg, "-c:a aac -b:a 96k", true, "Ambient by number", kGenre, GenreByNumber},
     // ID3v2 elsewhere: AIFF's ID3 chunk, a WAV file's `id3 ` chunk, in front of ADTS AAC.
     {"id3-chunk.aiff", Writer::Ffmpeg, "-c:a pcm_s16be -write_id3v2 1", true},
     {"id3-chunk.wav", Writer::Ffmpeg, "-c:a pcm_s16be -write_id3v2 1 -f aiff", true, kGenre, kGenre, AiffId3ChunkInAWav},
