@@ -92,6 +92,8 @@ const TaggedEncode kTaggedEncodes[] = {
     {"aac.m4a", Writer::Ffmpeg, "-c:a aac -b:a 96k", true},
     {"alac.m4a", Writer::Ffmpeg, "-c:a alac", true},
     {"genre-number.m4a", Writer::Ffmpeg, "-c:a aac -b:a 96k", true, "Ambient by number", kGenre, GenreByNumber},
+    // ASF: the Content Description's title and author, the Extended Content Description's descriptors.
+    {"wma.wma", Writer::Ffmpeg, "-c:a wmav2 -b:a 128k", true},
     // ID3v2 elsewhere: AIFF's ID3 chunk, a WAV file's `id3 ` chunk, in front of ADTS AAC.
     {"id3-chunk.aiff", Writer::Ffmpeg, "-c:a pcm_s16be -write_id3v2 1", true},
     {"id3-chunk.wav", Writer::Ffmpeg, "-c:a pcm_s16be -write_id3v2 1 -f aiff", true, kGenre, kGenre, AiffId3ChunkInAWav},
