@@ -94,6 +94,9 @@ const TaggedEncode kTaggedEncodes[] = {
     {"genre-number.m4a", Writer::Ffmpeg, "-c:a aac -b:a 96k", true, "Ambient by number", kGenre, GenreByNumber},
     // ASF: the Content Description's title and author, the Extended Content Description's descriptors.
     {"wma.wma", Writer::Ffmpeg, "-c:a wmav2 -b:a 128k", true},
+    // RIFF INFO, which has no album artist.
+    {"pcm.wav", Writer::Ffmpeg, "-c:a pcm_s16le", false},
+    {"rf64.wav", Writer::Ffmpeg, "-c:a pcm_s16le -rf64 always", false},
     // ID3v2 elsewhere: AIFF's ID3 chunk, a WAV file's `id3 ` chunk, in front of ADTS AAC.
     {"id3-chunk.aiff", Writer::Ffmpeg, "-c:a pcm_s16be -write_id3v2 1", true},
     {"id3-chunk.wav", Writer::Ffmpeg, "-c:a pcm_s16be -write_id3v2 1 -f aiff", true, kGenre, kGenre, AiffId3ChunkInAWav},
