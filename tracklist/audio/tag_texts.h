@@ -17,6 +17,7 @@ constexpr TagField kTagFields[kTagFieldCount] = {TagField::Title, TagField::Arti
                                                  TagField::AlbumArtist, TagField::Genre, TagField::Year,
                                                  TagField::Track};
 
+// The field's text.
 const std::string& TagText(const TagTexts& tags, TagField field);
 std::string& TagText(TagTexts& tags, TagField field);
 

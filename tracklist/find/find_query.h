@@ -14,10 +14,11 @@
 // the word or phrase after them (`artist:"pink floyd"`); `ext:flac` is the
 // file's extension, exactly; `year:1994` and `year:1990-1999` take the year of
 // the tags; `len>3:00`, `len<1:30`, `len>=` and `len<=` the playing time, in
-// m:ss, h:mm:ss or whole minutes (`len>5`). A word before a ":" that names no
-// field is a plain word ("re:mix"), and a field with nothing after it narrows
-// nothing yet. A year or length that cannot be read makes the whole query
-// unreadable: it says so, and matches nothing.
+// m:ss, h:mm:ss (two digits after each colon) or whole minutes (`len>5`).
+// Field names take any letter case. A word before a ":" that names no field is
+// a plain word ("re:mix"), as is a field name in quotes; a field with nothing
+// after it narrows nothing yet. A year or length that cannot be read makes the
+// whole query unreadable: it says so, and matches nothing.
 
 enum class FindField : uint8_t { Anywhere, Title, Artist, Album, AlbumArtist, Genre, Folder, Ext, Year, Length };
 
