@@ -113,8 +113,10 @@ int main(int argc, char** argv) {
     TimesCache big = TimesCache::FromBytes(warm);
     for (int i = 0; i < 100000; ++i)
         big.Put("c:\\music\\album " + std::to_string(i / 99) + "\\a much longer name of track " + std::to_string(i) + ".flac",
-                {uint64_t(4000000 + i), uint64_t(133000000000000000ull + i), true, 200.5 + i % 300, "Title " + std::to_string(i),
-                 "Artist", 20000});
+                {uint64_t(4000000 + i), uint64_t(133000000000000000ull + i), true, 200.5 + i % 300,
+                 {"Title " + std::to_string(i), "Artist", "Album " + std::to_string(i / 99), "Various", "Genre", "2001",
+                  std::to_string(i % 99 + 1)},
+                 true, 20000});
     TimeCacheFile("100,000 records", big.ToBytes([](const std::string&) { return false; }, 20000), rounds);
     return 0;
 }

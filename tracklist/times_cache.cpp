@@ -10,8 +10,13 @@
 
 namespace {
 
-const char* const kVersionLine = "Tarvolin cache 1";
-constexpr size_t kFields = 7;  // size, time, seconds (or "-"), day, path, title, artist
+const char* const kVersionLine = "Tarvolin cache 2";
+const char* const kVersion1Line = "Tarvolin cache 1";
+// A record's fields: size, time, seconds (or "-"), day, path, then the texts of
+// the tags in TagField's order: all of them, or (version 1) the title and artist.
+constexpr size_t kTextsAt = 5;
+constexpr size_t kVersion1Texts = 2;
+constexpr size_t kFields = kTextsAt + kTagFieldCount;
 constexpr size_t kMostDigits = 20;  // of a number field: as many as the largest 64-bit number has
 
 // Tabs, line ends and backslashes in a text field, written so that a record stays one line.
@@ -59,29 +64,36 @@ bool ReadSeconds(std::string_view field, CachedFile& record) {
     return record.hasDuration;
 }
 
-// The line's fields at its tabs; false unless there are exactly kFields.
-bool SplitTabs(std::string_view line, std::string_view (&fields)[kFields]) {
-    size_t start = 0;
-    for (size_t k = 0; k + 1 < kFields; ++k) {
+// The line's fields at its tabs, and how many there are; 0 for more than kFields.
+size_t SplitTabs(std::string_view line, std::string_view (&fields)[kFields]) {
+    size_t count = 0;
+    for (size_t start = 0;; ++count) {
+        if (count == kFields) return 0;
         const size_t tab = line.find('\t', start);
-        if (tab == std::string_view::npos) return false;
-        fields[k] = line.substr(start, tab - start);
+        fields[count] = line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+        if (tab == std::string_view::npos) return count + 1;
         start = tab + 1;
     }
-    fields[kFields - 1] = line.substr(start);
-    return fields[kFields - 1].find('\t') == std::string_view::npos;
 }
 
-// One record line; false for a line that is not one.
-bool ParseRecord(std::string_view line, std::string& path, CachedFile& record) {
+bool ReadTexts(const std::string_view* fields, size_t count, TagTexts& tags) {
+    for (size_t k = 0; k < count; ++k)
+        if (!Unescaped(fields[k], TagText(tags, kTagFields[k]))) return false;
+    return true;
+}
+
+// One record line; false for a line that is not one. A cache of version 2 holds records of either shape.
+bool ParseRecord(std::string_view line, bool version2, std::string& path, CachedFile& record) {
     std::string_view f[kFields];
+    const size_t count = SplitTabs(line, f);
+    record.wholeTags = version2 && count == kFields;
+    if (!record.wholeTags && count != kTextsAt + kVersion1Texts) return false;
     uint64_t day = 0;
-    if (!SplitTabs(line, f) || !ReadDigits(f[0], kMostDigits, record.size) ||
-        !ReadDigits(f[1], kMostDigits, record.writeTime) || !ReadSeconds(f[2], record) ||
-        !ReadDigits(f[3], kMostDigits, day) || day > UINT32_MAX)
+    if (!ReadDigits(f[0], kMostDigits, record.size) || !ReadDigits(f[1], kMostDigits, record.writeTime) ||
+        !ReadSeconds(f[2], record) || !ReadDigits(f[3], kMostDigits, day) || day > UINT32_MAX)
         return false;
     record.seenDay = static_cast<uint32_t>(day);
-    return Unescaped(f[4], path) && !path.empty() && Unescaped(f[5], record.title) && Unescaped(f[6], record.artist);
+    return Unescaped(f[4], path) && !path.empty() && ReadTexts(f + kTextsAt, count - kTextsAt, record.tags);
 }
 
 void AppendRecord(std::string& out, const std::string& path, const CachedFile& r) {
@@ -92,10 +104,11 @@ void AppendRecord(std::string& out, const std::string& path, const CachedFile& r
                   static_cast<unsigned long long>(r.writeTime), seconds, r.seenDay);
     out += numbers;
     out += Escaped(path);
-    out += '\t';
-    out += Escaped(r.title);
-    out += '\t';
-    out += Escaped(r.artist);
+    const size_t texts = r.wholeTags ? kTagFieldCount : kVersion1Texts;
+    for (size_t k = 0; k < texts; ++k) {
+        out += '\t';
+        out += Escaped(TagText(r.tags, kTagFields[k]));
+    }
     out += '\n';
 }
 
@@ -103,14 +116,16 @@ void AppendRecord(std::string& out, const std::string& path, const CachedFile& r
 
 TimesCache TimesCache::FromBytes(const std::string& bytes) {
     TimesCache cache;
-    const size_t first = bytes.find('\n');
-    if (first == std::string::npos || bytes.compare(0, first, kVersionLine) != 0) return cache;
     const std::string_view all(bytes);
+    const size_t first = all.find('\n');
+    if (first == std::string_view::npos) return cache;
+    const bool version2 = all.substr(0, first) == kVersionLine;
+    if (!version2 && all.substr(0, first) != kVersion1Line) return cache;
     cache.records_.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
     std::string path;
     for (size_t start = first + 1, end; (end = all.find('\n', start)) != std::string_view::npos; start = end + 1) {
         CachedFile record;
-        if (ParseRecord(all.substr(start, end - start), path, record))
+        if (ParseRecord(all.substr(start, end - start), version2, path, record))
             cache.records_[LowerCase(path)] = std::move(record);
     }
     return cache;
@@ -135,7 +150,7 @@ std::string TimesCache::ToBytes(const std::function<bool(const std::string&)>& i
         return *a.path < *b.path;
     });
     std::string bytes = std::string(kVersionLine) + "\n";
-    bytes.reserve(kept * 96);
+    bytes.reserve(kept * 128);
     for (size_t i = 0; i < kept; ++i) AppendRecord(bytes, *ranked[i].path, *ranked[i].record);
     return bytes;
 }

@@ -4,18 +4,26 @@
 #include <string>
 #include <unordered_map>
 
+#include "tracklist/audio/tag_texts.h"
+
 // What the readers found in each file, kept between runs so that a file whose
 // size and time of last write have not changed is not opened again. Kept
 // beside the program as Tarvolin.cache: a version line, then one record a
 // line, in UTF-8. It is only a cache: a file that cannot be read, or a line
 // that makes no sense, is as if it were not there.
+//
+// A record of version 2 holds every text of the file's tags. Version 1 kept
+// the title and artist alone: a cache of that version is read, and each of
+// its records is written back in its own shape, as one whose tags are not
+// whole, until the file is read again.
 
 struct CachedFile {
     uint64_t size = 0;
     uint64_t writeTime = 0;    // the file system's time of last write
     bool hasDuration = false;  // false: the readers found no playing time
     double seconds = 0;
-    std::string title, artist;
+    TagTexts tags;
+    bool wholeTags = true;     // false: a record of version 1, with the title and artist alone
     uint32_t seenDay = 0;      // the last day (since 1970) a search or a list saw the file
 };
 
@@ -26,7 +34,7 @@ public:
     // A record of a file in no list and not seen for this many days goes before any other.
     static constexpr uint32_t kStaleDays = 90;
 
-    // The records of a cache file; a file of another version, or none, gives none.
+    // The records of a cache file of version 1 or 2; a file of another version, or none, gives none.
     static TimesCache FromBytes(const std::string& bytes);
     // The cache file: within kMostRecords, keeping first the files in a list,
     // then those seen in the last kStaleDays, then the most recently seen.

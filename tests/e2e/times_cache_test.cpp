@@ -36,7 +36,7 @@ TEST_F(E2ETest, TheTimesCacheBringsBackTheListAndReadsAChangedFileAgain) {
     const std::string total = TextOf(control_id::Label1);
     Exit();
     const std::string cache = ReadWholeFile(appDir + "\\Tarvolin.cache");
-    EXPECT_EQ(cache.substr(0, 17), "Tarvolin cache 1\n");
+    EXPECT_EQ(cache.substr(0, 17), "Tarvolin cache 2\n");
     EXPECT_EQ(std::count(cache.begin(), cache.end(), '\n'), 3);
 
     Start();

@@ -67,8 +67,8 @@ void CheckEncodes(const Encode* encodes, size_t count, double (*tolerance)(doubl
                 EXPECT_NEAR(info.Seconds, ffprobe, tolerance(seconds));
             }
             EXPECT_LE(source.BytesRead, kMostBytesRead);
-            EXPECT_EQ(info.Title, e.tagged ? kTitle : "");
-            EXPECT_EQ(info.Artist, e.tagged ? kArtist : "");
+            EXPECT_EQ(info.Tags.Title, e.tagged ? kTitle : "");
+            EXPECT_EQ(info.Tags.Artist, e.tagged ? kArtist : "");
         }
     }
 }

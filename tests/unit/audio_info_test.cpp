@@ -76,7 +76,7 @@ TEST(Mp4Reader, BoxesOf64BitSizeAndMoovOnEitherSideOfMdat) {
         const AudioInfo info = Read(bytes);
         ASSERT_TRUE(info.HasDuration) << name;
         EXPECT_DOUBLE_EQ(info.Seconds, 3.0) << name;  // the edit list's 1024 samples of priming left out
-        EXPECT_EQ(info.Title, "Boxed") << name;
+        EXPECT_EQ(info.Tags.Title, "Boxed") << name;
     }
 }
 
@@ -102,8 +102,8 @@ TEST(OggReader, AChainedOrMultiplexedFileIsTimedByItsFirstStream) {
         const AudioInfo info = Read(bytes);
         ASSERT_TRUE(info.HasDuration) << name;
         EXPECT_DOUBLE_EQ(info.Seconds, 5.0) << name;  // its pre-skip taken off
-        EXPECT_EQ(info.Title, "First") << name;
-        EXPECT_EQ(info.Artist, "Band") << name;
+        EXPECT_EQ(info.Tags.Title, "First") << name;
+        EXPECT_EQ(info.Tags.Artist, "Band") << name;
     }
 }
 
@@ -119,8 +119,8 @@ TEST(WavReader, DataThatRunsPastTheEndCountsAsFarAsTheFileHoldsIt) {
     const AudioInfo info = Read(whole.substr(0, whole.size() - 8000 * 4 / 2));  // half a second cut off
     ASSERT_TRUE(info.HasDuration);
     EXPECT_DOUBLE_EQ(info.Seconds, 1.5);
-    EXPECT_EQ(info.Title, "Wave");
-    EXPECT_EQ(info.Artist, "Maker");
+    EXPECT_EQ(info.Tags.Title, "Wave");
+    EXPECT_EQ(info.Tags.Artist, "Maker");
 }
 
 // A file cut anywhere in its headers is read without a read past its end, and

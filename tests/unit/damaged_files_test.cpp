@@ -242,7 +242,7 @@ TEST(DamagedFiles, EachIsTimedByItsFormatsOwnRules) {
         const AudioInfo info = ReadAudioInfo(source, d.file);
         std::printf("%-34s expected %8.4f  ffprobe %8.4f  ours %8.4f\n", d.file, d.seconds, ffprobe,
                     info.HasDuration ? info.Seconds : kUntimed);
-        EXPECT_EQ(info.Title, d.title);
+        EXPECT_EQ(info.Tags.Title, d.title);
         if (d.seconds == kUntimed) {
             EXPECT_FALSE(info.HasDuration);
             continue;

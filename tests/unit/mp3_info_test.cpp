@@ -102,8 +102,8 @@ TEST(Mp3InfoEncodes, EveryEncodeLastsAsLongAsItsToneAndAsFfprobeSays) {
         EXPECT_NEAR(info.Seconds, kToneSeconds, 0.1);
         EXPECT_NEAR(info.Seconds, ffprobe - start, 0.1);
         EXPECT_LT(bytesRead, kMostBytesRead);
-        EXPECT_EQ(info.Title, c.title);
-        EXPECT_EQ(info.Artist, c.artist);
+        EXPECT_EQ(info.Tags.Title, c.title);
+        EXPECT_EQ(info.Tags.Artist, c.artist);
     }
 }
 
@@ -281,6 +281,6 @@ TEST(Mp3InfoBadInput, PictureInTheTagIsNotRead) {
     EXPECT_LT(bytesRead, kMostBytesRead);
     ASSERT_TRUE(info.HasDuration);
     EXPECT_NEAR(info.Seconds, kStream128Seconds, 1e-9);
-    EXPECT_EQ(info.Title, "Song");
-    EXPECT_EQ(info.Artist, "Band");
+    EXPECT_EQ(info.Tags.Title, "Song");
+    EXPECT_EQ(info.Tags.Artist, "Band");
 }

@@ -101,8 +101,8 @@ TEST(Mp3Titles, TitleAndArtistOfEveryTagVersionAndTextEncodingComeOutAsUtf8) {
         SCOPED_TRACE(c.name);
         CheckedSource source(c.leading + kStream + c.trailing);
         const AudioInfo info = ReadMp3Info(source);
-        EXPECT_EQ(info.Title, c.title);
-        EXPECT_EQ(info.Artist, c.artist);
+        EXPECT_EQ(info.Tags.Title, c.title);
+        EXPECT_EQ(info.Tags.Artist, c.artist);
         // The tags never hide the audio.
         EXPECT_TRUE(info.HasDuration);
         EXPECT_NEAR(info.Seconds, kStream.size() * 8 / 128000.0, 1e-9);

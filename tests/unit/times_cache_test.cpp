@@ -1,21 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
+#include "tests/support/audio_builders.h"
+#include "tests/support/mem_filesystem.h"
+#include "tracklist/cached_info.h"
 #include "tracklist/times_cache.h"
 
 namespace {
 
-const char* const kHeader = "Tarvolin cache 1\n";
+const char* const kHeader = "Tarvolin cache 2\n";
+const char* const kVersion1Header = "Tarvolin cache 1\n";
 
+// A record whose tags all hold `title`, or its variants (none for an empty title).
 CachedFile Record(uint64_t size, uint64_t time, double seconds, const std::string& title = "", uint32_t day = 20000) {
     CachedFile r;
     r.size = size;
     r.writeTime = time;
     r.hasDuration = seconds >= 0;
     r.seconds = seconds >= 0 ? seconds : 0;
-    r.title = title;
-    r.artist = title.empty() ? "" : "Artist";
+    if (!title.empty()) r.tags = {title, "Artist", title + " album", "Various", "Genre\t2", "1994", "3"};
     r.seenDay = day;
     return r;
 }
@@ -24,8 +26,8 @@ void ExpectSame(const CachedFile* a, const CachedFile& b) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->hasDuration, b.hasDuration);
     EXPECT_EQ(a->seconds, b.seconds);
-    EXPECT_EQ(a->title, b.title);
-    EXPECT_EQ(a->artist, b.artist);
+    for (const TagField field : kTagFields) EXPECT_EQ(TagText(a->tags, field), TagText(b.tags, field));
+    EXPECT_EQ(a->wholeTags, b.wholeTags);
 }
 
 }  // namespace
@@ -42,6 +44,7 @@ TEST(TimesCacheTest, RecordsComeBackExactlyWithNamesInEveryScript) {
     for (const auto& [path, record] : records) cache.Put(path, record);
     const std::string bytes = cache.ToBytes([](const std::string&) { return false; }, 20000);
     EXPECT_EQ(bytes.compare(0, 17, kHeader), 0);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\t'), 11 * 5) << "twelve fields a record";
     TimesCache read = TimesCache::FromBytes(bytes);
     EXPECT_EQ(read.Size(), std::size(records));
     EXPECT_FALSE(read.Changed());
@@ -67,8 +70,11 @@ TEST(TimesCacheTest, DamagedLinesAndOtherVersionsAreLeftOut) {
     const std::string good1 = "1\t2\t60\t20000\tc:\\\\a.mp3\t\t\n";
     const std::string good2 = "3\t4\t-\t20000\tc:\\\\b.mp3\tT\tA\n";
     const char* const damaged[] = {
-        "1\t2\t60\t20000\tc:\\x.mp3\t\n",           // a field short
-        "1\t2\t60\t20000\tc:\\x.mp3\t\t\t\n",       // a field over
+        "1\t2\t60\t20000\tc:\\x.mp3\t\n",           // a field short of version 1's seven
+        "1\t2\t60\t20000\tc:\\x.mp3\t\t\t\n",       // a field over them
+        "1\t2\t60\t20000\tc:\\x.mp3\tT\tA\tL\tB\tG\tY\n",        // a field short of version 2's twelve
+        "1\t2\t60\t20000\tc:\\x.mp3\tT\tA\tL\tB\tG\tY\tN\tX\n",  // a field over them
+        "1\t2\t60\t20000\tc:\\x.mp3\tT\tA\tL\\q\tB\tG\tY\tN\n",  // an escape that is none in the album
         "x\t2\t60\t20000\tc:\\x.mp3\t\t\n",         // a size that is no number
         "1\t2\tabc\t20000\tc:\\x.mp3\t\t\n",        // seconds that are none
         "1\t2\t-5\t20000\tc:\\x.mp3\t\t\n",         // seconds below 0
@@ -86,6 +92,7 @@ TEST(TimesCacheTest, DamagedLinesAndOtherVersionsAreLeftOut) {
         EXPECT_NE(cache.Find("c:\\b.mp3", 3, 4, 1), nullptr);
     }
     EXPECT_EQ(TimesCache::FromBytes("Tarvolin cache 0\n" + good1).Size(), 0u);
+    EXPECT_EQ(TimesCache::FromBytes("Tarvolin cache 3\n" + good1).Size(), 0u);
     EXPECT_EQ(TimesCache::FromBytes(good1 + good2).Size(), 0u);
     EXPECT_EQ(TimesCache::FromBytes("").Size(), 0u);
     EXPECT_EQ(TimesCache::FromBytes(kHeader + good1 + "3\t4\t-\t20000\tc:\\\\b.mp3\tT").Size(), 1u) << "a cut last line";
@@ -113,4 +120,68 @@ TEST(TimesCacheTest, TheBoundDropsStaleRecordsFirstThenTheOldest) {
     for (size_t i = 49; i < TimesCache::kMostRecords + extra; i += 50)
         oldestKept += read.Find("c:\\" + std::to_string(i), i, i, today) != nullptr;
     EXPECT_EQ(oldestKept, 2000 - 11);
+}
+
+// A cache of version 1 kept the title and artist alone: its records are read,
+// written back in their own shape beside records of every tag, and count as
+// lacking the other tags.
+TEST(TimesCacheTest, AnOlderCacheIsReadAndItsRecordsStayWithoutTheOtherTags) {
+    const std::string older = "5\t6\t7.25\t19000\tc:\\\\old.mp3\tOld\\ttitle\tOld artist\n";
+    TimesCache cache = TimesCache::FromBytes(kVersion1Header + older);
+    ASSERT_EQ(cache.Size(), 1u);
+    CachedFile expected = Record(5, 6, 7.25);
+    expected.tags.Title = "Old\ttitle";
+    expected.tags.Artist = "Old artist";
+    expected.wholeTags = false;
+    ExpectSame(cache.Find("c:\\old.mp3", 5, 6, 19000), expected);
+
+    cache.Put("c:\\new.flac", Record(1, 2, 3, "New", 19000));
+    const std::string bytes = cache.ToBytes([](const std::string&) { return false; }, 19000);
+    EXPECT_EQ(bytes.compare(0, 17, kHeader), 0);
+    EXPECT_NE(bytes.find("\n" + older), std::string::npos) << bytes;
+    TimesCache again = TimesCache::FromBytes(bytes);
+    ExpectSame(again.Find("c:\\old.mp3", 5, 6, 19000), expected);
+    ExpectSame(again.Find("c:\\new.flac", 1, 2, 19000), Record(1, 2, 3, "New"));
+    EXPECT_EQ(again.ToBytes([](const std::string&) { return false; }, 19000), bytes);
+
+    const std::string whole = "1\t2\t3\t19000\tc:\\\\new.flac\tT\tA\tL\tB\tG\tY\tN\n";
+    EXPECT_EQ(TimesCache::FromBytes(kVersion1Header + whole).Size(), 0u) << "version 1 has no records of every tag";
+}
+
+// A record of version 1 serves a caller that needs the title and artist alone;
+// one that needs every tag has the file read again, and its record replaced.
+TEST(TimesCacheTest, ARecordWithoutTheOtherTagsIsReadAgainWhenTheyAreNeeded) {
+    using namespace audiobytes;
+    MemFileSystem files;
+    const std::string info = RiffChunk("INAM", "New title") + RiffChunk("IART", "New artist") + RiffChunk("IPRD", "Album");
+    const std::string wav = WavFile(8000, 1.0);
+    const std::string chunks = wav.substr(12) + RiffChunk("LIST", "INFO" + info);
+    files.AddFileWithContent("c:\\m\\a.wav", "RIFF" + LittleEndian(chunks.size() + 4, 4) + "WAVE" + chunks);
+    FoundItem item;
+    ASSERT_TRUE(files.Lookup("c:\\m\\a.wav", item));
+    TimesCache cache = TimesCache::FromBytes(kVersion1Header + std::to_string(item.Size) + "\t" +
+                                             std::to_string(item.LastWrite) + "\t1\t20000\tc:\\\\m\\\\a.wav\tOld\tOld artist\n");
+    struct Use {
+        bool wholeTags;
+        int opens;  // the files opened for it
+        const char* title;
+        const char* album;
+    };
+    const Use uses[] = {
+        {false, 0, "Old", ""},
+        {true, 1, "New title", "Album"},
+        {true, 0, "New title", "Album"},   // the record read is whole now
+        {false, 0, "New title", "Album"},
+    };
+    for (const Use& use : uses) {
+        SCOPED_TRACE(std::string("needs every tag: ") + (use.wholeTags ? "yes" : "no"));
+        const int before = files.sourcesOpened;
+        const AudioInfo read = CachedFileInfo(files, "c:\\m\\a.wav", item, {&cache, 20001, use.wholeTags});
+        EXPECT_EQ(files.sourcesOpened - before, use.opens);
+        EXPECT_EQ(read.Tags.Title, use.title);
+        EXPECT_EQ(read.Tags.Album, use.album);
+        EXPECT_TRUE(read.HasDuration);
+        EXPECT_DOUBLE_EQ(read.Seconds, 1.0);
+    }
+    EXPECT_TRUE(cache.Find("c:\\m\\a.wav", item.Size, item.LastWrite, 20001)->wholeTags);
 }

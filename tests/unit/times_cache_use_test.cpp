@@ -88,6 +88,7 @@ TEST_F(TimesCacheUseTest, ADamagedOrMissingCacheChangesNoResult) {
     const std::string damaged[] = {
         "", "Tarvolin cache 9\n", written.substr(0, written.size() / 2),
         "Tarvolin cache 1\n1\t2\tx\n\t\t\t\t\t\t\n" + std::string(300, '\xff'),
+        "Tarvolin cache 2\n1\t2\tx\n" + std::string(11, '\t') + "\n" + std::string(300, '\xff'),
     };
     for (const std::string& bytes : damaged) {
         files.AddFileWithContent("c:\\tarvolin\\Tarvolin.cache", bytes);

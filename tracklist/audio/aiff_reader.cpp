@@ -32,16 +32,15 @@ AudioInfo ReadAiffInfo(ByteSource& source) {
                 rate = Extended80(body.data() + 8);
             }
         } else if (chunk.Is("NAME") && texts.Title.empty()) {
-            texts.Title = IffChunkText(source, chunk);
+            TakeTag(texts, TagField::Title, IffChunkText(source, chunk));
         } else if (chunk.Is("AUTH") && texts.Artist.empty()) {
-            texts.Artist = IffChunkText(source, chunk);
+            TakeTag(texts, TagField::Artist, IffChunkText(source, chunk));
         } else if (chunk.Is("ID3 ") || chunk.Is("id3 ")) {
             ReadId3Chunk(source, chunk, texts);
         }
         return true;
     });
-    info.Title = texts.Title;
-    info.Artist = texts.Artist;
+    info.Tags = texts;
     const double seconds = static_cast<double>(frames) / rate;
     if (!(rate > 0) || !std::isfinite(seconds)) return info;
     info.HasDuration = true;

@@ -4,8 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "tracklist/audio/mp3_id3v2.h"
-#include "tracklist/audio/mp3_tag_text.h"
+#include "tracklist/audio/asf_tags.h"
 
 const uint8_t kAsfHeaderGuid[16] = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
                                     0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
@@ -14,25 +13,12 @@ namespace {
 
 const uint8_t kFilePropertiesGuid[16] = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
                                          0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
-const uint8_t kContentDescriptionGuid[16] = {0x33, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
-                                             0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
 
 constexpr size_t kObjectHeaderSize = 24;          // GUID and 64-bit size
 constexpr uint64_t kHeaderObjectBody = 30;        // the Header Object's header, child count and two reserved bytes
 constexpr size_t kPlayDurationAt = 64, kPrerollAt = 80, kFilePropertiesSize = 88;  // from the object's start
 constexpr uint32_t kMostObjects = 256;
 constexpr double kHundredNanoseconds = 1e7, kMilliseconds = 1e3;
-
-// The Content Description Object's first two strings, UTF-16LE: the title and the author.
-TagTexts ReadContentDescription(ByteSource& source, uint64_t at, uint64_t size) {
-    const std::vector<uint8_t> body =
-        ReadClamped(source, at + kObjectHeaderSize, static_cast<size_t>(std::min<uint64_t>(size, kMostTagTextBytes)));
-    if (body.size() < 10) return {};
-    const size_t titleSize = LittleEndian16(body.data()), authorSize = LittleEndian16(body.data() + 2);
-    const size_t room = body.size() - 10;
-    const size_t title = std::min(titleSize, room), author = std::min(authorSize, room - title);
-    return {Utf16ToUtf8(body.data() + 10, title, false), Utf16ToUtf8(body.data() + 10 + title, author, false)};
-}
 
 }  // namespace
 
@@ -53,10 +39,10 @@ AudioInfo ReadAsfInfo(ByteSource& source) {
                                    LittleEndian64(object.data() + kPrerollAt) / kMilliseconds;
             info.HasDuration = seconds > 0;
             info.Seconds = info.HasDuration ? seconds : 0;
-        } else if (std::memcmp(object.data(), kContentDescriptionGuid, 16) == 0) {
-            const TagTexts texts = ReadContentDescription(source, at, size - kObjectHeaderSize);
-            info.Title = texts.Title;
-            info.Artist = texts.Artist;
+        } else if (std::memcmp(object.data(), kAsfContentDescriptionGuid, 16) == 0) {
+            ReadAsfContentDescription(source, at, size, info.Tags);
+        } else if (std::memcmp(object.data(), kAsfExtendedContentGuid, 16) == 0) {
+            ReadAsfExtendedContent(source, at, size, info.Tags);
         }
         if (size > end - at) break;
         at += size;

@@ -8,6 +8,7 @@
 extern const uint8_t kAsfHeaderGuid[16];
 
 // A WMA (ASF) file: the File Properties Object's play duration less its
-// preroll, and the Content Description Object's title and author. Reads the
-// Header Object's children's headers and those two objects only.
+// preroll, and the tags of the Content Description and Extended Content
+// Description Objects (see asf_tags.h). Reads the Header Object's children's
+// headers and those three objects only.
 AudioInfo ReadAsfInfo(ByteSource& source);

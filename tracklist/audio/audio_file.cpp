@@ -47,8 +47,7 @@ AudioInfo ReadTaggedInfo(ByteSource& source, const std::string& name) {
         info = ReadAdtsInfo(source, tags.End);
     else
         return ReadMp3Info(source);
-    if (info.Title.empty()) info.Title = tags.Texts.Title;
-    if (info.Artist.empty()) info.Artist = tags.Texts.Artist;
+    FillEmptyTags(info.Tags, tags.Texts);
     return info;
 }
 

@@ -16,7 +16,7 @@ enum class AudioFormat { Unknown, Id3Tagged, Mpeg, Adts, Flac, Ogg, Mp4, Wav, Ai
 // with other bytes, which the MPEG reader skips), else Unknown.
 AudioFormat GuessAudioFormat(const uint8_t* bytes, size_t size, const std::string& name);
 
-// The playing time, title and artist of the file, read by its format's reader;
+// The playing time and tags of the file, read by its format's reader;
 // no duration for a file of no known format. Never reads the whole file nor
 // past its end.
 AudioInfo ReadAudioInfo(ByteSource& source, const std::string& name);

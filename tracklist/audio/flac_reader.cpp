@@ -66,8 +66,7 @@ bool ParseFlacStreamInfo(const uint8_t* body, size_t size, FlacStreamInfo& info)
 AudioInfo ReadFlacInfo(ByteSource& source, uint64_t start) {
     const FlacMetadata meta = ReadMetadata(source, start + 4);  // past "fLaC"
     AudioInfo info;
-    info.Title = meta.Texts.Title;
-    info.Artist = meta.Texts.Artist;
+    info.Tags = meta.Texts;
     if (!meta.HasStream) return info;
     const FlacStreamInfo& stream = meta.Stream;
     const uint64_t samples =

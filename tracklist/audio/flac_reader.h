@@ -20,7 +20,7 @@ bool ParseFlacStreamInfo(const uint8_t* body, size_t size, FlacStreamInfo& info)
 
 // A native FLAC file whose "fLaC" marker is at `start` (past any ID3v2 tags):
 // the total samples of the STREAMINFO that is its first metadata block over its
-// rate (none there: no length), and the Vorbis comment's title and artist.
+// rate (none there: no length), and the Vorbis comment's texts.
 // Reads the metadata blocks' headers and those two blocks only (and, for a
 // total of 0, the last 64 KB: see FlacSamplesFromLastFrame).
 AudioInfo ReadFlacInfo(ByteSource& source, uint64_t start);

@@ -30,7 +30,7 @@ std::string IffChunkText(ByteSource& source, const IffChunk& chunk) {
 }
 
 void ReadId3Chunk(ByteSource& source, const IffChunk& chunk, TagTexts& texts) {
-    // Read in one, as far as its title and artist lie in all but the rarest tags.
+    // Read in one, as far as its texts lie in all but the rarest tags.
     HeldBytes tag(ReadClamped(source, chunk.body, std::min(chunk.size, kMostId3Bytes)));
     const std::vector<uint8_t> bytes = ReadClamped(tag, 0, kId3v2HeaderSize);
     Id3v2Header header;

@@ -35,5 +35,5 @@ void EachIffChunk(ByteSource& source, uint64_t start, bool bigEndian, Visit visi
 // A text chunk's text (up to 4 KB): UTF-8 when it is well formed, else Latin-1.
 std::string IffChunkText(ByteSource& source, const IffChunk& chunk);
 
-// The title and artist of an ID3v2 tag that fills the chunk, into those of `texts` still empty.
+// The texts of an ID3v2 tag that fills the chunk, into those of `texts` still empty.
 void ReadId3Chunk(ByteSource& source, const IffChunk& chunk, TagTexts& texts);

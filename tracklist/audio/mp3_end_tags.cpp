@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "tracklist/audio/id3_genres.h"
 #include "tracklist/audio/mp3_tag_text.h"
 
 namespace {
@@ -11,13 +12,28 @@ namespace {
 constexpr uint32_t kId3v1Size = 128;
 constexpr uint32_t kApeFooterSize = 32;
 constexpr uint32_t kApeHasHeader = 0x80000000u;
-// ID3v1 fields: title and artist, 30 bytes each, after "TAG".
-constexpr size_t kV1TitleAt = 3, kV1ArtistAt = 33, kV1FieldSize = 30;
+// ID3v1 fields after "TAG": title, artist and album of 30 bytes each, the year
+// of 4, a comment whose last byte is the track number (ID3v1.1) when the one
+// before it is 0, and the genre's number.
+constexpr size_t kV1TitleAt = 3, kV1ArtistAt = 33, kV1AlbumAt = 63, kV1FieldSize = 30;
+constexpr size_t kV1YearAt = 93, kV1YearSize = 4;
+constexpr size_t kV1TrackAt = 126, kV1GenreAt = 127;
 
-std::string Id3v1Field(const uint8_t* tag, size_t at) {
-    std::string text = Latin1ToUtf8(tag + at, kV1FieldSize);
+std::string Id3v1Field(const uint8_t* tag, size_t at, size_t size = kV1FieldSize) {
+    std::string text = Latin1ToUtf8(tag + at, size);
     TrimPadding(text);
     return text;
+}
+
+TagTexts Id3v1Texts(const uint8_t* tag) {
+    TagTexts texts;
+    texts.Title = Id3v1Field(tag, kV1TitleAt);
+    texts.Artist = Id3v1Field(tag, kV1ArtistAt);
+    texts.Album = Id3v1Field(tag, kV1AlbumAt);
+    texts.Year = Id3v1Field(tag, kV1YearAt, kV1YearSize);
+    if (tag[kV1TrackAt - 1] == 0 && tag[kV1TrackAt] != 0) texts.Track = std::to_string(tag[kV1TrackAt]);
+    texts.Genre = Id3GenreName(tag[kV1GenreAt]);
+    return texts;
 }
 
 // The APEv2 tag whose footer ends at `end` (a position inside `tail`, which
@@ -50,7 +66,7 @@ EndTags ReadEndTags(ByteSource& source, uint64_t audioStart) {
         const uint8_t* v1 = tail.data() + tail.size() - kId3v1Size;
         if (std::memcmp(v1, "TAG", 3) == 0) {
             tags.AudioEnd -= kId3v1Size;
-            tags.Id3v1 = {Id3v1Field(v1, kV1TitleAt), Id3v1Field(v1, kV1ArtistAt)};
+            tags.Id3v1 = Id3v1Texts(v1);
         }
     }
     tags.AudioEnd -= ApeTagSize(tail, tailStart, tags.AudioEnd, audioStart);

@@ -8,7 +8,7 @@
 // an APEv2 tag at the very end or just before the ID3v1 tag.
 struct EndTags {
     uint64_t AudioEnd = 0;  // where the audio stops: the start of the first of these tags
-    TagTexts Id3v1;         // its title and artist, UTF-8
+    TagTexts Id3v1;         // its texts, UTF-8; the genre by the name of its number
 };
 
 // Reads the last 160 bytes only. `audioStart` is where the leading tags end;

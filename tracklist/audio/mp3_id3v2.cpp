@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
+#include "tracklist/audio/id3_genres.h"
 #include "tracklist/audio/mp3_tag_text.h"
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 constexpr uint8_t kUnsynchronised = 0x80, kExtendedHeader = 0x40, kFooter = 0x10;
 constexpr uint8_t kV22Compressed = 0x40;
 constexpr uint32_t kMostUnsyncBody = 64 * 1024;  // of a tag unsynchronised as a whole
-constexpr uint32_t kMostTextBody = 4096;          // of one title or artist frame
+constexpr uint32_t kMostTextBody = 4096;          // of one text frame
 constexpr int kMostFrames = 512;
 constexpr int kMostLeadingTags = 16;
 
@@ -53,17 +55,43 @@ std::vector<uint8_t> TagBody::Bytes(uint32_t at, uint32_t n) const {
     return {decoded_.begin() + at, decoded_.begin() + at + n};
 }
 
+// The text frames read, by their ID in one version or another. A year may
+// come as TYER (version 3) or TDRC (version 4), either written in the other.
+struct Id3TextFrame {
+    const char* id;
+    TagField field;
+};
+
+const Id3TextFrame kV22TextFrames[] = {
+    {"TT2", TagField::Title}, {"TP1", TagField::Artist}, {"TAL", TagField::Album}, {"TP2", TagField::AlbumArtist},
+    {"TCO", TagField::Genre}, {"TYE", TagField::Year},   {"TRK", TagField::Track},
+};
+const Id3TextFrame kV23TextFrames[] = {
+    {"TIT2", TagField::Title}, {"TPE1", TagField::Artist}, {"TALB", TagField::Album}, {"TPE2", TagField::AlbumArtist},
+    {"TCON", TagField::Genre}, {"TYER", TagField::Year},   {"TDRC", TagField::Year},  {"TRCK", TagField::Track},
+};
+
 // How one version lays out its frames.
 struct FrameLayout {
     uint32_t headerSize;
     uint32_t idSize;
-    const char* titleId;
-    const char* artistId;
+    const Id3TextFrame* frames;
+    size_t frameCount;
 };
 
 FrameLayout LayoutOf(uint8_t major) {
-    if (major == 2) return {6, 3, "TT2", "TP1"};
-    return {10, 4, "TIT2", "TPE1"};
+    if (major == 2) return {6, 3, kV22TextFrames, std::size(kV22TextFrames)};
+    return {10, 4, kV23TextFrames, std::size(kV23TextFrames)};
+}
+
+// The field of a text frame read, by the frame's ID; false for any other frame.
+bool TextFrameField(const FrameLayout& layout, const uint8_t* frameHeader, TagField& field) {
+    for (size_t i = 0; i < layout.frameCount; ++i) {
+        if (std::memcmp(frameHeader, layout.frames[i].id, layout.idSize) != 0) continue;
+        field = layout.frames[i].field;
+        return true;
+    }
+    return false;
 }
 
 uint32_t FrameSize(uint8_t major, const uint8_t* frameHeader) {
@@ -100,10 +128,11 @@ bool UnwrapFrameBody(uint8_t major, const uint8_t* frameHeader, bool tagUnsync, 
     return true;
 }
 
-void TakeText(std::string& field, std::vector<uint8_t> body, uint8_t major, const uint8_t* frameHeader,
+void TakeText(TagTexts& texts, TagField field, std::vector<uint8_t> body, uint8_t major, const uint8_t* frameHeader,
               bool tagUnsync) {
-    if (!field.empty() || !UnwrapFrameBody(major, frameHeader, tagUnsync, body)) return;
-    field = Id3TextToUtf8(body.data(), body.size());
+    if (!UnwrapFrameBody(major, frameHeader, tagUnsync, body)) return;
+    const std::string text = Id3TextToUtf8(body.data(), body.size());
+    TakeTag(texts, field, field == TagField::Genre ? Id3GenreText(text) : text);
 }
 
 }  // namespace
@@ -127,17 +156,15 @@ void ReadId3v2Texts(ByteSource& source, uint64_t offset, const Id3v2Header& head
     const TagBody body(source, offset + kId3v2HeaderSize, header.BodySize, tagUnsync && major < 4);
     const FrameLayout layout = LayoutOf(major);
     uint32_t at = FirstFrameAt(body, header);
-    for (int n = 0; n < kMostFrames && (texts.Title.empty() || texts.Artist.empty()); ++n) {
+    for (int n = 0; n < kMostFrames && !HasEveryTag(texts); ++n) {
         const std::vector<uint8_t> frameHeader = body.Bytes(at, layout.headerSize);
         if (frameHeader.size() < layout.headerSize || frameHeader[0] == 0) return;  // the end, or padding
         const uint32_t size = FrameSize(major, frameHeader.data());
         at += layout.headerSize;
         if (size > body.Size() - at) return;
-        const char* id = reinterpret_cast<const char*>(frameHeader.data());
-        std::string* field = std::memcmp(id, layout.titleId, layout.idSize) == 0    ? &texts.Title
-                             : std::memcmp(id, layout.artistId, layout.idSize) == 0 ? &texts.Artist
-                                                                                     : nullptr;
-        if (field) TakeText(*field, body.Bytes(at, std::min(size, kMostTextBody)), major, frameHeader.data(), tagUnsync);
+        TagField field = TagField::Title;
+        if (TextFrameField(layout, frameHeader.data(), field) && TagText(texts, field).empty())
+            TakeText(texts, field, body.Bytes(at, std::min(size, kMostTextBody)), major, frameHeader.data(), tagUnsync);
         at += size;
     }
 }

@@ -60,12 +60,10 @@ bool StreamSeconds(ByteSource& source, const FirstFrame& first, uint64_t audioEn
 AudioInfo ReadMp3Info(ByteSource& source) {
     AudioInfo info;
     const LeadingTags leading = ReadLeadingTags(source);
-    info.Title = leading.Texts.Title;
-    info.Artist = leading.Texts.Artist;
+    info.Tags = leading.Texts;
     if (leading.RunsPastEnd) return info;
     const EndTags ending = ReadEndTags(source, leading.End);
-    if (info.Title.empty()) info.Title = ending.Id3v1.Title;
-    if (info.Artist.empty()) info.Artist = ending.Id3v1.Artist;
+    FillEmptyTags(info.Tags, ending.Id3v1);
     const FirstFrame first = FindFirstFrame(source, leading.End, ending.AudioEnd);
     if (first.Found) info.HasDuration = StreamSeconds(source, first, ending.AudioEnd, info.Seconds);
     return info;

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "tracklist/audio/mp3_id3v2.h"
-#include "tracklist/audio/mp3_tag_text.h"
 #include "tracklist/audio/mp4_boxes.h"
+#include "tracklist/audio/mp4_tags.h"
 
 namespace {
 
 constexpr uint32_t kMostEdits = 64;
 constexpr uint64_t kMostHeldMoov = 1024 * 1024;  // a `moov` up to this size is read whole, in one read
-constexpr size_t kFullBoxHeader = 4;   // version and flags
-constexpr size_t kDataHeader = 8;      // a `data` box's type and locale
 
 // `mvhd` and `mdhd` alike: a timescale and a duration counted in it.
 struct Clock {
@@ -93,32 +90,10 @@ bool SoundTrackSeconds(ByteSource& source, const Mp4Box& moov, const Clock& movi
     return found;
 }
 
-// The text of the `data` box of one `ilst` item.
-std::string ItemText(ByteSource& source, const Mp4Box& ilst, const char* type) {
-    Mp4Box item, data;
-    if (!FindMp4Child(source, ilst, type, item) || !FindMp4Child(source, item, "data", data)) return {};
-    const uint64_t size = std::min<uint64_t>(data.end - data.body, kMostTagTextBytes);
-    const std::vector<uint8_t> body = ReadClamped(source, data.body, static_cast<size_t>(size));
-    if (body.size() < kDataHeader) return {};
-    return CleanUtf8(body.data() + kDataHeader, body.size() - kDataHeader);
-}
-
-// moov/udta/meta/ilst: `meta` is a full box in MP4 files and a plain one in QuickTime's.
-TagTexts ReadItemList(ByteSource& source, const Mp4Box& moov) {
-    Mp4Box udta, meta, ilst;
-    if (!FindMp4Child(source, moov, "udta", udta) || !FindMp4Child(source, udta, "meta", meta)) return {};
-    const std::vector<uint8_t> first = ReadClamped(source, meta.body, 4);
-    if (first.size() == 4 && BigEndian(first.data(), 4) == 0) meta.body += kFullBoxHeader;
-    if (!FindMp4Child(source, meta, "ilst", ilst)) return {};
-    return {ItemText(source, ilst, "\xA9nam"), ItemText(source, ilst, "\xA9" "ART")};
-}
-
 // The length and tags that `moov` holds.
 AudioInfo ReadMoov(ByteSource& source, const Mp4Box& moov) {
     AudioInfo info;
-    const TagTexts texts = ReadItemList(source, moov);
-    info.Title = texts.Title;
-    info.Artist = texts.Artist;
+    info.Tags = ReadMp4Tags(source, moov);
     Mp4Box mvhd;
     Clock movie;
     if (FindMp4Child(source, moov, "mvhd", mvhd)) movie = ReadClock(source, mvhd);

@@ -126,10 +126,7 @@ AudioInfo ReadOggInfo(ByteSource& source) {
     AudioInfo info;
     HeaderPackets headers = ReadHeaderPackets(ReadClamped(source, 0, kFirstBytes));
     if (!headers.whole && source.Size() > kFirstBytes) headers = ReadHeaderPackets(ReadClamped(source, 0, kHeadBytes));
-    TagTexts texts;
-    const StreamClock clock = ReadStreamHeaders(headers, texts);
-    info.Title = texts.Title;
-    info.Artist = texts.Artist;
+    const StreamClock clock = ReadStreamHeaders(headers, info.Tags);
     if (clock.rate == 0) return info;
     const uint64_t granule = LastGranule(source, headers.serial);
     if (granule == kNoGranule || granule <= clock.preSkip) return info;

@@ -1,16 +1,38 @@
 #include "tracklist/audio/vorbis_comment.h"
 
+#include <string_view>
+
 #include "platform/text_path.h"
 #include "tracklist/audio/mp3_tag_text.h"
 
 namespace {
 
-// The field's value when its key is `key`, else nothing taken.
-void TakeField(const uint8_t* field, size_t size, const char* key, std::string& value) {
+// The keys read, in any letter case, and the field each fills.
+struct VorbisKey {
+    const char* key;
+    TagField field;
+};
+
+const VorbisKey kVorbisKeys[] = {
+    {"TITLE", TagField::Title},
+    {"ARTIST", TagField::Artist},
+    {"ALBUM", TagField::Album},
+    {"ALBUMARTIST", TagField::AlbumArtist},
+    {"ALBUM ARTIST", TagField::AlbumArtist},
+    {"GENRE", TagField::Genre},
+    {"DATE", TagField::Year},
+    {"YEAR", TagField::Year},
+    {"TRACKNUMBER", TagField::Track},
+};
+
+// The field's value into the tag its key names, if any.
+void TakeField(const uint8_t* field, size_t size, TagTexts& texts) {
     const std::string_view text(reinterpret_cast<const char*>(field), size);
     const size_t equals = text.find('=');
-    if (!value.empty() || equals == std::string_view::npos || !SameNoCase(text.substr(0, equals), key)) return;
-    value = CleanUtf8(field + equals + 1, size - equals - 1);
+    if (equals == std::string_view::npos) return;
+    for (const VorbisKey& key : kVorbisKeys)
+        if (SameNoCase(text.substr(0, equals), key.key) && TagText(texts, key.field).empty())
+            TakeTag(texts, key.field, CleanUtf8(field + equals + 1, size - equals - 1));
 }
 
 }  // namespace
@@ -26,8 +48,7 @@ void ReadVorbisComment(const uint8_t* bytes, size_t size, TagTexts& texts) {
         const uint32_t length = LittleEndian32(bytes + at);
         at += 4;
         if (length > size - at) return;
-        TakeField(bytes + at, length, "TITLE", texts.Title);
-        TakeField(bytes + at, length, "ARTIST", texts.Artist);
+        TakeField(bytes + at, length, texts);
         at += length;
     }
 }

@@ -5,7 +5,8 @@
 #include "tracklist/audio/mp3_id3v2.h"
 
 // A Vorbis comment block (FLAC, Ogg Vorbis, Opus, FLAC in Ogg): the vendor
-// string, then "KEY=value" fields in UTF-8. The first TITLE and ARTIST, keys
-// in any letter case, go into those of `texts` still empty; a block cut short
-// gives the fields it holds whole.
+// string, then "KEY=value" fields in UTF-8. The first TITLE, ARTIST, ALBUM,
+// ALBUMARTIST (or ALBUM ARTIST), GENRE, DATE (or YEAR) and TRACKNUMBER, keys in
+// any letter case, go into the fields of `texts` still empty; a block cut
+// short gives the fields it holds whole.
 void ReadVorbisComment(const uint8_t* bytes, size_t size, TagTexts& texts);

@@ -15,6 +15,22 @@ constexpr size_t kFormatSize = 14;      // `fmt ` through the block align
 constexpr size_t kExtensibleSize = 26;  // WAVE_FORMAT_EXTENSIBLE's through its subformat's tag
 constexpr int kMostInfoItems = 64;
 
+// The LIST/INFO items read, and the field each fills; the track number may come as ITRK or IPRT.
+struct InfoItem {
+    const char* id;
+    TagField field;
+};
+
+const InfoItem kInfoItems[] = {
+    {"INAM", TagField::Title},
+    {"IART", TagField::Artist},
+    {"IPRD", TagField::Album},
+    {"IGNR", TagField::Genre},
+    {"ICRD", TagField::Year},
+    {"ITRK", TagField::Track},
+    {"IPRT", TagField::Track},
+};
+
 // What an RF64 file's `ds64` chunk gives that does not fit in 32 bits.
 struct Ds64 {
     uint64_t dataSize = 0;
@@ -54,8 +70,9 @@ void ReadInfoList(ByteSource& source, const IffChunk& list, TagTexts& texts) {
     int items = 0;
     EachIffChunk(source, list.body + 4, false, [&](const IffChunk& item) {
         if (item.body > end || ++items > kMostInfoItems) return false;
-        if (item.Is("INAM") && texts.Title.empty()) texts.Title = IffChunkText(source, item);
-        if (item.Is("IART") && texts.Artist.empty()) texts.Artist = IffChunkText(source, item);
+        for (const InfoItem& info : kInfoItems)
+            if (item.Is(info.id) && TagText(texts, info.field).empty())
+                TakeTag(texts, info.field, IffChunkText(source, item));
         return true;
     });
 }
@@ -86,8 +103,7 @@ AudioInfo ReadWavInfo(ByteSource& source) {
         return true;
     });
     AudioInfo info;
-    info.Title = texts.Title;
-    info.Artist = texts.Artist;
+    info.Tags = texts;
     info.HasDuration = WavSeconds(source, wav, info.Seconds);
     return info;
 }

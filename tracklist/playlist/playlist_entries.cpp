@@ -86,8 +86,9 @@ std::string NothingReadMessage(const PlaylistRead& read) {
 }
 
 std::string TagTitle(const AudioInfo& info) {
-    if (info.Title.empty()) return std::string();
-    return info.Artist.empty() ? info.Title : info.Artist + " - " + info.Title;
+    const TagTexts& tags = info.Tags;
+    if (tags.Title.empty()) return std::string();
+    return tags.Artist.empty() ? tags.Title : tags.Artist + " - " + tags.Title;
 }
 
 std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& files, const std::string& rateText,
