@@ -17,10 +17,12 @@ void MoveInOrder(std::vector<T>& slots, const std::vector<int32_t>& order) {
     std::move(moved.begin(), moved.end(), slots.begin());
 }
 
-// Copied, not moved: the vacated last slot keeps what it held.
+// The vacated last slot keeps what it held.
 template <class T>
 void CloseGap(std::vector<T>& slots, int k, int end) {
-    std::copy(slots.begin() + k + 1, slots.begin() + end, slots.begin() + k);
+    T last = slots[end - 1];
+    std::move(slots.begin() + k + 1, slots.begin() + end, slots.begin() + k);
+    slots[end - 1] = std::move(last);
 }
 
 // A slot reuses its storage from an earlier list: a string is copied in
@@ -42,10 +44,7 @@ std::vector<std::string> TrackStore::Rows() const {
     return rows;
 }
 
-const std::string* TrackStore::ShowTexts() {
-    std::fill(rowMarked_.begin(), rowMarked_.end(), 0);
-    return texts_.data();
-}
+void TrackStore::ShowTexts() { std::fill(rowMarked_.begin(), rowMarked_.end(), 0); }
 
 void TrackStore::StartList(bool append) {
     if (append) return;
@@ -65,6 +64,13 @@ bool TrackStore::Add(std::string&& path, std::string&& text, uint64_t seconds) {
 template <class String>
 bool TrackStore::Append(String&& path, String&& text, uint64_t seconds) {
     if (Full()) return false;
+    if (static_cast<size_t>(count_) == texts_.size()) {
+        texts_.emplace_back();
+        paths_.emplace_back();
+        played_.push_back(0);
+        rowMarked_.push_back(0);
+        seconds_.push_back(0);
+    }
     Fill(paths_[count_], std::forward<String>(path));
     Fill(texts_[count_], std::forward<String>(text));
     rowMarked_[count_] = 0;

@@ -3,23 +3,29 @@
 #include <string>
 #include <vector>
 
-constexpr int MaxEntries = 10001;
+// The most entries a list holds.
+constexpr int32_t MaxEntries = 1000000;
 
 // Appended to a list row when its entry is marked as played.
 extern const char* const PlayedMarker;
 
-// The one in-memory track list: MaxEntries slots of display text, path and
-// played mark, the count, the current entry and the total playing time found.
-// Slots from Count() upwards keep whatever earlier lists left there, so an
-// entry added later takes over the mark of its slot.
+// The one in-memory track list: slots of display text, path and played mark,
+// as many as the longest list it held (at most its capacity), the count, the
+// current entry and the total playing time found. Slots from Count() upwards
+// keep whatever earlier lists left there, so an entry added later takes over
+// the mark of its slot.
 //
 // The list box shows row i as Text(i); playback marks a row by putting the
 // marker behind it in the list only, which Row(i) includes, until the rows are
 // shown again from the texts (ShowTexts).
 class TrackStore {
 public:
+    // A store of a smaller capacity than MaxEntries is for tests of the edge.
+    explicit TrackStore(int32_t capacity = MaxEntries) : capacity_(capacity) {}
+
     int32_t Count() const { return count_; }
-    bool Full() const { return count_ >= MaxEntries; }
+    int32_t Capacity() const { return capacity_; }
+    bool Full() const { return count_ >= capacity_; }
     bool HasRow(int i) const { return i >= 0 && i < count_; }
     const std::string& Text(int i) const { return texts_[i]; }
     const std::string* Texts() const { return texts_.data(); }
@@ -36,8 +42,8 @@ public:
     uint64_t TotalSeconds() const { return totalSeconds_; }
 
     // The list is shown again, every row from its text: the markers playback
-    // put behind rows are gone. Returns the Count() texts.
-    const std::string* ShowTexts();
+    // put behind rows are gone.
+    void ShowTexts();
 
     // Before a search or a play list adds entries: unless they are appended,
     // the list starts empty, unmarked and without a total.
@@ -90,11 +96,12 @@ private:
     template <class String>
     bool Append(String&& path, String&& text, uint64_t seconds);
 
-    std::vector<std::string> texts_ = std::vector<std::string>(MaxEntries);
-    std::vector<std::string> paths_ = std::vector<std::string>(MaxEntries);
-    std::vector<uint8_t> played_ = std::vector<uint8_t>(MaxEntries);
-    std::vector<uint8_t> rowMarked_ = std::vector<uint8_t>(MaxEntries);
-    std::vector<uint64_t> seconds_ = std::vector<uint64_t>(MaxEntries);
+    std::vector<std::string> texts_;
+    std::vector<std::string> paths_;
+    std::vector<uint8_t> played_;
+    std::vector<uint8_t> rowMarked_;
+    std::vector<uint64_t> seconds_;
+    int32_t capacity_;
     int32_t count_ = 0;
     int32_t current_ = 0;
     std::string currentPath_;

@@ -51,6 +51,7 @@ public:
                                      GetModuleHandleA(nullptr), &control);
         control.Attach(child, ControlRow{});
         control_ = &control;
+        controls_.push_back(&control);
         return child;
     }
 
@@ -76,7 +77,14 @@ private:
         auto* host = reinterpret_cast<ControlHost*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
         if (host && host->control_ && message == WM_COMMAND) host->control_->OnCommand(HIWORD(wParam));
         if (host && host->control_ && message == WM_HSCROLL) host->control_->OnScroll(LOWORD(wParam));
+        if (host && message == WM_DRAWITEM) {
+            const DRAWITEMSTRUCT& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            for (ChildControl* control : host->controls_)
+                if (control->Id() == static_cast<int>(item.CtlID)) control->OnDrawItem(item);
+            return TRUE;
+        }
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }
-    ChildControl* control_ = nullptr;
+    ChildControl* control_ = nullptr;  // the one added last, which gets the notifications
+    std::vector<ChildControl*> controls_;
 };
