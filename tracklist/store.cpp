@@ -47,6 +47,7 @@ std::vector<std::string> TrackStore::Rows() const {
 void TrackStore::ShowTexts() { std::fill(rowMarked_.begin(), rowMarked_.end(), 0); }
 
 void TrackStore::StartList(bool append) {
+    unplayedStale_ = true;
     if (append) return;
     count_ = 0;
     ClearPlayedMarks();
@@ -63,6 +64,7 @@ bool TrackStore::Add(std::string&& path, std::string&& text, uint64_t seconds) {
 
 template <class String>
 bool TrackStore::Append(String&& path, String&& text, uint64_t seconds) {
+    unplayedStale_ = true;
     if (Full()) return false;
     if (static_cast<size_t>(count_) == texts_.size()) {
         texts_.emplace_back();
@@ -81,6 +83,7 @@ bool TrackStore::Append(String&& path, String&& text, uint64_t seconds) {
 }
 
 void TrackStore::Remove(int k) {
+    unplayedStale_ = true;
     if (count_ == 0) return;
     if (k >= 0 && k < count_) {
         CloseGap(texts_, k, count_);
@@ -93,11 +96,13 @@ void TrackStore::Remove(int k) {
 }
 
 void TrackStore::ClearPlayedMarks() {
+    unplayedStale_ = true;
     std::fill(played_.begin(), played_.end(), 0);
     std::fill(rowMarked_.begin(), rowMarked_.end(), 0);
 }
 
 void TrackStore::Mark(int i) {
+    if (!unplayedStale_ && i < count_ && !played_[i]) unplayed_.Mark(i, true);
     played_[i] = 1;
     // As IsMarked(Row(i)), without making the row.
     if (!rowMarked_[i] && !IsMarked(texts_[i])) rowMarked_[i] = 1;
@@ -106,11 +111,13 @@ void TrackStore::Mark(int i) {
 void TrackStore::Unmark(int i) {
     std::string& text = texts_[i];
     if (IsMarked(text) && text.size() >= 4) text.erase(text.size() - 4);
+    if (!unplayedStale_ && i < count_ && played_[i]) unplayed_.Mark(i, false);
     played_[i] = 0;
     rowMarked_[i] = 0;
 }
 
 void TrackStore::Reorder(const std::vector<int32_t>& order) {
+    unplayedStale_ = true;
     MoveInOrder(texts_, order);
     MoveInOrder(paths_, order);
     MoveInOrder(played_, order);
@@ -128,6 +135,7 @@ void TrackStore::Keep(const std::vector<int32_t>& order) {
 }
 
 std::vector<int32_t> TrackStore::Fold(const std::vector<int32_t>& sameAs) {
+    unplayedStale_ = true;
     std::vector<int32_t> place(static_cast<size_t>(count_));
     int32_t kept = 0;
     uint64_t total = 0;
@@ -151,6 +159,19 @@ std::vector<int32_t> TrackStore::Fold(const std::vector<int32_t>& sameAs) {
     count_ = kept;
     totalSeconds_ = total;
     return place;
+}
+
+int32_t TrackStore::UnplayedCount() const {
+    if (unplayedStale_) {
+        unplayed_.Rebuild(played_, count_);
+        unplayedStale_ = false;
+    }
+    return unplayed_.Count();
+}
+
+int32_t TrackStore::NthUnplayed(int32_t r) const {
+    UnplayedCount();
+    return unplayed_.Nth(r);
 }
 
 void TrackStore::SelectCurrent(int row) {

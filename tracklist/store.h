@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "tracklist/unplayed_index.h"
+
 // The most entries a list holds.
 constexpr int32_t MaxEntries = 1000000;
 
@@ -31,6 +33,10 @@ public:
     const std::string* Texts() const { return texts_.data(); }
     const std::string& Path(int i) const { return paths_[i]; }
     bool Played(int i) const { return played_[i] != 0; }
+    // The entries not marked as played, and the r-th of them (from 0), found
+    // without passing over the played ones.
+    int32_t UnplayedCount() const;
+    int32_t NthUnplayed(int32_t r) const;
     // The playing time the entry was listed with.
     uint64_t Seconds(int i) const { return seconds_[i]; }
     // Row i as the list shows it.
@@ -58,6 +64,7 @@ public:
     void Remove(int row);
     // An empty list without a total; the slots keep their marks.
     void Clear() {
+        unplayedStale_ = true;
         count_ = 0;
         totalSeconds_ = 0;
     }
@@ -101,6 +108,10 @@ private:
     std::vector<uint8_t> played_;
     std::vector<uint8_t> rowMarked_;
     std::vector<uint64_t> seconds_;
+    // Kept up to date by Mark and Unmark; any other change of the marks or the
+    // entries builds it again when next asked.
+    mutable UnplayedIndex unplayed_;
+    mutable bool unplayedStale_ = true;
     int32_t capacity_;
     int32_t count_ = 0;
     int32_t current_ = 0;
