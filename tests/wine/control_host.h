@@ -51,7 +51,6 @@ public:
                                      GetModuleHandleA(nullptr), &control);
         control.Attach(child, ControlRow{});
         control_ = &control;
-        controls_.push_back(&control);
         return child;
     }
 
@@ -77,14 +76,14 @@ private:
         auto* host = reinterpret_cast<ControlHost*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
         if (host && host->control_ && message == WM_COMMAND) host->control_->OnCommand(HIWORD(wParam));
         if (host && host->control_ && message == WM_HSCROLL) host->control_->OnScroll(LOWORD(wParam));
-        if (host && message == WM_DRAWITEM) {
+        if (message == WM_DRAWITEM) {
+            // The control on the window, none once it has gone before its window.
             const DRAWITEMSTRUCT& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            for (ChildControl* control : host->controls_)
-                if (control->Id() == static_cast<int>(item.CtlID)) control->OnDrawItem(item);
+            auto* control = reinterpret_cast<ChildControl*>(GetWindowLongPtrW(item.hwndItem, GWLP_USERDATA));
+            if (control) control->OnDrawItem(item);
             return TRUE;
         }
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }
-    ChildControl* control_ = nullptr;  // the one added last, which gets the notifications
-    std::vector<ChildControl*> controls_;
+    ChildControl* control_ = nullptr;
 };

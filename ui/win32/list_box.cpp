@@ -36,6 +36,15 @@ Win32ListBox::~Win32ListBox() {
     if (hwnd_) DetachWindowObject(hwnd_);
 }
 
+// The list box was made without texts, and keeps to that; the window's style
+// then says it has texts, which is what the system looks at when another
+// program asks for a row's text: it then makes room for the text (as long as
+// LB_GETTEXTLEN says) instead of one item's data.
+void Win32ListBox::Attach(HWND hwnd, const ControlRow& row) {
+    WindowControlOf<ListBox>::Attach(hwnd, row);
+    SetWindowLongPtrW(hwnd, GWL_STYLE, GetWindowLongPtrW(hwnd, GWL_STYLE) | LBS_HASSTRINGS);
+}
+
 // The rows' designed height, scaled: the list box keeps its own otherwise.
 void Win32ListBox::OnDpi(int dpi) { SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, Scaled(kRowHeight, dpi)); }
 

@@ -21,6 +21,7 @@ class Win32ListBox : public WindowControlOf<ListBox> {
 public:
     using WindowControlOf<ListBox>::WindowControlOf;
     ~Win32ListBox() override;
+    void Attach(HWND hwnd, const ControlRow& row) override;
     void OnDpi(int dpi) override;
     void OnCommand(int code) override;
     void OnDrawItem(const DRAWITEMSTRUCT& item) override;
