@@ -146,7 +146,9 @@ inline HWND PlainListBoxLike(HWND list, int left, int top) {
     HWND host = CreateWindowA("STATIC", "plain list box", WS_OVERLAPPEDWINDOW | WS_VISIBLE, left, top,
                               frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                               GetModuleHandleA(nullptr), nullptr);
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(list, GWL_STYLE)) | WS_VSCROLL;
+    // Our list boxes draw their rows from the model; the plain one holds its own texts.
+    const DWORD drawn = LBS_NODATA | LBS_OWNERDRAWFIXED;
+    const DWORD style = (static_cast<DWORD>(GetWindowLongPtrA(list, GWL_STYLE)) & ~drawn) | LBS_HASSTRINGS | WS_VSCROLL;
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrA(list, GWL_EXSTYLE));
     HWND plain = CreateWindowExA(exStyle, "LISTBOX", "", style, 0, 0, width, height, host, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);

@@ -1,11 +1,12 @@
-// Times filling the window's ListBox1 with 10,001 rows through the list box
-// seam (ListBox::Fill) against filling a plain LISTBOX with the same styles,
-// size, font and row height by a bare LB_ADDSTRING loop between WM_SETREDRAW
-// off and on, in one process, alternating which goes first with the round.
-// ListBox1 is the one the real window creates (its creation handler not run:
-// no state file, no player). Each fill is timed alone, then the repaint that
-// follows. Usage: listbox_fill_win32.exe [rounds]
+// The window's ListBox1 at 1,000,000 rows against the platform's own list box
+// holding the same rows (LB_ADDSTRING between WM_SETREDRAW off and on, as
+// ListBox1 was filled when it kept its rows), in one process, alternating which
+// goes first: the memory each takes for the rows, the time to show them, and
+// the time to paint a page after a page down and after a drag of the thumb to
+// the middle. ListBox1 is the one the real window creates (its creation handler
+// not run: no state file, no player). Usage: listbox_fill_win32.exe [rounds]
 #include <windows.h>
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,66 +24,69 @@ using bench::Pump;
 
 namespace {
 
-constexpr int kRows = 10001;
+constexpr int kRows = 1000000;
 
-struct Times {
-    std::vector<double> fill, total;
-};
+double PrivateMegabytes() {
+    PROCESS_MEMORY_COUNTERS_EX counters = {};
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+    return counters.PrivateUsage / 1048576.0;
+}
 
-// Runs one fill, then the repaint; records both times.
 template <class F>
-void Timed(HWND list, F fill, Times& times) {
+double Timed(HWND list, F change) {
     const double t0 = Now();
-    fill();
-    const double t1 = Now();
+    change();
     UpdateWindow(list);
-    const double t2 = Now();
-    times.fill.push_back(t1 - t0);
-    times.total.push_back(t2 - t0);
-    Pump();
+    return Now() - t0;
+}
+
+// The time to paint the page the list shows after moving its top to `top`.
+double PagePaint(HWND list, int top) {
+    return Timed(list, [&] { SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0); });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    std::vector<std::string> rows;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    TextRows rows;
     for (int i = 0; i < kRows; ++i)
-        rows.push_back("C:\\MUSIC\\COLLECTION\\ARTIST " + std::to_string(i % 200) + "\\track " + std::to_string(i) +
-                       ".mp3 [03:" + std::to_string(10 + i % 50) + "]");
+        rows.texts.push_back("C:\\MUSIC\\COLLECTION\\ARTIST " + std::to_string(i % 200) + "\\track " + std::to_string(i) +
+                             ".mp3 [03:" + std::to_string(10 + i % 50) + "]");
 
     bench::BenchWindow bw;
     if (!bw.hwnd) return 1;
-    Tform1& form = bw.form;
     HWND product = bw.list, plain = bw.plain;
 
-    Times productTimes, plainTimes;
-    std::vector<double> ratios;
-    const auto fillProduct = [&] { Timed(product, [&] { form.ListBox1->Fill(rows.data(), kRows); }, productTimes); };
-    const auto fillPlain = [&] { Timed(plain, [&] { BareRefill(plain, rows); }, plainTimes); };
-    std::printf("rows %d, rounds %d, times in ms\n", kRows, rounds);
-    std::printf("round   plain fill  ListBox1 Fill  ratio   plain+paint  Fill+paint  ratio\n");
+    const double before = PrivateMegabytes();
+    const double plainFill = Timed(plain, [&] { BareRefill(plain, rows.texts); });
+    const double plainBytes = PrivateMegabytes() - before;
+    const double productFill = Timed(product, [&] { bw.form.ListBox1->Show(rows, kRows); });
+    const double productBytes = PrivateMegabytes() - before - plainBytes;
+    std::printf("rows %d; times in ms\n", kRows);
+    std::printf("show the rows: plain list box %.1f ms, %.1f MB (%.0f bytes a row); ListBox1 %.1f ms, %.1f MB\n",
+                plainFill * 1000, plainBytes, plainBytes * 1048576 / kRows, productFill * 1000, productBytes);
+
+    RECT client;
+    GetClientRect(product, &client);
+    const int page = std::max(1, static_cast<int>(client.bottom / SendMessageW(product, LB_GETITEMHEIGHT, 0, 0)));
+    std::vector<double> plainPage, productPage, plainThumb, productThumb;
     for (int r = 0; r < rounds; ++r) {
-        if (r % 2 == 0) {
-            fillProduct();
-            fillPlain();
-        } else {
-            fillPlain();
-            fillProduct();
+        const int top = (r + 1) * page;
+        for (int k = 0; k < 2; ++k) {
+            if ((r + k) % 2 == 0) {
+                productPage.push_back(PagePaint(product, top));
+                productThumb.push_back(PagePaint(product, kRows / 2 + r));
+            } else {
+                plainPage.push_back(PagePaint(plain, top));
+                plainThumb.push_back(PagePaint(plain, kRows / 2 + r));
+            }
         }
-        const double p = plainTimes.fill.back(), f = productTimes.fill.back();
-        const double pt = plainTimes.total.back(), ft = productTimes.total.back();
-        ratios.push_back(f / p);
-        std::printf("%5d %12.1f %14.1f %6.2f %13.1f %11.1f %6.2f\n", r + 1, p * 1000, f * 1000, f / p, pt * 1000,
-                    ft * 1000, ft / pt);
+        Pump();
     }
-    const double p = Median(plainTimes.fill), f = Median(productTimes.fill);
-    const double pt = Median(plainTimes.total), ft = Median(productTimes.total);
-    std::printf("median %11.1f %14.1f %6.2f %13.1f %11.1f %6.2f\n", p * 1000, f * 1000, f / p, pt * 1000, ft * 1000,
-                ft / pt);
-    std::printf("median of the rounds' fill ratios %.2f\n", Median(ratios));
-    const bool filled = form.ListBox1->Count() == kRows && SendMessageA(plain, LB_GETCOUNT, 0, 0) == kRows;
-    std::printf("rows in ListBox1 %d, in the plain list box %d\n", form.ListBox1->Count(),
-                static_cast<int>(SendMessageA(plain, LB_GETCOUNT, 0, 0)));
-    return filled ? 0 : 1;
+    std::printf("page down, paint:      plain %.2f ms, ListBox1 %.2f ms, ratio %.2f\n", Median(plainPage) * 1000,
+                Median(productPage) * 1000, Median(productPage) / Median(plainPage));
+    std::printf("thumb to the middle:   plain %.2f ms, ListBox1 %.2f ms, ratio %.2f\n", Median(plainThumb) * 1000,
+                Median(productThumb) * 1000, Median(productThumb) / Median(plainThumb));
+    return bw.form.ListBox1->Count() == kRows && SendMessageA(plain, LB_GETCOUNT, 0, 0) == kRows ? 0 : 1;
 }

@@ -65,12 +65,10 @@ bool NextEntry(TrackStore& store, bool random, RandomGenerator& generator) {
         store.SetCurrentIndex(inRange ? current + 1 : 0);
         return false;
     }
-    bool allPlayed = true;
-    for (int i = 0; i < store.Count() && allPlayed; ++i) allPlayed = store.Played(i);
+    const bool allPlayed = store.UnplayedCount() == 0;
     if (allPlayed) store.ClearPlayedMarks();
-    do {
-        store.SetCurrentIndex(generator.Below(store.Count()));
-    } while (store.Played(store.Current()));
+    const int32_t unplayed = store.UnplayedCount();
+    store.SetCurrentIndex(unplayed > 0 ? store.NthUnplayed(generator.Below(unplayed)) : 0);
     return allPlayed;
 }
 

@@ -20,8 +20,7 @@ void Tell(LeftOut& leftOut, const std::string& message);
 // it was is empty: the rows stay without `rows`, a label keeps its text
 // without its line.
 struct ListView {
-    const std::string* rows = nullptr;  // the rows, `count` of them
-    int count = 0;
+    std::optional<int> rows;            // the list shown again: its first this many entries
     std::optional<int> selected;        // the row selected and current; -1 for none
     std::optional<std::string> summary;       // the count and the total
     std::optional<std::string> dirsSearched;  // the directories searched

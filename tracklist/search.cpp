@@ -1,6 +1,7 @@
 #include "tracklist/search.h"
 
-#include <vector>
+#include <algorithm>
+#include <deque>
 
 #include "platform/text_path.h"
 #include "tracklist/carried_names.h"
@@ -48,18 +49,25 @@ void TakeListedFile(TrackStore& store, FileSystem& files, const SearchOptions& o
         ++outcome.filesLeftOut;
 }
 
+// The directories waiting to be searched, first found first, and the bytes of their paths.
+struct DirectoryQueue {
+    std::deque<std::string> paths;
+    size_t bytes = 0;
+    size_t mostBytes = 0;
+};
+
 // A directory found in dir joins the queue unless its name has no UTF-8 form
 // to be reached by, its listing's pattern would be too long, or the queue is full.
-void QueueDirectory(std::vector<std::string>& queue, const std::string& dir, const FoundItem& item,
-                    SearchOutcome& outcome) {
+void QueueDirectory(DirectoryQueue& queue, const std::string& dir, const FoundItem& item, SearchOutcome& outcome) {
     const std::string path = dir + item.Name;
     if (item.NoUtf8Form)
         ++outcome.unicodeDirs;
     else if (path.size() + 1 + std::char_traits<char>::length(kAllItems) > kMaxPathLength)
         ++outcome.longDirs;
-    else if (queue.size() < static_cast<size_t>(MaxEntries))
-        queue.push_back(path);
-    else
+    else if (queue.bytes + path.size() <= queue.mostBytes) {
+        queue.bytes += path.size();
+        queue.paths.push_back(path);
+    } else
         ++outcome.dirsLeftOut;
 }
 
@@ -93,11 +101,13 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
     SearchOutcome outcome;
     // An empty path field names no directory: nothing is searched.
     if (options.path.empty()) return outcome;
-    std::vector<std::string> DirQueue{options.path};
+    DirectoryQueue DirQueue{{options.path}, 0, options.mostQueuedBytes};
     int32_t& DirHead = outcome.DirHead;
     for (;; ++DirHead) {
-        AddBackslash(DirQueue[DirHead]);
-        const std::string dir = DirQueue[DirHead];
+        std::string dir = std::move(DirQueue.paths.front());
+        DirQueue.paths.pop_front();
+        DirQueue.bytes -= std::min(DirQueue.bytes, dir.size());
+        AddBackslash(dir);
         const bool controlDir = HoldsControlCharacter(dir);
         files.Enumerate(dir + kAllItems, faAnyFile, [&](const FoundItem& item) {
             if ((item.Attributes & faDirectory) && !IsSelfOrParent(item))
@@ -105,7 +115,7 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
             else if (IsListedFile(item, options.allAudio))
                 TakeListedFile(store, files, options, dir, controlDir, item, outcome);
         });
-        if (DirHead >= static_cast<int32_t>(DirQueue.size()) - 1) break;
+        if (DirQueue.paths.empty()) break;
         if (progress && !progress->Continue(store.Count(), DirHead)) {
             outcome.stopped = true;
             break;

@@ -16,6 +16,9 @@ struct SearchOptions {
     bool exactTimes = false;  // "Exact times": each MP3 file's playing time read from the file
     bool allAudio = false;    // "All audio": every file the player plays, not MP3 files alone
     InfoCache cache{};        // what files told before; a file whose record matches is not opened
+    // The most bytes of directory paths waiting to be searched: a tree may hold
+    // more folders than the list holds files, and the waiting ones are kept in memory.
+    size_t mostQueuedBytes = size_t(64) << 20;
 };
 
 // What a search found besides the entries themselves. "Files" are the ones it
@@ -23,7 +26,7 @@ struct SearchOptions {
 struct SearchOutcome {
     int32_t DirHead = 0;   // the directories searched after the first
     int filesLeftOut = 0;  // files that found the list full
-    int dirsLeftOut = 0;   // directories that found the work queue full
+    int dirsLeftOut = 0;   // directories that found the queue of those waiting full
     int controlNames = 0;  // files whose paths hold control characters
     int unicodeFiles = 0;  // files whose names have no UTF-8 form (an unpaired surrogate)
     int unicodeDirs = 0;   // directories whose names have no UTF-8 form

@@ -17,10 +17,12 @@ void MoveInOrder(std::vector<T>& slots, const std::vector<int32_t>& order) {
     std::move(moved.begin(), moved.end(), slots.begin());
 }
 
-// Copied, not moved: the vacated last slot keeps what it held.
+// The vacated last slot keeps what it held.
 template <class T>
 void CloseGap(std::vector<T>& slots, int k, int end) {
-    std::copy(slots.begin() + k + 1, slots.begin() + end, slots.begin() + k);
+    T last = slots[end - 1];
+    std::move(slots.begin() + k + 1, slots.begin() + end, slots.begin() + k);
+    slots[end - 1] = std::move(last);
 }
 
 // A slot reuses its storage from an earlier list: a string is copied in
@@ -42,12 +44,10 @@ std::vector<std::string> TrackStore::Rows() const {
     return rows;
 }
 
-const std::string* TrackStore::ShowTexts() {
-    std::fill(rowMarked_.begin(), rowMarked_.end(), 0);
-    return texts_.data();
-}
+void TrackStore::ShowTexts() { std::fill(rowMarked_.begin(), rowMarked_.end(), 0); }
 
 void TrackStore::StartList(bool append) {
+    unplayedStale_ = true;
     if (append) return;
     count_ = 0;
     ClearPlayedMarks();
@@ -64,7 +64,15 @@ bool TrackStore::Add(std::string&& path, std::string&& text, uint64_t seconds) {
 
 template <class String>
 bool TrackStore::Append(String&& path, String&& text, uint64_t seconds) {
+    unplayedStale_ = true;
     if (Full()) return false;
+    if (static_cast<size_t>(count_) == texts_.size()) {
+        texts_.emplace_back();
+        paths_.emplace_back();
+        played_.push_back(0);
+        rowMarked_.push_back(0);
+        seconds_.push_back(0);
+    }
     Fill(paths_[count_], std::forward<String>(path));
     Fill(texts_[count_], std::forward<String>(text));
     rowMarked_[count_] = 0;
@@ -75,6 +83,7 @@ bool TrackStore::Append(String&& path, String&& text, uint64_t seconds) {
 }
 
 void TrackStore::Remove(int k) {
+    unplayedStale_ = true;
     if (count_ == 0) return;
     if (k >= 0 && k < count_) {
         CloseGap(texts_, k, count_);
@@ -87,11 +96,13 @@ void TrackStore::Remove(int k) {
 }
 
 void TrackStore::ClearPlayedMarks() {
+    unplayedStale_ = true;
     std::fill(played_.begin(), played_.end(), 0);
     std::fill(rowMarked_.begin(), rowMarked_.end(), 0);
 }
 
 void TrackStore::Mark(int i) {
+    if (!unplayedStale_ && i < count_ && !played_[i]) unplayed_.Mark(i, true);
     played_[i] = 1;
     // As IsMarked(Row(i)), without making the row.
     if (!rowMarked_[i] && !IsMarked(texts_[i])) rowMarked_[i] = 1;
@@ -100,11 +111,13 @@ void TrackStore::Mark(int i) {
 void TrackStore::Unmark(int i) {
     std::string& text = texts_[i];
     if (IsMarked(text) && text.size() >= 4) text.erase(text.size() - 4);
+    if (!unplayedStale_ && i < count_ && played_[i]) unplayed_.Mark(i, false);
     played_[i] = 0;
     rowMarked_[i] = 0;
 }
 
 void TrackStore::Reorder(const std::vector<int32_t>& order) {
+    unplayedStale_ = true;
     MoveInOrder(texts_, order);
     MoveInOrder(paths_, order);
     MoveInOrder(played_, order);
@@ -122,6 +135,7 @@ void TrackStore::Keep(const std::vector<int32_t>& order) {
 }
 
 std::vector<int32_t> TrackStore::Fold(const std::vector<int32_t>& sameAs) {
+    unplayedStale_ = true;
     std::vector<int32_t> place(static_cast<size_t>(count_));
     int32_t kept = 0;
     uint64_t total = 0;
@@ -145,6 +159,19 @@ std::vector<int32_t> TrackStore::Fold(const std::vector<int32_t>& sameAs) {
     count_ = kept;
     totalSeconds_ = total;
     return place;
+}
+
+int32_t TrackStore::UnplayedCount() const {
+    if (unplayedStale_) {
+        unplayed_.Rebuild(played_, count_);
+        unplayedStale_ = false;
+    }
+    return unplayed_.Count();
+}
+
+int32_t TrackStore::NthUnplayed(int32_t r) const {
+    UnplayedCount();
+    return unplayed_.Nth(r);
 }
 
 void TrackStore::SelectCurrent(int row) {

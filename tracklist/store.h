@@ -3,28 +3,40 @@
 #include <string>
 #include <vector>
 
-constexpr int MaxEntries = 10001;
+#include "tracklist/unplayed_index.h"
+
+// The most entries a list holds.
+constexpr int32_t MaxEntries = 1000000;
 
 // Appended to a list row when its entry is marked as played.
 extern const char* const PlayedMarker;
 
-// The one in-memory track list: MaxEntries slots of display text, path and
-// played mark, the count, the current entry and the total playing time found.
-// Slots from Count() upwards keep whatever earlier lists left there, so an
-// entry added later takes over the mark of its slot.
+// The one in-memory track list: slots of display text, path and played mark,
+// as many as the longest list it held (at most its capacity), the count, the
+// current entry and the total playing time found. Slots from Count() upwards
+// keep whatever earlier lists left there, so an entry added later takes over
+// the mark of its slot.
 //
 // The list box shows row i as Text(i); playback marks a row by putting the
 // marker behind it in the list only, which Row(i) includes, until the rows are
 // shown again from the texts (ShowTexts).
 class TrackStore {
 public:
+    // A store of a smaller capacity than MaxEntries is for tests of the edge.
+    explicit TrackStore(int32_t capacity = MaxEntries) : capacity_(capacity) {}
+
     int32_t Count() const { return count_; }
-    bool Full() const { return count_ >= MaxEntries; }
+    int32_t Capacity() const { return capacity_; }
+    bool Full() const { return count_ >= capacity_; }
     bool HasRow(int i) const { return i >= 0 && i < count_; }
     const std::string& Text(int i) const { return texts_[i]; }
     const std::string* Texts() const { return texts_.data(); }
     const std::string& Path(int i) const { return paths_[i]; }
     bool Played(int i) const { return played_[i] != 0; }
+    // The entries not marked as played, and the r-th of them (from 0), found
+    // without passing over the played ones.
+    int32_t UnplayedCount() const;
+    int32_t NthUnplayed(int32_t r) const;
     // The playing time the entry was listed with.
     uint64_t Seconds(int i) const { return seconds_[i]; }
     // Row i as the list shows it.
@@ -36,8 +48,8 @@ public:
     uint64_t TotalSeconds() const { return totalSeconds_; }
 
     // The list is shown again, every row from its text: the markers playback
-    // put behind rows are gone. Returns the Count() texts.
-    const std::string* ShowTexts();
+    // put behind rows are gone.
+    void ShowTexts();
 
     // Before a search or a play list adds entries: unless they are appended,
     // the list starts empty, unmarked and without a total.
@@ -52,6 +64,7 @@ public:
     void Remove(int row);
     // An empty list without a total; the slots keep their marks.
     void Clear() {
+        unplayedStale_ = true;
         count_ = 0;
         totalSeconds_ = 0;
     }
@@ -90,11 +103,16 @@ private:
     template <class String>
     bool Append(String&& path, String&& text, uint64_t seconds);
 
-    std::vector<std::string> texts_ = std::vector<std::string>(MaxEntries);
-    std::vector<std::string> paths_ = std::vector<std::string>(MaxEntries);
-    std::vector<uint8_t> played_ = std::vector<uint8_t>(MaxEntries);
-    std::vector<uint8_t> rowMarked_ = std::vector<uint8_t>(MaxEntries);
-    std::vector<uint64_t> seconds_ = std::vector<uint64_t>(MaxEntries);
+    std::vector<std::string> texts_;
+    std::vector<std::string> paths_;
+    std::vector<uint8_t> played_;
+    std::vector<uint8_t> rowMarked_;
+    std::vector<uint64_t> seconds_;
+    // Kept up to date by Mark and Unmark; any other change of the marks or the
+    // entries builds it again when next asked.
+    mutable UnplayedIndex unplayed_;
+    mutable bool unplayedStale_ = true;
+    int32_t capacity_;
     int32_t count_ = 0;
     int32_t current_ = 0;
     std::string currentPath_;

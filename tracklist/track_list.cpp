@@ -39,8 +39,8 @@ SearchOptions TrackList::SearchOptionsFor(const std::string& path) {
 
 ListView TrackList::Rows() {
     ListView view;
-    view.rows = Store.ShowTexts();
-    view.count = Store.Count();
+    Store.ShowTexts();
+    view.rows = Store.Count();
     return view;
 }
 

@@ -93,9 +93,11 @@ public:
     // The times cache as the readers use it today.
     InfoCache CacheUse() { return {&Cache, clock_.DayNumber()}; }
 
+    // The whole list shown again from its texts: the markers playback put behind rows go.
+    ListView Rows();
+
 private:
     ListView Found(LeftOut leftOut);
-    ListView Rows();
 
     FileSystem& files_;
     const CodePage& codePage_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // The controls of the main window as the core sees them. The Win32 shell wraps
 // the real child windows; tests use in-memory controls that behave the same.
@@ -19,18 +20,33 @@ public:
     virtual void SetChecked(bool checked) = 0;
 };
 
+// Where a list box's rows come from: it keeps no copy of them, and asks for a
+// row each time it draws it or is asked for its text.
+class ListRows {
+public:
+    virtual ~ListRows() = default;
+    virtual std::string Row(int row) const = 0;
+};
+
+// Rows kept as texts, for a short list that is its own model.
+struct TextRows : ListRows {
+    std::vector<std::string> texts;
+    std::string Row(int row) const override { return texts[static_cast<size_t>(row)]; }
+};
+
 class ListBox : public Control {
 public:
     virtual int Count() const = 0;
     // Throws RunError "List index out of bounds (%d)" for a row that does not exist.
     virtual std::string Item(int row) const = 0;
-    // Replaces a row's text; the same row stays selected. Reports no click.
-    virtual void SetItem(int row, const std::string& text) = 0;
-    virtual void Add(const std::string& text) = 0;
-    // Removes every row; no row is selected afterwards.
+    // Shows the first `count` rows of `rows`, which must outlast them (until the
+    // next Show or Clear), with a single repaint; no row is selected afterwards.
+    virtual void Show(const ListRows& rows, int count) = 0;
+    // Row `row` of the rows shown reads differently now: it is repainted, the
+    // same row stays selected. Reports no click.
+    virtual void Changed(int row) = 0;
+    // Shows no rows; no row is selected afterwards.
     virtual void Clear() = 0;
-    // Clears, then adds rows[0] to rows[count - 1] with a single repaint.
-    virtual void Fill(const std::string* rows, int count) = 0;
     // The selected row, -1 when none.
     virtual int ItemIndex() const = 0;
     // Selects a row; a row that does not exist leaves no selection. Reports no click.

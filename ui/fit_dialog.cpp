@@ -164,15 +164,15 @@ void FitDialog::Refit() {
 }
 
 void FitDialog::ShowPlan() {
-    std::vector<std::string> lines;
+    discLines_.texts.clear();
     fullness_.clear();
     for (size_t d = 0; d < plan_.discs.size(); ++d) {
-        lines.push_back(DiscLine(d + 1, plan_.discs[d], choices_.lengthSeconds));
+        discLines_.texts.push_back(DiscLine(d + 1, plan_.discs[d], choices_.lengthSeconds));
         fullness_.push_back(DiscFullness(plan_.discs[d], choices_.lengthSeconds));
     }
-    DiscList->Fill(lines.data(), static_cast<int>(lines.size()));
-    const std::vector<std::string> leftOut = LeftOutLines(plan_, lengths_.untimed, s_.store);
-    LeftOutList->Fill(leftOut.data(), static_cast<int>(leftOut.size()));
+    DiscList->Show(discLines_, static_cast<int>(discLines_.texts.size()));
+    leftOutLines_.texts = LeftOutLines(plan_, lengths_.untimed, s_.store);
+    LeftOutList->Show(leftOutLines_, static_cast<int>(leftOutLines_.texts.size()));
     const bool any = !plan_.discs.empty();
     Status->SetText(plan_.stopped ? "Stopped: the discs placed so far are shown"
                     : any         ? ""

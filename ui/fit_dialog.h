@@ -95,6 +95,7 @@ private:
     FitChoices choices_;
     FitPlan plan_;
     std::vector<int> fullness_;
+    TextRows discLines_, leftOutLines_;  // what DiscList and LeftOutList show
     bool applied_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "ui/fit_dialog.h"
 #include "ui/form_fields.h"
 #include "ui/playlist_options.h"
+#include "ui/store_rows.h"
 
 // The platform's services the window works through.
 struct FormServices {
@@ -45,6 +46,7 @@ public:
           List(services.files, services.codePage, services.clock),
           Store(List.Store),
           Cache(List.Cache),
+          ListBox1Rows(List.Store),
           Winamp(services.messages),
           Playback(Store, Winamp, files, codePage, clock, Randomizer) {}
 
@@ -59,6 +61,8 @@ public:
     TrackList List;
     TrackStore& Store;
     TimesCache& Cache;
+    // What ListBox1 draws its rows from.
+    StoreRows ListBox1Rows;
     RandomGenerator Randomizer;
     WAInt Winamp;
     PlaybackMachine Playback;

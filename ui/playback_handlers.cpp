@@ -20,12 +20,8 @@ void Show(Control& control, const std::optional<std::string>& text) {
 }  // namespace
 
 void Tform1::ShowPlayback(const PlaybackView& view) {
-    if (view.allRows) {
-        ListBox1->Clear();
-        const std::vector<std::string> rows = Store.Rows();
-        ListBox1->Fill(rows.data(), static_cast<int>(rows.size()));
-    }
-    for (const int row : view.rows) ListBox1->SetItem(row, Store.Row(row));
+    if (view.allRows) ListBox1->Show(ListBox1Rows, Store.Count());
+    for (const int row : view.rows) ListBox1->Changed(row);
     if (view.selectedRow) ListBox1->SetItemIndex(*view.selectedRow);
     Show(*Label9, view.song);
     Show(*Label12, view.position);

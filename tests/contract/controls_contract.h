@@ -28,42 +28,50 @@ protected:
 
 TYPED_TEST_SUITE_P(ControlsContract);
 
-TYPED_TEST_P(ControlsContract, ListRowsAreAddedReadAndReplacedKeepingTheSelection) {
+TYPED_TEST_P(ControlsContract, ListRowsAreReadFromTheirRowsAndAChangedRowKeepsTheSelection) {
     ListBox& list = this->harness.List();
-    for (const char* row : {"zero", "one", "two"}) list.Add(row);
+    TextRows rows;
+    rows.texts = {"zero", "one", "two", "not shown"};
+    list.Show(rows, 3);
     EXPECT_EQ(list.Count(), 3);
     EXPECT_EQ(list.ItemIndex(), -1);
     list.SetItemIndex(1);
-    list.SetItem(1, "one  <-");
+    rows.texts[1] = "one  <-";
+    list.Changed(1);
     EXPECT_EQ(list.Item(1), "one  <-");
     EXPECT_EQ(list.ItemIndex(), 1);
-    list.SetItem(2, "two  <-");
+    rows.texts[2] = "two  <-";
+    list.Changed(2);
     EXPECT_EQ(list.ItemIndex(), 1);
     EXPECT_EQ(list.Item(2), "two  <-");
 }
 
-TYPED_TEST_P(ControlsContract, ReadingOrReplacingARowThatDoesNotExistFails) {
+TYPED_TEST_P(ControlsContract, ReadingOrChangingARowThatDoesNotExistFails) {
     ListBox& list = this->harness.List();
-    list.Add("only");
+    TextRows rows;
+    rows.texts = {"only", "past the count"};
+    list.Show(rows, 1);
     EXPECT_EQ(this->ReadError(-1), "List index out of bounds (-1)");
     EXPECT_EQ(this->ReadError(1), "List index out of bounds (1)");
-    EXPECT_THROW(list.SetItem(1, "x"), RunError);
+    EXPECT_THROW(list.Changed(1), RunError);
     EXPECT_EQ(list.Count(), 1);
 }
 
-TYPED_TEST_P(ControlsContract, ClearingOrFillingTheListLeavesNoRowSelected) {
+TYPED_TEST_P(ControlsContract, ClearingOrShowingTheListLeavesNoRowSelected) {
     ListBox& list = this->harness.List();
-    list.Add("a");
+    TextRows one, three;
+    one.texts = {"a"};
+    three.texts = {"x", "y", "z", "not shown"};
+    list.Show(one, 1);
     list.SetItemIndex(0);
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(list.ItemIndex(), -1);
     list.SetItemIndex(0);
     EXPECT_EQ(list.ItemIndex(), -1);
-    list.Add("a");
+    list.Show(one, 1);
     list.SetItemIndex(0);
-    const std::string rows[] = {"x", "y", "z", "not shown"};
-    list.Fill(rows, 3);
+    list.Show(three, 3);
     EXPECT_EQ(list.Count(), 3);
     EXPECT_EQ(list.Item(2), "z");
     EXPECT_EQ(list.ItemIndex(), -1);
@@ -97,7 +105,7 @@ TYPED_TEST_P(ControlsContract, SeekBarClampsItsPositionAndRefusesAMaximumBelowZe
     EXPECT_EQ(bar.Position(), 0);
 }
 
-REGISTER_TYPED_TEST_SUITE_P(ControlsContract, ListRowsAreAddedReadAndReplacedKeepingTheSelection,
-                            ReadingOrReplacingARowThatDoesNotExistFails,
-                            ClearingOrFillingTheListLeavesNoRowSelected,
+REGISTER_TYPED_TEST_SUITE_P(ControlsContract, ListRowsAreReadFromTheirRowsAndAChangedRowKeepsTheSelection,
+                            ReadingOrChangingARowThatDoesNotExistFails,
+                            ClearingOrShowingTheListLeavesNoRowSelected,
                             SeekBarClampsItsPositionAndRefusesAMaximumBelowZero);

@@ -15,7 +15,7 @@ struct Win32ControlsHarness {
     ControlHost host;
 
     Win32ControlsHarness() {
-        host.Add(kListBoxClass, WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, list);
+        host.Add(kListBoxClass, WS_VSCROLL | LBS_NOTIFY | kListBoxStyle, list);
         host.Add(TRACKBAR_CLASSW, TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM | TBS_ENABLESELRANGE, bar);
     }
     ListBox& List() { return list; }

@@ -60,10 +60,13 @@ protected:
     ListEventLog log;
     Harness harness{log};
     ListBox& list = harness.List();
+    TextRows four, other;
 
     ListBoxEventsContract() {
         log.Watch(list);
-        for (const char* row : {"zero", "one", "two", "three"}) list.Add(row);
+        four.texts = {"zero", "one", "two", "three"};
+        other.texts = {"a", "b", "c", "d"};
+        list.Show(four, 4);
     }
 
     void Click(int row, int button) {
@@ -140,8 +143,7 @@ TYPED_TEST_P(ListBoxEventsContract, WithNoRowSelectedAKeySelectsTheRowSelectedLa
     this->list.SetItemIndex(-1);
     this->harness.PressKey(MoveKey::Down);
     EXPECT_EQ(this->Take(), std::vector<std::string>{"click @2"});
-    const std::string rows[] = {"a", "b", "c", "d"};
-    this->list.Fill(rows, 4);
+    this->list.Show(this->other, 4);
     this->harness.PressKey(MoveKey::End);
     EXPECT_EQ(this->Take(), std::vector<std::string>{"click @0"});
     this->list.Clear();
@@ -166,11 +168,10 @@ TYPED_TEST_P(ListBoxEventsContract, KeysWhileAButtonIsHeldMoveTheSelectionAndRep
 TYPED_TEST_P(ListBoxEventsContract, ChangesFromCodeReportNothing) {
     ListBox& list = this->list;
     list.SetItemIndex(3);
-    list.SetItem(3, "three  <-");
-    list.SetItem(1, "one  <-");
-    list.Add("four");
-    const std::string rows[] = {"a", "b"};
-    list.Fill(rows, 2);
+    this->four.texts[3] = "three  <-";
+    list.Changed(3);
+    list.Changed(1);
+    list.Show(this->other, 2);
     list.SetItemIndex(1);
     list.SetItemIndex(-1);
     list.Clear();

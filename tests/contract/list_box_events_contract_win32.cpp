@@ -12,7 +12,7 @@ namespace {
 class Win32ListHarness {
 public:
     explicit Win32ListHarness(EventSink& sink) : list_(control_id::ListBox1, sink) {
-        hwnd_ = host_.Add(kListBoxClass, WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, list_);
+        hwnd_ = host_.Add(kListBoxClass, WS_VSCROLL | LBS_NOTIFY | kListBoxStyle, list_);
     }
     ListBox& List() { return list_; }
 

@@ -194,7 +194,9 @@ TEST_F(PlaylistE2ETest, AListLongerThanTheListHoldsFillsItAndSaysHowManyDidNotFi
     EXPECT_EQ(BoxText(box), "3 entries of the play list were left out: 3 over the list's capacity.");
     PressBoxButton(box);
     Settle(form);
-    EXPECT_EQ(uidriver::Rows(C(control_id::ListBox1)).size(), static_cast<size_t>(MaxEntries));
+    EXPECT_EQ(uidriver::RowCount(C(control_id::ListBox1)), MaxEntries);
+    EXPECT_EQ(uidriver::Row(C(control_id::ListBox1), MaxEntries - 1), lists + "\\one.mp3 [00:01]");
+    EXPECT_EQ(TextOf(control_id::Label1), "1000000 [277:46:40]");
 }
 
 TEST_F(PlaylistE2ETest, NamesInFiveScriptsComeBackFromEveryKindOfPlayListAndGoToText) {

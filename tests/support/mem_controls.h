@@ -79,29 +79,31 @@ private:
 
 class MemListBox : public MemControlOf<ListBox>, public MemEventSource {
 public:
-    int Count() const override { return static_cast<int>(rows_.size()); }
+    int Count() const override { return count_; }
     std::string Item(int row) const override {
         if (!Exists(row)) throw ListIndexError(row);
-        return rows_[row];
+        return rows_->Row(row);
     }
-    void SetItem(int row, const std::string& text) override {
-        Item(row);
-        rows_[row] = text;
-    }
-    void Add(const std::string& text) override { rows_.push_back(text); }
-    void Clear() override { Fill(nullptr, 0); }
-    void Fill(const std::string* rows, int count) override {
-        rows_.assign(rows, rows + count);
+    void Show(const ListRows& rows, int count) override {
+        rows_ = &rows;
+        count_ = count;
         selected_ = -1;
         caret_ = 0;
     }
+    void Changed(int row) override { Item(row); }
+    void Clear() override { Show(noRows_, 0); }
     int ItemIndex() const override { return selected_; }
     void SetItemIndex(int row) override {
         selected_ = Exists(row) ? row : -1;
         if (selected_ >= 0) caret_ = row;
     }
 
-    const std::vector<std::string>& Rows() const { return rows_; }
+    // Every row as the list box shows it.
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> rows;
+        for (int i = 0; i < count_; ++i) rows.push_back(rows_->Row(i));
+        return rows;
+    }
 
     // A user's actions, reported in the order the window's list box reports them.
     // A mouse button (0 left, 1 right, 2 middle) pressed on a row and held; a row
@@ -126,7 +128,9 @@ public:
 private:
     bool Exists(int row) const { return row >= 0 && row < Count(); }
 
-    std::vector<std::string> rows_;
+    TextRows noRows_;
+    const ListRows* rows_ = &noRows_;
+    int count_ = 0;
     int selected_ = -1;
     int caret_ = 0;    // the row selected last
     int held_ = -1;    // the mouse button held, -1 for none

@@ -52,8 +52,17 @@ public:
         dialog.Open();
         if (script) script(*this);
         dialog_ = nullptr;
+        // The dialog's rows go with it; the tests read what its lists showed last.
+        Keep(DiscList, shownDiscs_);
+        Keep(LeftOutList, shownLeftOut_);
     }
 
 private:
+    static void Keep(MemListBox& list, TextRows& kept) {
+        kept.texts = list.Rows();
+        list.Show(kept, static_cast<int>(kept.texts.size()));
+    }
+
     FitDialog* dialog_ = nullptr;
+    TextRows shownDiscs_, shownLeftOut_;
 };

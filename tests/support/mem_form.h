@@ -29,6 +29,9 @@ template <> struct MemOf<DirectoryTree> { using type = MemDirectoryTree; };
 
 // A Tform1 wired to in-memory controls and seams, with the controls in their
 // designed initial state.
+// The capacity the tests of the list's edge give the store in place of MaxEntries.
+constexpr int32_t kSmallCapacity = 24;
+
 struct MemForm {
 #define TARVOLIN_MEM_FIELD(Type, name) MemOf<Type>::type name;
     TARVOLIN_FORM_FIELDS(TARVOLIN_MEM_FIELD)

@@ -57,7 +57,7 @@ TEST_F(EditingTest, DeleteMovesLaterEntriesUpAndKeepsTheSlotPastTheEnd) {
 
 TEST_F(EditingTest, DeleteDropsRowOnlyMarkers) {
     PutEntries(*this, kThree);
-    ListBox1.SetItem(2, "three [00:03]  <-");
+    form.Store.Mark(2);
     ListBox1.SetItemIndex(0);
     form.Button9Click();
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"two [00:02]", "three [00:03]"}));

@@ -27,7 +27,8 @@ struct FitDialogTest : ::testing::Test, MemForm {
             files.AddFileWithContent(path, mp3bytes::InfoFile(song.frames));
             form.Store.Add(path, song.name, song.listedSeconds);
         }
-        ListBox1.Fill(form.Store.ShowTexts(), form.Store.Count());
+        form.Store.ShowTexts();
+        ListBox1.Show(form.ListBox1Rows, form.Store.Count());
     }
 
     // Opens the dialog with a typed length, the way and the discs chosen, then does what the test adds.
@@ -106,8 +107,8 @@ TEST_F(FitDialogTest, AGapOrALimitThatIsNoWholeNumberInItsRangeIsSaidAndNothingR
     } cases[] = {
         {"11", "", gapError},       {"-1", "", gapError},         {"1.5", "", gapError},
         {"", "", gapError},         {" 2", "", gapError},         {"0000001", "", gapError},  // seven digits
-        {"0", "0", limitError},     {"0", "10002", limitError},   {"0", "x", limitError},
-        {"0", "1000000", limitError},
+        {"0", "0", limitError},     {"0", "1000001", limitError}, {"0", "x", limitError},
+        {"0", "10000000", limitError},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.gap) + " / " + c.limit);

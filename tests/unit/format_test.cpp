@@ -89,7 +89,7 @@ TEST(FormatTable, EachCaseOnEveryEntryWithPathsUnchanged) {
 
 TEST_F(FormatTest, RebuildsTheListBoxDroppingRowOnlyMarkers) {
     PutEntries(*this, {{"a.mp3 [00:01]", "c:\\a.mp3", 1}, {"b.mp3 [00:02]", "c:\\b.mp3", 1}});
-    ListBox1.SetItem(0, "a.mp3 [00:01]  <-");
+    form.Store.Mark(0);
     ListBox1.SetItemIndex(1);
     form.Button3Click();
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"a.mp3 [00:01]", "b.mp3 [00:02]"}));
@@ -100,7 +100,8 @@ TEST_F(FormatTest, RebuildsTheListBoxDroppingRowOnlyMarkers) {
 TEST_F(FormatTest, LeavesSlotsPastTheEndAlone) {
     PutEntries(*this, {{"a b", "c:\\a", 0}, {"c d", "c:\\c", 0}});
     form.Store.Remove(1);
-    ListBox1.Fill(form.Store.ShowTexts(), 1);
+    form.Store.ShowTexts();
+    ListBox1.Show(form.ListBox1Rows, form.Store.Count());
     CheckOperations(*this, "1");
     form.Button3Click();
     EXPECT_EQ(form.Store.Text(0), "a_b");
@@ -111,7 +112,7 @@ TEST_F(FormatTest, ABadCountChangesNothing) {
     const std::pair<const char*, const char*> cases[] = {{"15", "x"}, {"16", ""}, {"1456", "1a"}, {"26", " 3"}};
     for (const auto& [boxes, count] : cases) {
         PutEntries(*this, {{"a b\\c_", "c:\\a.mp3", 0}});
-        ListBox1.SetItem(0, "a b\\c_  <-");
+        form.Store.Mark(0);
         CheckOperations(*this, boxes);
         Edit3.Type(count);
         try {
@@ -128,7 +129,9 @@ TEST_F(FormatTest, ABadCountChangesNothing) {
 TEST_F(FormatTest, AnEmptyListDoesNotReadTheCount) {
     CheckOperations(*this, "123456");
     Edit3.Type("x");
-    ListBox1.Add("left over");
+    TextRows leftOver;
+    leftOver.texts = {"left over"};
+    ListBox1.Show(leftOver, 1);
     form.Button3Click();
     EXPECT_EQ(ListBox1.Count(), 0);
 }

@@ -148,10 +148,11 @@ TEST_F(OpenedPathsTest, OneBoxTellsEverythingLeftOutAndOnlyOthersLeaveTheListAsI
 
 TEST_F(OpenedPathsTest, DroppedFilesStopAtTheListsCapacityAndSaySo) {
     files.AddDirectory("c:\\many");
-    for (int i = 0; i < MaxEntries - 1; ++i) files.AddFile("c:\\many\\" + std::to_string(i) + ".mp3", 16000);
+    form.Store = TrackStore(kSmallCapacity);
+    for (int i = 0; i < kSmallCapacity - 1; ++i) files.AddFile("c:\\many\\" + std::to_string(i) + ".mp3", 16000);
     Open({"c:\\many", "d:\\other\\three.mp3", "d:\\other\\four.MP3"});
-    EXPECT_EQ(form.Store.Count(), MaxEntries);
-    EXPECT_EQ(form.Store.Path(MaxEntries - 1), "d:\\other\\three.mp3");
+    EXPECT_EQ(form.Store.Count(), kSmallCapacity);
+    EXPECT_EQ(form.Store.Path(kSmallCapacity - 1), "d:\\other\\three.mp3");
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_EQ(shell.messages[0], "The list is full: 1 MP3 files were left out. The list shows what fitted.");
 }

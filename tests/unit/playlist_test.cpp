@@ -153,9 +153,10 @@ TEST_F(PlaylistTest, WhatWasLeftOutIsCountedByReasonInOneBox) {
 
 TEST_F(PlaylistTest, AListLongerThanTheCapacityFillsItAndSaysHowManyDidNotFit) {
     std::string list;
-    for (int i = 0; i < MaxEntries + 3; ++i) list += "one.mp3\r\n";
+    form.Store = TrackStore(kSmallCapacity);
+    for (int i = 0; i < kSmallCapacity + 3; ++i) list += "one.mp3\r\n";
     Load("c:\\music\\long.m3u", list);
-    EXPECT_EQ(form.Store.Count(), MaxEntries);
+    EXPECT_EQ(form.Store.Count(), kSmallCapacity);
     EXPECT_EQ(shell.messages, Rows{"3 entries of the play list were left out: 3 over the list's capacity."});
 }
 

@@ -144,36 +144,55 @@ TEST_F(SearchTest, MissingDirectoryContributesNothing) {
 }
 
 TEST_F(SearchTest, ExactlyFullListNeedsNoMessage) {
-    for (int i = 0; i < MaxEntries; ++i) files.AddFile("c:\\big\\f" + std::to_string(i) + ".mp3", 0);
+    form.Store = TrackStore(kSmallCapacity);
+    for (int i = 0; i < kSmallCapacity; ++i) files.AddFile("c:\\big\\f" + std::to_string(i) + ".mp3", 0);
     Search("c:\\big");
-    EXPECT_EQ(form.Store.Count(), MaxEntries);
+    EXPECT_EQ(form.Store.Count(), kSmallCapacity);
     EXPECT_TRUE(shell.messages.empty());
 }
 
 TEST_F(SearchTest, StopsAddingAtCapacityAndTellsTheUser) {
-    for (int i = 0; i < MaxEntries - 1; ++i) files.AddFile("c:\\big\\f" + std::to_string(i) + ".mp3", 16000);
+    form.Store = TrackStore(kSmallCapacity);
+    for (int i = 0; i < kSmallCapacity - 1; ++i) files.AddFile("c:\\big\\f" + std::to_string(i) + ".mp3", 16000);
     files.AddFile("c:\\more\\g1.mp3", 16000);
     files.AddFile("c:\\more\\g2.mp3", 16000);
     files.AddFile("c:\\more\\g3.mp3", 16000);
     Search("c:\\big");
     CheckBox10.UserSets(true);
     Search("c:\\more");
-    EXPECT_EQ(form.Store.Count(), MaxEntries);
-    EXPECT_EQ(ListBox1.Count(), MaxEntries);
-    EXPECT_EQ(form.Store.Path(MaxEntries - 1), "c:\\more\\g1.mp3");
-    EXPECT_EQ(form.Store.TotalSeconds(), static_cast<uint64_t>(MaxEntries));
+    EXPECT_EQ(form.Store.Count(), kSmallCapacity);
+    EXPECT_EQ(ListBox1.Count(), kSmallCapacity);
+    EXPECT_EQ(form.Store.Path(kSmallCapacity - 1), "c:\\more\\g1.mp3");
+    EXPECT_EQ(form.Store.TotalSeconds(), static_cast<uint64_t>(kSmallCapacity));
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_EQ(shell.messages[0], "The list is full: 2 MP3 files were left out. The list shows what fitted.");
 }
 
-TEST_F(SearchTest, StopsQueuingDirectoriesAtCapacity) {
-    for (int i = 0; i < MaxEntries + 4; ++i) files.AddDirectory("c:\\t\\d" + std::to_string(i));
-    files.AddFile("c:\\t\\d0\\first.mp3", 0);
-    Search("c:\\t");
-    EXPECT_EQ(Label4.Text(), std::to_string(MaxEntries - 1));
-    EXPECT_EQ(form.Store.Count(), 1);
-    ASSERT_EQ(shell.messages.size(), 1u);
-    EXPECT_EQ(shell.messages[0], "Too many directories: 5 directories were not searched. The list shows what fitted.");
+TEST(SearchQueueTest, DirectoriesPastTheQueuesBytesAreCountedNotSearched) {
+    MemFileSystem files;
+    for (int i = 0; i < 8; ++i) files.AddFile("c:\\t\\d" + std::to_string(i) + "\\f.mp3", 0);
+    TrackStore store;
+    SearchOptions options;
+    options.path = "c:\\t";
+    options.mostQueuedBytes = 3 * std::string("c:\\t\\d0").size();  // three waiting at a time
+    const SearchOutcome outcome = SearchMp3Files(store, files, options, nullptr);
+    EXPECT_EQ(outcome.DirHead, 3);
+    EXPECT_EQ(store.Count(), 3);
+    EXPECT_EQ(outcome.dirsLeftOut, 5);
+    EXPECT_EQ(LeftOutMessage(outcome), "Too many directories: 5 directories were not searched. The list shows what fitted.");
+}
+
+TEST(SearchQueueTest, SearchedDirectoriesLeaveTheQueue) {
+    MemFileSystem files;
+    for (int i = 0; i < 6; ++i) files.AddFile("c:\\t\\d" + std::to_string(i) + "\\e\\f.mp3", 0);
+    TrackStore store;
+    SearchOptions options;
+    options.path = "c:\\t";
+    options.mostQueuedBytes = 6 * std::string("c:\\t\\d0\\e").size();
+    const SearchOutcome outcome = SearchMp3Files(store, files, options, nullptr);
+    EXPECT_EQ(outcome.DirHead, 12);
+    EXPECT_EQ(store.Count(), 6);
+    EXPECT_EQ(outcome.dirsLeftOut, 0);
 }
 
 TEST_F(SearchTest, NamesWithControlCharactersAreLeftOutAndCounted) {

@@ -380,7 +380,8 @@ TEST_F(StateFileTest, StateFileSitsBesideTheExecutable) {
 TEST_F(StateFileTest, MoreLinesThanTheListHoldsFillItAndSayWhatWasLeftOut) {
     std::string bytes;
     std::vector<std::string> paths;
-    const int lines = MaxEntries + 2;
+    form.Store = TrackStore(kSmallCapacity);
+    const int lines = kSmallCapacity + 2;
     for (int i = 0; i < lines; ++i) {
         paths.push_back("c:\\m\\d" + std::to_string(i / 100) + "\\f" + std::to_string(i) + ".mp3");
         files.AddFile(paths.back(), 16000);
@@ -389,14 +390,14 @@ TEST_F(StateFileTest, MoreLinesThanTheListHoldsFillItAndSayWhatWasLeftOut) {
     bytes += "c:\\m\\gone.mp3B\r\nBABA06400005\r\n";
     WriteStateFile(bytes);
     form.LoadState();
-    EXPECT_EQ(form.Store.Count(), MaxEntries);
-    EXPECT_EQ(ListBox1.Count(), MaxEntries);
-    EXPECT_EQ(form.Store.Path(MaxEntries - 1), paths[MaxEntries - 1]);
-    EXPECT_EQ(ListBox1.Item(MaxEntries - 1), "f10000.mp3 [00:01]");
+    EXPECT_EQ(form.Store.Count(), kSmallCapacity);
+    EXPECT_EQ(ListBox1.Count(), kSmallCapacity);
+    EXPECT_EQ(form.Store.Path(kSmallCapacity - 1), paths[kSmallCapacity - 1]);
+    EXPECT_EQ(ListBox1.Item(kSmallCapacity - 1), "f23.mp3 [00:01]");
     EXPECT_EQ(Edit2.Text(), "64");
     EXPECT_TRUE(CheckBox10.Checked());
     EXPECT_EQ(ListBox1.ItemIndex(), 5);
-    EXPECT_EQ(Label1.Text(), "10001 [02:46:41]");
+    EXPECT_EQ(Label1.Text(), "24 [00:00:24]");
     EXPECT_EQ(shell.messages, Rows{"The saved list is longer than the list holds: 3 of its lines were left out. "
                                    "The list shows what fitted."});
     EXPECT_TRUE(shell.errors.empty());
@@ -405,12 +406,13 @@ TEST_F(StateFileTest, MoreLinesThanTheListHoldsFillItAndSayWhatWasLeftOut) {
 TEST_F(StateFileTest, NoStateFileCostsMoreLookUpsThanTheListHasRoom) {
     files.AddFile("c:\\m\\x.mp3", 16000);
     std::string bytes;
-    for (int i = 0; i < MaxEntries - 1; ++i) bytes += "c:\\m\\gone" + std::to_string(i) + ".mp3B\r\n";
+    form.Store = TrackStore(kSmallCapacity);
+    for (int i = 0; i < kSmallCapacity - 1; ++i) bytes += "c:\\m\\gone" + std::to_string(i) + ".mp3B\r\n";
     bytes += "c:\\m\\x.mp3A\r\n";
     for (int i = 0; i < 500000; ++i) bytes += "c:\\m\\x.mp3B\r\n";
     WriteStateFile(bytes + "BABA06400000\r\n");
     form.LoadState();
-    EXPECT_EQ(files.lookupsMade, 1 + MaxEntries);  // the state file itself, then one per line
+    EXPECT_EQ(files.lookupsMade, 1 + kSmallCapacity);  // the state file itself, then one per line
     EXPECT_EQ(ListBox1.Rows(), Rows{"x.mp3 [00:01]  <-"});
     EXPECT_EQ(Edit2.Text(), "64");
     EXPECT_TRUE(CheckBox10.Checked());

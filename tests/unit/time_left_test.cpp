@@ -64,7 +64,8 @@ TEST(TimeLeftTest, TheWindowsLineFollowsEveryEvent) {
     for (const uint64_t seconds : {60, 120, 180}) m.form.Store.Add("c:\\" + std::to_string(seconds), "e", seconds);
     m.form.Store.Mark(2);
     m.form.Store.SelectCurrent(1);
-    m.ListBox1.Fill(m.form.Store.ShowTexts(), m.form.Store.Count());
+    m.form.Store.ShowTexts();
+    m.ListBox1.Show(m.form.ListBox1Rows, m.form.Store.Count());
     m.events.Fire(control_id::Form, FormEvent::Timer);
     EXPECT_EQ(m.Label14.Text(), "0:05:00");
     m.CheckBox9.UserSets(true);

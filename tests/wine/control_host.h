@@ -76,6 +76,13 @@ private:
         auto* host = reinterpret_cast<ControlHost*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
         if (host && host->control_ && message == WM_COMMAND) host->control_->OnCommand(HIWORD(wParam));
         if (host && host->control_ && message == WM_HSCROLL) host->control_->OnScroll(LOWORD(wParam));
+        if (message == WM_DRAWITEM) {
+            // The control on the window, none once it has gone before its window.
+            const DRAWITEMSTRUCT& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            auto* control = reinterpret_cast<ChildControl*>(GetWindowLongPtrW(item.hwndItem, GWLP_USERDATA));
+            if (control) control->OnDrawItem(item);
+            return TRUE;
+        }
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }
     ChildControl* control_ = nullptr;

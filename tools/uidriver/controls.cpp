@@ -62,18 +62,26 @@ namespace {
 // beyond the length asked for, far more than any row the program shows.
 constexpr size_t kRowRoom = 32768;
 
+// Reads one row; false when it went away or grew while it was read.
+bool ReadRow(HWND listBox, LRESULT row, std::vector<wchar_t>& buffer, std::string& text) {
+    const LRESULT length = SendMessageW(listBox, LB_GETTEXTLEN, row, 0);
+    if (length == LB_ERR) return false;
+    if (static_cast<size_t>(length) + kRowRoom > buffer.size()) buffer.resize(length + kRowRoom);
+    const LRESULT got = SendMessageW(listBox, LB_GETTEXT, row, reinterpret_cast<LPARAM>(buffer.data()));
+    if (got == LB_ERR || got > length) return false;
+    text = Utf8(std::wstring(buffer.data(), got));
+    return true;
+}
+
 // Reads every row; false when a row went away or grew while they were read.
 bool ReadRows(HWND listBox, std::vector<std::string>& rows) {
     rows.clear();
     std::vector<wchar_t> buffer(kRowRoom);
     const LRESULT count = SendMessageW(listBox, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
-        const LRESULT length = SendMessageW(listBox, LB_GETTEXTLEN, i, 0);
-        if (length == LB_ERR) return false;
-        if (static_cast<size_t>(length) + kRowRoom > buffer.size()) buffer.resize(length + kRowRoom);
-        const LRESULT got = SendMessageW(listBox, LB_GETTEXT, i, reinterpret_cast<LPARAM>(buffer.data()));
-        if (got == LB_ERR || got > length) return false;
-        rows.push_back(Utf8(std::wstring(buffer.data(), got)));
+        std::string text;
+        if (!ReadRow(listBox, i, buffer, text)) return false;
+        rows.push_back(std::move(text));
     }
     return true;
 }
@@ -85,6 +93,14 @@ std::vector<std::string> Rows(HWND listBox) {
     std::vector<std::string> rows;
     for (int attempt = 0; attempt < 100 && !ReadRows(listBox, rows); ++attempt) Sleep(10);
     return rows;
+}
+
+int RowCount(HWND listBox) { return static_cast<int>(SendMessageW(listBox, LB_GETCOUNT, 0, 0)); }
+
+std::string Row(HWND listBox, int row) {
+    std::vector<wchar_t> buffer(kRowRoom);
+    std::string text;
+    return ReadRow(listBox, row, buffer, text) ? text : std::string();
 }
 
 int Selection(HWND listBox) { return static_cast<int>(SendMessageW(listBox, LB_GETCURSEL, 0, 0)); }

@@ -56,6 +56,8 @@ bool TakesInput(HWND window);      // the window and every parent enabled
 bool Visible(HWND window);
 bool Checked(HWND checkBox);
 std::vector<std::string> Rows(HWND listBox);
+int RowCount(HWND listBox);
+std::string Row(HWND listBox, int row);  // empty for a row that does not exist
 int Selection(HWND listBox);
 int TrackPosition(HWND trackBar);
 // A window's place in screen coordinates.

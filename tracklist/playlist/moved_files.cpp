@@ -77,7 +77,7 @@ MovedSearch FindMovedFiles(FileSystem& files, const std::string& folder, const s
             if (item.NoUtf8Form || IsSelfOrParent(item.Name) || (item.Attributes & faVolumeID)) return;
             if (item.Attributes & faDirectory) {
                 // As many folders as the search for MP3 files walks.
-                if (queue.size() < static_cast<size_t>(MaxEntries)) queue.push_back(dir + item.Name);
+                queue.push_back(dir + item.Name);
                 return;
             }
             const auto wanted = byName.find(LowerCase(item.Name));

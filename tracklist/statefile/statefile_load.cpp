@@ -29,7 +29,7 @@ void AddLoadedEntry(TrackStore& store, std::string&& line, uint64_t seconds) {
         store.Unmark(store.Count() - 1);
 }
 
-// A saved list has at most MaxEntries entry lines, and only that many lines are
+// A saved list has at most as many entry lines as the list holds, and only that many lines are
 // read and looked up: the lines past them are only counted, so that no state
 // file costs more look-ups than the list has room for. The last line is the options
 // line unless it was looked up and named a file.
@@ -76,7 +76,7 @@ std::optional<LoadedState> LoadStateFile(TrackStore& store, FileSystem& files, c
     LoadedState loaded;
     loaded.options = shown;
     const std::string text = TextOfFile(files.ReadContent(name), cp);
-    ReadOptionsLine(ReadEntries(store, files, TextLines(text, MaxEntries), shown.rateText, exactTimes, cache, loaded), loaded);
+    ReadOptionsLine(ReadEntries(store, files, TextLines(text, store.Capacity()), shown.rateText, exactTimes, cache, loaded), loaded);
     return loaded;
 }
 

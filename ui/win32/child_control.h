@@ -35,6 +35,8 @@ public:
     virtual LRESULT OnNotify(NMHDR& /*header*/) { return 0; }
     virtual void OnScroll(int /*code*/) {}
     virtual void OnTimer() {}
+    // The control is owner-drawn: one of its items to draw.
+    virtual void OnDrawItem(const DRAWITEMSTRUCT& /*item*/) {}
 
 protected:
     void Fire(FormEvent event, int arg = 0) { events_.Fire(id_, event, arg); }

@@ -64,7 +64,7 @@ struct PartWindow {
 };
 
 PartWindow WindowOf(Part part) {
-    constexpr DWORD kList = WS_VSCROLL | WS_TABSTOP | WS_GROUP | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
+    constexpr DWORD kList = WS_VSCROLL | WS_TABSTOP | WS_GROUP | kListBoxStyle;
     switch (part) {
         case Part::Label: return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_GROUP, 0};
         case Part::Edit: return {L"EDIT", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
@@ -73,7 +73,7 @@ PartWindow WindowOf(Part part) {
         case Part::Button: return {L"BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0};
         case Part::DefaultButton: return {L"BUTTON", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 0};
         case Part::List: return {kListBoxClass, kList, WS_EX_CLIENTEDGE};
-        case Part::DrawnList: return {kListBoxClass, kList | LBS_OWNERDRAWFIXED, WS_EX_CLIENTEDGE};
+        case Part::DrawnList: return {kListBoxClass, kList, WS_EX_CLIENTEDGE};
     }
     return {L"STATIC", 0, 0};
 }
@@ -200,7 +200,14 @@ const WNDPROC Win32FitHost::Proc = ObjectWindowProc<Win32FitHost, &Win32FitHost:
 LRESULT Win32FitHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
-        case WM_DRAWITEM: DrawDisc(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+        case WM_DRAWITEM: {
+            const DRAWITEMSTRUCT& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (static_cast<int>(item.CtlID) == fit_id::DiscList)
+                DrawDisc(item);
+            else if (ChildControl* list = Find(static_cast<int>(item.CtlID)))
+                list->OnDrawItem(item);
+            return TRUE;
+        }
         case WM_CLOSE: done_ = true; return 0;
         case WM_NCDESTROY:
             DetachWindowObject(hwnd_);

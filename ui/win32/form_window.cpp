@@ -163,6 +163,12 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (control) Guarded([&] { control->OnScroll(LOWORD(wParam)); });
             return 0;
         }
+        case WM_DRAWITEM: {
+            const DRAWITEMSTRUCT& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            ChildControl* control = Find(static_cast<int>(item.CtlID));
+            if (control) control->OnDrawItem(item);
+            return TRUE;
+        }
         case WM_TIMER: {
             ChildControl* control = Find(static_cast<int>(wParam));
             if (control) Guarded([&] { control->OnTimer(); });

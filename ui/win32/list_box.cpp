@@ -1,9 +1,10 @@
 #include "ui/win32/list_box.h"
 
+#include <algorithm>
+
 #include "platform/run_error.h"
 #include "platform/win32/wide_text.h"
 #include "ui/layout.h"
-#include "ui/win32/subclass.h"
 #include "ui/win32/window_object.h"
 
 const wchar_t* const kListBoxClass = L"TListBox";
@@ -35,6 +36,15 @@ Win32ListBox::~Win32ListBox() {
     if (hwnd_) DetachWindowObject(hwnd_);
 }
 
+// The list box was made without texts, and keeps to that; the window's style
+// then says it has texts, which is what the system looks at when another
+// program asks for a row's text: it then makes room for the text (as long as
+// LB_GETTEXTLEN says) instead of one item's data.
+void Win32ListBox::Attach(HWND hwnd, const ControlRow& row) {
+    WindowControlOf<ListBox>::Attach(hwnd, row);
+    SetWindowLongPtrW(hwnd, GWL_STYLE, GetWindowLongPtrW(hwnd, GWL_STYLE) | LBS_HASSTRINGS);
+}
+
 // The rows' designed height, scaled: the list box keeps its own otherwise.
 void Win32ListBox::OnDpi(int dpi) { SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, Scaled(kRowHeight, dpi)); }
 
@@ -54,6 +64,8 @@ LRESULT Win32ListBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP: return OnRelease(message, wParam, lParam);
+        case LB_GETTEXT: return TextOf(wParam, reinterpret_cast<wchar_t*>(lParam));
+        case LB_GETTEXTLEN: return TextOf(wParam, nullptr);
         case WM_NCDESTROY: {
             const LRESULT result = PassOn(message, wParam, lParam);
             hwnd_ = nullptr;
@@ -92,41 +104,51 @@ void Win32ListBox::OnCommand(int code) {
 
 int Win32ListBox::Count() const { return static_cast<int>(SendMessageW(hwnd_, LB_GETCOUNT, 0, 0)); }
 
+// The row's text, or with no buffer its length, in UTF-16 units; LB_ERR for a row that does not exist.
+LRESULT Win32ListBox::TextOf(WPARAM row, wchar_t* buffer) const {
+    if (row >= static_cast<WPARAM>(Count())) return LB_ERR;
+    const std::wstring text = Wide(rows_->Row(static_cast<int>(row)));
+    if (buffer) std::copy(text.c_str(), text.c_str() + text.size() + 1, buffer);
+    return static_cast<LRESULT>(text.size());
+}
+
 std::string Win32ListBox::Item(int row) const {
-    const LRESULT length = SendMessageW(hwnd_, LB_GETTEXTLEN, row, 0);
-    if (row < 0 || length == LB_ERR) throw ListIndexError(row);
-    std::wstring text(length + 1, L'\0');
-    text.resize(SendMessageW(hwnd_, LB_GETTEXT, row, reinterpret_cast<LPARAM>(&text[0])));
-    return Utf8(text);
+    if (row < 0 || row >= Count()) throw ListIndexError(row);
+    return rows_->Row(row);
 }
 
-void Win32ListBox::SetItem(int row, const std::string& text) {
-    Item(row);
-    const bool selected = ItemIndex() == row;
-    SendMessageW(hwnd_, LB_DELETESTRING, row, 0);
-    SendMessageW(hwnd_, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(Wide(text).c_str()));
-    if (selected) SetItemIndex(row);
+// A row as the system's list box draws its texts: highlighted when selected,
+// grey when the list is disabled, the focus frame on the row with the caret.
+void Win32ListBox::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    if (item.itemID == static_cast<UINT>(-1) || static_cast<int>(item.itemID) >= Count()) return;
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    const bool enabled = IsWindowEnabled(hwnd_) != 0;
+    const std::wstring text = Wide(rows_->Row(static_cast<int>(item.itemID)));
+    SetBkColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    SetTextColor(item.hDC, GetSysColor(!enabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    ExtTextOutW(item.hDC, item.rcItem.left + 1, item.rcItem.top, ETO_OPAQUE | ETO_CLIPPED, &item.rcItem, text.c_str(),
+                static_cast<UINT>(text.size()), nullptr);
+    if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
 }
 
-void Win32ListBox::Add(const std::string& text) {
-    SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
-}
-
-void Win32ListBox::Clear() { SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0); }
-
-void Win32ListBox::Fill(const std::string* rows, int count) {
-    // The rows go straight to the list box's own procedure, sparing each a call
-    // through ours. Ours handles only mouse messages, and those wait in the queue
-    // until the fill is over.
-    SetWindowProc(hwnd_, listBoxProc);
-    // One repaint at the end instead of one per row.
+void Win32ListBox::Show(const ListRows& rows, int count) {
+    // One repaint at the end: the count is all the list box keeps.
     SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
-    Clear();
-    for (int i = 0; i < count; ++i) Add(rows[i]);
+    SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);
+    rows_ = &rows;
+    SendMessageW(hwnd_, LB_SETCOUNT, static_cast<WPARAM>(count), 0);
     SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd_, nullptr, TRUE);
-    SetWindowProc(hwnd_, Proc);
 }
+
+void Win32ListBox::Changed(int row) {
+    Item(row);
+    RECT box;
+    if (SendMessageW(hwnd_, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&box)) != LB_ERR)
+        InvalidateRect(hwnd_, &box, FALSE);
+}
+
+void Win32ListBox::Clear() { Show(noRows_, 0); }
 
 int Win32ListBox::ItemIndex() const { return static_cast<int>(SendMessageW(hwnd_, LB_GETCURSEL, 0, 0)); }
 
