@@ -123,6 +123,12 @@ inline bool ReadHead(const std::string& path) { return ReadHeadAndTail(path, fal
 
 // The baseline refill: every row, made wide by the platform, by LB_ADDSTRING
 // in its W form between WM_SETREDRAW off and on.
+// The count of a no-data list box set, and the list repainted.
+inline void BareSetCount(HWND list, size_t count) {
+    SendMessageW(list, LB_SETCOUNT, count, 0);
+    InvalidateRect(list, nullptr, TRUE);
+}
+
 inline void BareRefill(HWND list, const std::vector<std::string>& rows) {
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LB_RESETCONTENT, 0, 0);
@@ -137,7 +143,9 @@ inline void BareRefill(HWND list, const std::vector<std::string>& rows) {
 // made with a vertical scroll bar, which a list box hides while its rows fit, taking
 // WS_VSCROLL out of its style; the plain one has it whatever the list holds now
 // (without it, a fill skips the scroll bar's upkeep and takes about 40 % less time).
-inline HWND PlainListBoxLike(HWND list, int left, int top) {
+// It holds its own texts; with noData it is a no-data list box that is only told how
+// many rows there are, and draws nothing of them (its window leaves them to the owner).
+inline HWND PlainListBoxLike(HWND list, int left, int top, bool noData = false) {
     RECT box;
     GetWindowRect(list, &box);
     const int width = box.right - box.left, height = box.bottom - box.top;
@@ -146,9 +154,9 @@ inline HWND PlainListBoxLike(HWND list, int left, int top) {
     HWND host = CreateWindowA("STATIC", "plain list box", WS_OVERLAPPEDWINDOW | WS_VISIBLE, left, top,
                               frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                               GetModuleHandleA(nullptr), nullptr);
-    // Our list boxes draw their rows from the model; the plain one holds its own texts.
     const DWORD drawn = LBS_NODATA | LBS_OWNERDRAWFIXED;
-    const DWORD style = (static_cast<DWORD>(GetWindowLongPtrA(list, GWL_STYLE)) & ~drawn) | LBS_HASSTRINGS | WS_VSCROLL;
+    const DWORD style = (static_cast<DWORD>(GetWindowLongPtrA(list, GWL_STYLE)) & ~(drawn | LBS_HASSTRINGS)) |
+                        (noData ? drawn : LBS_HASSTRINGS) | WS_VSCROLL;
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrA(list, GWL_EXSTYLE));
     HWND plain = CreateWindowExA(exStyle, "LISTBOX", "", style, 0, 0, width, height, host, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);

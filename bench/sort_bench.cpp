@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     std::mt19937 random(20240601);
     std::printf("%-18s %8s %12s %10s %11s %s\n", "list", "entries", "literal ms", "fast ms", "ratio", "result");
-    bool same = Compare("realistic", RealisticList(random), repeats);
-    same = Compare("20 distinct texts", ManyEqualTexts(random), repeats) && same;
+    bool same = Compare("realistic", RealisticList(random, 10001), repeats);
+    same = Compare("20 distinct texts", ManyEqualTexts(random, 10001), repeats) && same;
     return same ? 0 : 1;
 }

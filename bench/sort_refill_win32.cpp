@@ -1,9 +1,8 @@
-// Times "Sort MP3's" in the real window: Button2Click (SortEntries, then the
-// refill of ListBox1 with 10,001 rows) against a bare sort of the texts
-// (std::sort) followed by a bare LB_ADDSTRING loop between WM_SETREDRAW off
-// and on into a plain LISTBOX of ListBox1's styles, size and font, alternating
-// which goes first; each includes
-// the repaint that follows. SortEntries is also timed alone, to show where the
+// Times "Sort MP3's" in the real window at 1,000,000 entries: Button2Click
+// (SortEntries, then ListBox1 shown again) against a bare sort of the texts
+// (std::sort) followed by setting the count of a plain no-data LISTBOX of
+// ListBox1's size and font, alternating which goes first; each includes the
+// repaint that follows. SortEntries is also timed alone, to show where the
 // time of Button2Click goes. Usage: sort_refill_win32.exe [rounds]
 #include <windows.h>
 
@@ -23,20 +22,9 @@
 using bench::Now;
 using bench::Median;
 using bench::Pump;
-using bench::BareRefill;
+using bench::BareSetCount;
 
 namespace {
-
-std::vector<std::string> RowsOf(HWND list) {
-    std::vector<std::string> rows;
-    const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        std::string row(SendMessageA(list, LB_GETTEXTLEN, i, 0) + 1, '\0');
-        row.resize(SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&row[0])));
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 struct Timings {
     std::vector<double> bareSort, bareRefill, bare, sortEntries, button;
@@ -53,7 +41,7 @@ std::vector<std::string> Round(Tform1& form, HWND list, HWND plain, const TrackS
         form.Button2Click();
         UpdateWindow(list);
         t.button.push_back(Now() - t0);
-        buttonRows = RowsOf(list);
+        for (int i = 0; i < form.Store.Count(); ++i) buttonRows.push_back(form.Store.Row(i));
         Pump();
     };
     const auto bare = [&] {
@@ -61,7 +49,7 @@ std::vector<std::string> Round(Tform1& form, HWND list, HWND plain, const TrackS
         const double t0 = Now();
         std::sort(texts.begin(), texts.end());
         const double t1 = Now();
-        BareRefill(plain, texts);
+        BareSetCount(plain, texts.size());
         UpdateWindow(plain);
         const double t2 = Now();
         t.bareSort.push_back(t1 - t0);
@@ -100,13 +88,13 @@ int main(int argc, char** argv) {
     bench::BenchWindow bw;
     if (!bw.hwnd) return 1;
     Tform1& form = bw.form;
-    HWND list = bw.list, plain = bw.plain;
+    HWND list = bw.list, plain = bench::PlainListBoxLike(bw.list, 780, 420, true);
 
     std::mt19937 random(20240601);
     std::printf("rounds %d, all times in ms (medians)\n", rounds);
-    std::printf("%-18s %9s %10s %9s %12s %13s %7s\n", "list", "std::sort", "bare fill", "bare", "SortEntries",
+    std::printf("%-18s %9s %10s %9s %12s %13s %7s\n", "list", "std::sort", "set count", "bare", "SortEntries",
                 "Button2Click", "ratio");
-    bool same = Measure("realistic", form, list, plain, RealisticList(random), rounds);
-    same = Measure("20 distinct texts", form, list, plain, ManyEqualTexts(random), rounds) && same;
+    bool same = Measure("realistic", form, list, plain, RealisticList(random, MaxEntries), rounds);
+    same = Measure("20 distinct texts", form, list, plain, ManyEqualTexts(random, MaxEntries), rounds) && same;
     return same ? 0 : 1;
 }
