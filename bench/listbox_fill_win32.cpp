@@ -26,10 +26,11 @@ namespace {
 
 constexpr int kRows = 1000000;
 
+// The process's committed memory (Wine reports no private bytes).
 double PrivateMegabytes() {
-    PROCESS_MEMORY_COUNTERS_EX counters = {};
-    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
-    return counters.PrivateUsage / 1048576.0;
+    PROCESS_MEMORY_COUNTERS counters = {};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PagefileUsage / 1048576.0;
 }
 
 template <class F>
