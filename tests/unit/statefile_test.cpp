@@ -463,3 +463,20 @@ TEST_F(StateFileTest, LinesThatCannotNameOneFileAreDroppedLikeMissingFiles) {
         EXPECT_EQ(m.files.Content(kStateFile), "c:\\m\\x.mp3A\r\nBBBB12800000\r\n");
     }
 }
+
+// A list at the capacity: every line read back, looked up and written again as it was.
+TEST_F(StateFileTest, AMillionEntryListComesBackAndIsSavedByteForByte) {
+    for (int d = 0; d < 10; ++d) files.AddFile("c:\\m\\d" + std::to_string(d) + "\\song.mp3", 16000);
+    std::string bytes;
+    bytes.reserve(size_t(MaxEntries) * 22);
+    for (int i = 0; i < MaxEntries; ++i)
+        bytes += "c:\\m\\d" + std::to_string(i % 10) + "\\song.mp3" + (i % 3 == 0 ? "A\r\n" : "B\r\n");
+    bytes += "ABAB12899999\r\n";
+    WriteStateFile(bytes);
+    form.LoadState();
+    ASSERT_EQ(form.Store.Count(), MaxEntries);
+    EXPECT_EQ(form.Store.Current(), 99999);
+    EXPECT_EQ(Label1.Text(), "1000000 [277:46:40]");
+    form.Button5Click();
+    EXPECT_TRUE(Saved() == bytes) << "the saved file differs from the one loaded";
+}
