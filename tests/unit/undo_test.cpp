@@ -113,3 +113,57 @@ TEST_F(UndoTest, EveryKindOfStepIsTakenBackAndDoneAgainExactly) {
         EXPECT_FALSE(list.CanRedo());
     }
 }
+
+TEST_F(UndoTest, ANewChangeAfterUndoCannotBeRedone) {
+    TrackList list(files, codePage, clock);
+    PutList(list.Store);
+    const ListState before = StateOf(list.Store);
+    list.Delete(0);
+    list.Delete(0);
+    list.Undo();
+    list.Sort();
+    EXPECT_FALSE(list.CanRedo());
+    EXPECT_TRUE(list.Redo().rows == std::nullopt) << "nothing to show";
+    list.Undo();
+    list.Undo();
+    EXPECT_EQ(StateOf(list.Store), before);
+    EXPECT_FALSE(list.CanUndo());
+}
+
+TEST_F(UndoTest, SmallDeletionsKeepSmallSteps) {
+    TrackList list(files, codePage, clock);
+    for (int i = 0; i < 1000; ++i)
+        list.Store.Add("c:\\music\\" + std::to_string(i) + ".mp3", std::to_string(i) + ".mp3 [00:01]", 1);
+    for (int i = 0; i < 100; ++i) list.Delete(i * 3);
+    EXPECT_EQ(list.History().Steps(), 100u);
+    // A copy of the list would take some 100 KB a step.
+    EXPECT_LT(list.History().Bytes(), 100u * 1024u);
+}
+
+TEST(UndoHistory, DropsTheOldestStepsPastItsBoundAndKeepsTheLastWhateverItsSize) {
+    constexpr size_t kBound = 10000;
+    TrackStore store;
+    for (int i = 0; i < 10; ++i) store.Add(std::to_string(i), std::string(1000, 'a'), 1);
+    UndoHistory history(kBound);
+    for (int i = 0; i < 10; ++i) {
+        std::vector<StoredEntry> removed = store.RemoveRows({0});
+        history.Push(UndoStep(std::make_unique<RemovedRows>(std::vector<int32_t>{0}, std::move(removed)),
+                              PositionOf(store), PositionOf(store)));
+        EXPECT_LE(history.Bytes(), kBound);
+    }
+    const size_t kept = history.Steps();
+    EXPECT_GE(kept, 5u);
+    EXPECT_LT(kept, 10u);
+    while (history.CanUndo()) history.Undo(store);
+    ASSERT_EQ(store.Count(), static_cast<int32_t>(kept));
+    EXPECT_EQ(store.Path(0), std::to_string(10 - kept)) << "the oldest deletions can no longer be taken back";
+
+    store.Add("big", std::string(2 * kBound, 'b'), 1);
+    std::vector<StoredEntry> big = store.RemoveRows({store.Count() - 1});
+    history.Push(UndoStep(std::make_unique<RemovedRows>(std::vector<int32_t>{store.Count()}, std::move(big)),
+                          PositionOf(store), PositionOf(store)));
+    EXPECT_EQ(history.Steps(), 1u);
+    EXPECT_GT(history.Bytes(), kBound);
+    history.Undo(store);
+    EXPECT_EQ(store.Path(store.Count() - 1), "big");
+}
