@@ -3,6 +3,8 @@
 #include "tracklist/exchange_order.h"
 #include "tracklist/sort_key.h"
 
-void SortEntries(TrackStore& store, const CodePage& cp) {
-    store.Reorder(ExchangeSortOrder(SortKeys(store.Texts(), store.Count(), cp), store.Count()));
+std::vector<int32_t> SortEntries(TrackStore& store, const CodePage& cp) {
+    std::vector<int32_t> order = ExchangeSortOrder(SortKeys(store.Texts(), store.Count(), cp), store.Count());
+    store.Reorder(order);
+    return order;
 }

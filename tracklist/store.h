@@ -8,6 +8,15 @@
 // The most entries a list holds.
 constexpr int32_t MaxEntries = 1000000;
 
+// One entry taken out of the list or put back in: everything of it but the
+// marker playback put behind its row.
+struct StoredEntry {
+    std::string text;
+    std::string path;
+    uint8_t played = 0;
+    uint64_t seconds = 0;
+};
+
 // Appended to a list row when its entry is marked as played.
 extern const char* const PlayedMarker;
 
@@ -68,6 +77,23 @@ public:
         count_ = 0;
         totalSeconds_ = 0;
     }
+    // Removes the entries at the rows (ascending, each a row of the list) in
+    // one pass; what stays keeps its order and its marks. The vacated slots
+    // keep what they held. Returns the removed entries, in the rows' order.
+    std::vector<StoredEntry> RemoveRows(const std::vector<int32_t>& rows);
+    // The reverse: each entry put back at its row (ascending, rows of the list
+    // afterwards), the entries between moved down to make room.
+    void InsertRows(const std::vector<int32_t>& rows, std::vector<StoredEntry> entries);
+    // The count entries from row at replaced with those given; returns the replaced ones.
+    std::vector<StoredEntry> Splice(int32_t at, int32_t count, std::vector<StoredEntry> entries);
+    // The entry at the row as it is stored.
+    StoredEntry Entry(int i) const { return {texts_[i], paths_[i], played_[i], seconds_[i]}; }
+    // Exchanges the entry's text with the one given.
+    void SwapText(int i, std::string& text) { texts_[i].swap(text); }
+
+    // Whether playback put the marker behind the row, and putting it back there.
+    bool RowMarked(int i) const { return rowMarked_[i] != 0; }
+    void MarkRow(int i) { rowMarked_[i] = 1; }
     // Every slot unmarked, every row without the marker playback put there.
     void ClearPlayedMarks();
     // Marks the entry as played; its row gets the marker unless it ends in one.
@@ -98,10 +124,23 @@ public:
     void SelectCurrent(int row);
     // Where playback goes on from, without changing the current path (any index, as a state file gives it).
     void SetCurrentIndex(int32_t index) { current_ = index; }
+    // The current entry and the total exactly as given, whatever the list holds.
+    void RestoreCurrent(int32_t index, const std::string& path, uint64_t totalSeconds) {
+        current_ = index;
+        currentPath_ = path;
+        totalSeconds_ = totalSeconds;
+    }
 
 private:
     template <class String>
     bool Append(String&& path, String&& text, uint64_t seconds);
+    // Slot i given up, and filled with an entry (its row unmarked); slots are added up to it.
+    StoredEntry TakeEntry(int i);
+    void PutEntry(int i, StoredEntry&& entry);
+    // Slot from's entry and row mark moved to slot to.
+    void MoveSlot(int from, int to);
+    // At least that many slots.
+    void Grow(int32_t slots);
 
     std::vector<std::string> texts_;
     std::vector<std::string> paths_;

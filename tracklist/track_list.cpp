@@ -16,6 +16,9 @@
 #include "tracklist/playlist/playlist_write.h"
 #include "tracklist/statefile/statefile_save.h"
 #include "tracklist/statefile/statefile_load.h"
+#include "tracklist/undo/edited_texts.h"
+#include "tracklist/undo/reordered.h"
+#include "tracklist/undo/spliced.h"
 
 namespace {
 
@@ -23,6 +26,13 @@ namespace {
 const char* const kNothingCounted = "0";
 
 std::string CacheFilePath(FileSystem& files) { return ExeDirectory(files.ExePath()) + "Tarvolin.cache"; }
+
+// Whether an order (element k the entry that goes to place k) puts any entry elsewhere.
+bool MovesAnyEntry(const std::vector<int32_t>& order) {
+    for (size_t k = 0; k < order.size(); ++k)
+        if (order[k] != static_cast<int32_t>(k)) return true;
+    return false;
+}
 
 ListView LeftOutOnly(LeftOut leftOut) {
     ListView view;
@@ -56,77 +66,105 @@ ListView TrackList::Found(LeftOut leftOut) {
     return view;
 }
 
-ListView TrackList::Search(const std::string& path, SearchProgress* progress) {
-    if (progress) progress->Begin();
-    const SearchOutcome outcome = SearchMp3Files(Store, files_, SearchOptionsFor(path), progress);
-    ListView view = Found({LeftOutMessage(outcome, Options.allAudio), {}});
-    view.dirsSearched = DirsSearchedText(outcome);
+template <class Command>
+ListView TrackList::AsOneStep(Command command) {
+    ListPosition before = PositionOf(Store);
+    EntriesBefore entries(Store);
+    ListView view = command();
+    Remember(std::move(before), entries.ChangeTo(Store));
     return view;
+}
+
+ListView TrackList::Search(const std::string& path, SearchProgress* progress) {
+    return AsOneStep([&] {
+        if (progress) progress->Begin();
+        const SearchOutcome outcome = SearchMp3Files(Store, files_, SearchOptionsFor(path), progress);
+        ListView view = Found({LeftOutMessage(outcome, Options.allAudio), {}});
+        view.dirsSearched = DirsSearchedText(outcome);
+        return view;
+    });
 }
 
 ListView TrackList::Open(const std::vector<std::string>& paths, OpenedFrom from, SearchProgress* progress) {
-    const OpenedPlan plan = PlanOpened(files_, paths, Options.allAudio);
-    if (progress && !plan.steps.empty()) progress->Begin();
-    OpenedOutcome outcome = TakeOpened(Store, files_, codePage_, plan, from, SearchOptionsFor(""), progress);
-    if (plan.steps.empty()) return LeftOutOnly(std::move(outcome.leftOut));
-    ListView view = Found(std::move(outcome.leftOut));
-    if (outcome.folders) view.dirsSearched = DirsSearchedText(*outcome.folders);
-    return view;
+    return AsOneStep([&] {
+        const OpenedPlan plan = PlanOpened(files_, paths, Options.allAudio);
+        if (progress && !plan.steps.empty()) progress->Begin();
+        OpenedOutcome outcome = TakeOpened(Store, files_, codePage_, plan, from, SearchOptionsFor(""), progress);
+        if (plan.steps.empty()) return LeftOutOnly(std::move(outcome.leftOut));
+        ListView view = Found(std::move(outcome.leftOut));
+        if (outcome.folders) view.dirsSearched = DirsSearchedText(*outcome.folders);
+        return view;
+    });
 }
 
 ListView TrackList::LoadPlaylist(const std::string& path) {
-    PlaylistAdded added = AddPlaylistFile(Store, files_, codePage_, SearchOptionsFor(""), path);
-    if (!added.listChanged) return LeftOutOnly(std::move(added.leftOut));
-    return Found(std::move(added.leftOut));
+    return AsOneStep([&] {
+        PlaylistAdded added = AddPlaylistFile(Store, files_, codePage_, SearchOptionsFor(""), path);
+        if (!added.listChanged) return LeftOutOnly(std::move(added.leftOut));
+        return Found(std::move(added.leftOut));
+    });
 }
 
 ListView TrackList::LookForMoved(const std::string& folder, const std::vector<MissingEntry>& missing,
                                  SearchProgress* progress) {
-    const SearchOptions options = SearchOptionsFor("");
-    const MovedSearch search = FindMovedFiles(files_, folder, missing, options, progress);
-    const int added = AddMovedFiles(Store, files_, options, search.found);
-    ListView view = Found({MovedFilesMessage(added, static_cast<int>(missing.size()), search, folder), {}});
-    view.dirsSearched = std::to_string(search.dirsSearched);
-    return view;
+    return AsOneStep([&] {
+        const SearchOptions options = SearchOptionsFor("");
+        const MovedSearch search = FindMovedFiles(files_, folder, missing, options, progress);
+        const int added = AddMovedFiles(Store, files_, options, search.found);
+        ListView view = Found({MovedFilesMessage(added, static_cast<int>(missing.size()), search, folder), {}});
+        view.dirsSearched = std::to_string(search.dirsSearched);
+        return view;
+    });
 }
 
 ListView TrackList::Delete(int row) {
     if (Store.Count() == 0) return {};
-    Store.Remove(row);
-    ListView view = Rows();
+    ListView view = Delete(std::vector<int32_t>{Store.HasRow(row) ? row : Store.Count() - 1});
     view.selected = row;
     return view;
 }
 
 ListView TrackList::RemoveDuplicates(int selected) {
-    const DuplicatesRemoved outcome = ::RemoveDuplicates(Store);
-    ListView view;
-    if (outcome.removed > 0) {
-        view = Rows();
-        const bool wasSelected = selected >= 0 && selected < static_cast<int>(outcome.placeOf.size());
-        view.selected = wasSelected ? outcome.placeOf[selected] : -1;
-        view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
-    }
-    view.leftOut.message = DuplicatesMessage(outcome.removed);
-    return view;
+    return AsOneStep([&] {
+        const DuplicatesRemoved outcome = ::RemoveDuplicates(Store);
+        ListView view;
+        if (outcome.removed > 0) {
+            view = Rows();
+            const bool wasSelected = selected >= 0 && selected < static_cast<int>(outcome.placeOf.size());
+            view.selected = wasSelected ? outcome.placeOf[selected] : -1;
+            view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
+        }
+        view.leftOut.message = DuplicatesMessage(outcome.removed);
+        return view;
+    });
 }
 
 ListView TrackList::Clear() {
-    Store.Clear();
-    ListView view = Rows();
-    view.summary = kNothingCounted;
-    view.dirsSearched = kNothingCounted;
-    return view;
+    return AsOneStep([&] {
+        Store.Clear();
+        ListView view = Rows();
+        view.summary = kNothingCounted;
+        view.dirsSearched = kNothingCounted;
+        return view;
+    });
 }
 
 ListView TrackList::Sort() {
-    SortEntries(Store, codePage_);
-    return Rows();
+    ListPosition before = PositionOf(Store);
+    std::vector<int32_t> order = SortEntries(Store, codePage_);
+    ListView view = Rows();
+    const bool moved = MovesAnyEntry(order);
+    Remember(std::move(before), moved ? std::make_unique<Reordered>(std::move(order)) : nullptr);
+    return view;
 }
 
 ListView TrackList::Format() {
+    ListPosition before = PositionOf(Store);
+    std::vector<std::string> texts(Store.Texts(), Store.Texts() + Store.Count());
     FormatEntries(Store, Options.format);
-    return Rows();
+    ListView view = Rows();
+    Remember(std::move(before), EditedTexts::Between(std::move(texts), Store));
+    return view;
 }
 
 ListView TrackList::Fitted() {
@@ -134,6 +172,13 @@ ListView TrackList::Fitted() {
     view.selected = Store.Current();
     view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
     return view;
+}
+
+ListView TrackList::Fit(const std::vector<int32_t>& order) {
+    return AsOneStep([&] {
+        Store.Keep(order);
+        return Fitted();
+    });
 }
 
 ProgramSettings TrackList::RestoreSettings(Profile& profile) {
@@ -169,6 +214,7 @@ ListView TrackList::LoadState() {
         throw;
     }
     if (!loaded) return {};
+    history_.Clear();
     TakeStateOptions(loaded->options, Options);
     if (loaded->position) Store.SetCurrentIndex(*loaded->position);
     ApplyDisplayOptions(Store, Options.addSub, Options.upcaseDir);

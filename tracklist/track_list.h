@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,15 @@
 #include "tracklist/statefile/settings_file.h"
 #include "tracklist/store.h"
 #include "tracklist/times_cache.h"
+#include "tracklist/undo/list_position.h"
+#include "tracklist/undo/step_change.h"
+#include "tracklist/undo/undo_history.h"
 
 // The list the window shows, the options that steer it and the times cache its
 // files are timed through. Every change to the list is one call that returns
-// the view the window writes; the window never decides what to show.
+// the view the window writes; the window never decides what to show. Each
+// change of the entries, their order or their texts is one step that Undo
+// takes back.
 class TrackList {
 public:
     TrackList(FileSystem& files, const CodePage& codePage, Clock& clock)
@@ -41,7 +48,15 @@ public:
     // The missing entries' files searched for below the folder and put in their places.
     ListView LookForMoved(const std::string& folder, const std::vector<MissingEntry>& missing,
                           SearchProgress* progress);
+    // DEL on the selected row; a row outside the list deletes the last entry.
+    // The current entry and the total stay as they were; the row stays selected.
     ListView Delete(int row);
+    // DEL on a selection (any order, a row given twice or outside the list
+    // ignored), in one pass. What stays keeps its order and its played marks;
+    // the current entry and the total stay as they were, as for one row. The
+    // row where the first deleted entry stood is selected (the last row when
+    // none is left there). Nothing changes on an empty selection.
+    ListView Delete(const std::vector<int32_t>& rows);
     // Keeps the selected row on its entry, or on the one it was folded into.
     ListView RemoveDuplicates(int selected);
     ListView Clear();
@@ -49,6 +64,17 @@ public:
     ListView Format();
     // After "Fit to length" made the list: the rows, the current entry and the total.
     ListView Fitted();
+    // Fit's Apply: only the entries given, in that order (TrackStore::Keep), then as Fitted.
+    ListView Fit(const std::vector<int32_t>& order);
+
+    // The last step taken back, or the last one taken back done again: the
+    // entries, their texts, order and marks, the current entry and the total
+    // as they were. Nothing when there is none.
+    ListView Undo();
+    ListView Redo();
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    const UndoHistory& History() const { return history_; }
 
     // The settings of Tarvolin.ini: Exact times, All audio and the play list
     // choices become options; the rest is the window's.
@@ -98,9 +124,17 @@ public:
 
 private:
     ListView Found(LeftOut leftOut);
+    // The command run as one step, its change found by comparing the entries before and after.
+    template <class Command>
+    ListView AsOneStep(Command command);
+    // A change of the entries made one step (none when nothing changed).
+    void Remember(ListPosition before, std::unique_ptr<StepChange> change);
+    // The list as a step left it, row markers included.
+    ListView StepShown();
 
     FileSystem& files_;
     const CodePage& codePage_;
     Clock& clock_;
     bool stateUnread_ = false;
+    UndoHistory history_;
 };

@@ -1,5 +1,7 @@
 #include "tracklist/unplayed_index.h"
 
+#include <cstddef>
+
 void UnplayedIndex::Rebuild(const std::vector<uint8_t>& played, int32_t count) {
     tree_.assign(static_cast<size_t>(count) + 1, 0);
     unplayed_ = 0;

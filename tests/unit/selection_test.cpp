@@ -1,0 +1,69 @@
+// A selection of many rows: its playing time, its summary and DEL on it.
+#include <gtest/gtest.h>
+
+#include "tests/support/entry_rows.h"
+#include "tracklist/selection/selected_rows.h"
+#include "tracklist/selection/selection_summary.h"
+#include "tracklist/track_list.h"
+
+TEST(Selection, SecondsAndSummaryOfTheSelectedEntries) {
+    TrackStore store;
+    for (const uint64_t seconds : {5u, 100u, 327u, 3600u, 86407u}) store.Add("p", "t", seconds);
+    const struct {
+        std::vector<int32_t> rows;
+        uint64_t seconds;
+        const char* summary;
+    } cases[] = {
+        {{}, 0, "0 selected, 0:00:00"},
+        {{1}, 100, "1 selected, 0:01:40"},
+        {{2, 0, 1}, 432, "3 selected, 0:07:12"},
+        {{3}, 3600, "1 selected, 1:00:00"},
+        {{4, 0}, 86412, "2 selected, 24:00:12"},
+        {{5, -1, 1}, 100, "3 selected, 0:01:40"},  // rows outside the list add no time
+    };
+    for (const auto& c : cases) {
+        const uint64_t seconds = SelectionSeconds(store, c.rows);
+        EXPECT_EQ(seconds, c.seconds) << c.summary;
+        EXPECT_EQ(SelectionSummary(static_cast<int32_t>(c.rows.size()), seconds), c.summary);
+    }
+}
+
+TEST(Selection, DeletingKeepsMarksWithWhatStaysAndTheCurrentEntryAsOneRowsDeleteDoes) {
+    const std::vector<EntryRow> five = {{"a", "p0", 1}, {"b", "p1", 0}, {"c", "p2", 1}, {"d", "p3", 0}, {"e", "p4", 1}};
+    const struct {
+        const char* what;
+        std::vector<int32_t> selection;
+        std::vector<int> left;  // the entries of five that stay
+        int selectedAfter;
+    } cases[] = {
+        {"current outside", {4, 0}, {1, 2, 3}, 0},
+        {"current inside", {2, 3}, {0, 1, 4}, 2},
+        {"repeats and rows outside", {4, 3, 4, 9, -1}, {0, 1, 2}, 2},
+        {"everything", {0, 1, 2, 3, 4}, {}, -1},
+    };
+    MemFileSystem files;
+    MemCodePage codePage;
+    MemClock clock;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrackList list(files, codePage, clock);
+        SetEntries(list.Store, five);
+        list.Store.SelectCurrent(2);
+        const ListView view = list.Delete(c.selection);
+        std::vector<EntryRow> left;
+        int unplayed = 0;
+        for (const int i : c.left) {
+            left.push_back(five[static_cast<size_t>(i)]);
+            unplayed += five[static_cast<size_t>(i)].played ? 0 : 1;
+        }
+        EXPECT_EQ(EntriesOf(list.Store), left);
+        const auto kept = static_cast<int>(left.size());
+        EXPECT_EQ(SlotsOf(list.Store, kept, 5), std::vector<EntryRow>(five.begin() + kept, five.end()))
+            << "the vacated slots keep what they held";
+        EXPECT_EQ(list.Store.UnplayedCount(), unplayed) << "random play picks among what stays";
+        EXPECT_EQ(list.Store.Current(), 2);
+        EXPECT_EQ(list.Store.CurrentPath(), "p2");
+        EXPECT_EQ(view.rows, kept);
+        EXPECT_EQ(view.selected, c.selectedAfter);
+    }
+}

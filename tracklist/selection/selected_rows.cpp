@@ -1,0 +1,18 @@
+#include "tracklist/selection/selected_rows.h"
+
+#include <algorithm>
+
+std::vector<int32_t> SelectedRows(std::vector<int32_t> rows, int32_t count) {
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](int32_t row) { return row < 0 || row >= count; }),
+               rows.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+uint64_t SelectionSeconds(const TrackStore& store, const std::vector<int32_t>& rows) {
+    uint64_t seconds = 0;
+    for (const int32_t row : rows)
+        if (store.HasRow(row)) seconds += store.Seconds(row);
+    return seconds;
+}

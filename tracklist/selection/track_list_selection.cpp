@@ -1,0 +1,18 @@
+// DEL on a selection of many rows.
+#include <algorithm>
+#include <utility>
+
+#include "tracklist/selection/selected_rows.h"
+#include "tracklist/track_list.h"
+#include "tracklist/undo/removed_rows.h"
+
+ListView TrackList::Delete(const std::vector<int32_t>& selection) {
+    std::vector<int32_t> rows = SelectedRows(selection, Store.Count());
+    if (rows.empty()) return {};
+    ListPosition before = PositionOf(Store);
+    std::vector<StoredEntry> removed = Store.RemoveRows(rows);
+    ListView view = Rows();
+    view.selected = std::min(rows.front(), Store.Count() - 1);
+    Remember(std::move(before), std::make_unique<RemovedRows>(std::move(rows), std::move(removed)));
+    return view;
+}

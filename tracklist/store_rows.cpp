@@ -1,0 +1,84 @@
+// Taking entries out of the list and putting them back, many at once.
+#include <utility>
+
+#include "tracklist/store.h"
+
+StoredEntry TrackStore::TakeEntry(int i) { return {std::move(texts_[i]), std::move(paths_[i]), played_[i], seconds_[i]}; }
+
+void TrackStore::PutEntry(int i, StoredEntry&& entry) {
+    texts_[i] = std::move(entry.text);
+    paths_[i] = std::move(entry.path);
+    played_[i] = entry.played;
+    rowMarked_[i] = 0;
+    seconds_[i] = entry.seconds;
+}
+
+void TrackStore::MoveSlot(int from, int to) {
+    texts_[to] = std::move(texts_[from]);
+    paths_[to] = std::move(paths_[from]);
+    played_[to] = played_[from];
+    rowMarked_[to] = rowMarked_[from];
+    seconds_[to] = seconds_[from];
+}
+
+void TrackStore::Grow(int32_t slots) {
+    const auto size = static_cast<size_t>(slots);
+    if (texts_.size() >= size) return;
+    texts_.resize(size);
+    paths_.resize(size);
+    played_.resize(size);
+    rowMarked_.resize(size);
+    seconds_.resize(size);
+}
+
+std::vector<StoredEntry> TrackStore::RemoveRows(const std::vector<int32_t>& rows) {
+    unplayedStale_ = true;
+    std::vector<StoredEntry> removed;
+    if (rows.empty()) return removed;
+    const int32_t kept = count_ - static_cast<int32_t>(rows.size());
+    std::vector<StoredEntry> vacated;
+    for (int32_t i = kept; i < count_; ++i) vacated.push_back(Entry(i));
+    removed.reserve(rows.size());
+    size_t next = 0;
+    int32_t to = rows.front();
+    for (int32_t from = to; from < count_; ++from) {
+        if (next < rows.size() && rows[next] == from) {
+            removed.push_back(TakeEntry(from));
+            ++next;
+        } else {
+            MoveSlot(from, to++);
+        }
+    }
+    for (int32_t i = kept; i < count_; ++i) PutEntry(i, std::move(vacated[static_cast<size_t>(i - kept)]));
+    count_ = kept;
+    return removed;
+}
+
+void TrackStore::InsertRows(const std::vector<int32_t>& rows, std::vector<StoredEntry> entries) {
+    unplayedStale_ = true;
+    if (rows.empty()) return;
+    const int32_t total = count_ + static_cast<int32_t>(rows.size());
+    Grow(total);
+    auto next = static_cast<int32_t>(rows.size()) - 1;
+    int32_t from = count_ - 1;
+    for (int32_t to = total - 1; to >= rows.front(); --to) {
+        if (next >= 0 && rows[static_cast<size_t>(next)] == to)
+            PutEntry(to, std::move(entries[static_cast<size_t>(next--)]));
+        else
+            MoveSlot(from--, to);
+    }
+    count_ = total;
+}
+
+std::vector<StoredEntry> TrackStore::Splice(int32_t at, int32_t count, std::vector<StoredEntry> entries) {
+    unplayedStale_ = true;
+    std::vector<StoredEntry> replaced, tail;
+    for (int32_t i = at; i < at + count; ++i) replaced.push_back(TakeEntry(i));
+    for (int32_t i = at + count; i < count_; ++i) tail.push_back(TakeEntry(i));
+    int32_t to = at;
+    Grow(at + static_cast<int32_t>(entries.size() + tail.size()));
+    for (StoredEntry& entry : entries) PutEntry(to++, std::move(entry));
+    for (StoredEntry& entry : tail) PutEntry(to++, std::move(entry));
+    count_ = to;
+    return replaced;
+}

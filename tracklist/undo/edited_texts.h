@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tracklist/undo/step_change.h"
+
+// Texts rewritten in place: the other text of each entry that changed, which
+// taking the step back or doing it again exchanges with the list's.
+class EditedTexts : public StepChange {
+public:
+    // The change from the texts before (one for each entry) to the store's;
+    // none when no text changed.
+    static std::unique_ptr<StepChange> Between(std::vector<std::string> before, const TrackStore& store);
+    void Undo(TrackStore& store) override { Exchange(store); }
+    void Redo(TrackStore& store) override { Exchange(store); }
+    size_t Bytes() const override { return bytes_; }
+
+private:
+    void Exchange(TrackStore& store);
+
+    std::vector<std::pair<int32_t, std::string>> others_;
+    size_t bytes_ = sizeof(EditedTexts);
+};

@@ -1,0 +1,30 @@
+// Undo and Redo of the list's steps.
+#include <utility>
+
+#include "tracklist/text.h"
+#include "tracklist/track_list.h"
+
+void TrackList::Remember(ListPosition before, std::unique_ptr<StepChange> change) {
+    if (change) history_.Push(UndoStep(std::move(change), std::move(before), PositionOf(Store)));
+}
+
+ListView TrackList::StepShown() {
+    ListView view;
+    view.rows = Store.Count();
+    view.selected = Store.HasRow(Store.Current()) ? Store.Current() : -1;
+    view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
+    view.enablesFormat = view.enablesSaveText = Store.Count() > 0;
+    return view;
+}
+
+ListView TrackList::Undo() {
+    if (!history_.CanUndo()) return {};
+    history_.Undo(Store);
+    return StepShown();
+}
+
+ListView TrackList::Redo() {
+    if (!history_.CanRedo()) return {};
+    history_.Redo(Store);
+    return StepShown();
+}
