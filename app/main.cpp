@@ -38,11 +38,12 @@ std::vector<std::string> CommandLinePaths() {
     return paths;
 }
 
-int RunMessageLoop(HWND form) {
+int RunMessageLoop(FormWindow& window) {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (window.TakeKey(msg)) continue;
         // Tab, the arrow keys and the Alt mnemonics move between the controls.
-        if (IsDialogMessageW(form, &msg)) continue;
+        if (IsDialogMessageW(window.Handle(), &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
@@ -69,5 +70,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show) {
     if (!hwnd) return 1;
     ShowWindow(hwnd, show);
     window.OpenCommandLine(CommandLinePaths());
-    return RunMessageLoop(hwnd);
+    return RunMessageLoop(window);
 }

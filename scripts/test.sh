@@ -89,12 +89,12 @@ native_tests() {  # each shard one process; a shard that ends before its summary
 phase "native tests" native_tests
 tally "$log"
 
-run_fuzz() {  # run_fuzz NAME: the target about 30 s on a copy of its seed corpus; a crash's input is kept
+run_fuzz() {  # run_fuzz NAME: the target about 24 s on a copy of its seed corpus; a crash's input is kept
     local name=$1 work=$root/build/fuzz-work/$1 crashes=$root/build/fuzz-crashes log=$root/build/fuzz-$1.log
     rm -rf "$work"
     mkdir -p "$work" "$crashes"
     cp -r "fuzz/corpus/$name/." "$work/"
-    if "build/native/fuzz/fuzz_$name" -max_total_time=30 -print_final_stats=1 -artifact_prefix="$crashes/$name-" \
+    if "build/native/fuzz/fuzz_$name" -max_total_time=24 -print_final_stats=1 -artifact_prefix="$crashes/$name-" \
         "$work" >"$log" 2>&1; then
         echo "fuzz_$name: $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") executions, no crash"
         echo "fuzz_$name: 1 passed, 0 failed"

@@ -9,7 +9,18 @@ void Tform1::Button9Click() { ShowList(List.Delete(ListBox1->ItemIndex())); }
 
 void Tform1::Button13Click() { ShowList(List.RemoveDuplicates(ListBox1->ItemIndex())); }
 
-void Tform1::Button8Click() { ShowList(List.Clear()); }
+void Tform1::Button8Click() {
+    // A long list is asked about first; Esc and the close box answer No.
+    const int32_t count = Store.Count();
+    if (count > kClearAsksPast &&
+        !shell.AskTwoWays("Clear the list of " + std::to_string(count) + " entries? (Undo brings it back.)", "Yes", "No"))
+        return;
+    ShowList(List.Clear());
+}
+
+void Tform1::UndoKey() { ShowList(List.Undo()); }
+
+void Tform1::RedoKey() { ShowList(List.Redo()); }
 
 void Tform1::Button4Click() {
     if (shell.AskSaveFileName("TXT|*.txt|All|*.*", saveFileName_)) List.SaveText(saveFileName_);

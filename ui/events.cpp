@@ -50,6 +50,15 @@ const Binding kBindings[] = {
     {control_id::ListBox1, FormEvent::MouseDown, [](Tform1& f, int button) { f.ListBox1MouseDown(button); }},
     {control_id::ListBox1, FormEvent::MouseUp, [](Tform1& f, int) { f.ListBox1MouseUp(); }},
     {control_id::Timer1, FormEvent::Timer, [](Tform1& f, int) { f.Timer1Timer(); }},
+    {control_id::Form, FormEvent::Key,
+     [](Tform1& f, int key) {
+         if (key == kUndoKey) f.UndoKey();
+         if (key == kRedoKey) f.RedoKey();
+     }},
+    {control_id::ListBox1, FormEvent::Key,
+     [](Tform1& f, int key) {
+         if (key == kDeleteKey) f.Button9Click();
+     }},
     {control_id::Edit2, FormEvent::Change, [](Tform1& f, int) { f.Edit2Change(); }},
     {control_id::Edit3, FormEvent::Change, [](Tform1& f, int) { f.Edit3Change(); }},
     {control_id::CheckBox1, FormEvent::Click, OptionBoxClick<control_id::CheckBox1>},

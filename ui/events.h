@@ -6,7 +6,11 @@
 class Tform1;
 
 // What the window's controls report.
-enum class FormEvent { Create, Close, Click, DblClick, Change, MouseDown, MouseUp, Timer };
+enum class FormEvent { Create, Close, Click, DblClick, Change, MouseDown, MouseUp, Timer, Key };
+
+// The keys the window reports as a Key event (its arg): Ctrl+Z and Ctrl+Y on the
+// window outside its edit fields, the Delete key on the list.
+enum FormKey { kUndoKey = 1, kRedoKey = 2, kDeleteKey = 3 };
 
 // Runs one piece of event handling. An error that escapes it is shown in the
 // standard error box, and the program goes on with the next event.

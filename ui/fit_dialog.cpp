@@ -183,9 +183,9 @@ void FitDialog::ShowPlan() {
 
 void FitDialog::Apply() {
     if (plan_.discs.empty()) return;
-    std::vector<int32_t> order;
-    for (const FitDisc& disc : plan_.discs) order.insert(order.end(), disc.entries.begin(), disc.entries.end());
-    s_.store.Keep(order);
+    appliedOrder_.clear();
+    for (const FitDisc& disc : plan_.discs)
+        appliedOrder_.insert(appliedOrder_.end(), disc.entries.begin(), disc.entries.end());
     applied_ = true;
 }
 

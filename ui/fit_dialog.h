@@ -73,6 +73,8 @@ public:
     // How full each disc of the plan is, in thousandths, row by row.
     const std::vector<int>& Fullness() const { return fullness_; }
     bool Applied() const { return applied_; }
+    // The entries the list keeps, in their new order, once applied.
+    const std::vector<int32_t>& AppliedOrder() const { return appliedOrder_; }
 
 private:
     void ChoosePreset(int k);
@@ -95,6 +97,7 @@ private:
     FitChoices choices_;
     FitPlan plan_;
     std::vector<int> fullness_;
+    std::vector<int32_t> appliedOrder_;
     TextRows discLines_, leftOutLines_;  // what DiscList and LeftOutList show
     bool applied_ = false;
 };

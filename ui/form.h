@@ -87,6 +87,11 @@ public:
     void Button4Click();
     void Button5Click();
     void Button8Click();
+    // Ctrl+Z and Ctrl+Y outside the edit fields: the list's last change taken back, or done again.
+    void UndoKey();
+    void RedoKey();
+    // "Clear playlist" asks first when the list holds more entries than this.
+    static constexpr int32_t kClearAsksPast = 100;
     void Button9Click();
     void Button10Click();
     void Button11Click();

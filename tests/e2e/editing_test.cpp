@@ -291,3 +291,39 @@ TEST_F(EditingTest, RemoveDuplicatesLeavesEachFileOnceAndTheTotalFollows) {
     EXPECT_EQ(ListRows(), once);
     EXPECT_EQ(TextOf(control_id::Label1), "2 [00:00:03]");
 }
+
+TEST_F(EditingTest, DeleteKeyRemovesTheRowCtrlZBringsItBackAndCtrlYTakesItOutAgain) {
+    StartWith({{"a.mp3", 16000, true}, {"b.mp3", 32000, false}, {"c.mp3", 48000, true}}, "00000");
+    const RowList before = ListRows();
+    SelectRow(1);
+    PressKey(VK_DELETE);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().size() == 2; }));
+    EXPECT_EQ(ListRows(), (RowList{before[0], before[2]}));
+    PressControlKey('Z');
+    ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().size() == 3; }));
+    EXPECT_EQ(ListRows(), before);
+    PressControlKey('Y');
+    ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().size() == 2; }));
+    Settle(form);
+    EXPECT_EQ(ExitAndReadState(), StateLine("a.mp3", true) + StateLine("c.mp3", true) + "BBBB12800001\r\n");
+}
+
+TEST_F(EditingTest, ClearingALongListAsksFirstAndEscKeepsIt) {
+    std::vector<SavedEntry> saved;
+    for (int i = 0; i < 101; ++i) saved.push_back({"f" + std::to_string(i) + ".mp3", 16000, false});
+    StartWith(saved, "00000");
+    Click(C(control_id::Button8));
+    HWND box = WaitForBox(form);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), "Clear the list of 101 entries? (Undo brings it back.)");
+    PressKey(VK_ESCAPE);
+    Settle(form);
+    EXPECT_EQ(ListRows().size(), 101u);
+    Click(C(control_id::Button8));
+    box = WaitForBox(form);
+    ASSERT_NE(box, nullptr);
+    PressBoxButton(box, IDOK);
+    ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().empty(); }));
+    PressControlKey('Z');
+    ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().size() == 101; }));
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/entry_rows.h"
+#include "ui/control_ids.h"
+#include "ui/events.h"
 
 namespace {
 
@@ -103,4 +105,53 @@ TEST_F(EditingTest, AnAppendingSearchAfterClearTakesOverTheMarks) {
                                                           {"y.mp3 [00:01]", "c:\\new\\y.mp3", 0},
                                                           kThree[2]}));
     EXPECT_EQ(form.Store.Count(), 2);
+}
+
+// The keys reach the handlers through the window's one routing place: the
+// Delete key on the list removes the selected entry as DEL does, Ctrl+Z brings
+// it back with its mark and Ctrl+Y takes it out again.
+TEST_F(EditingTest, DeleteKeyUndoAndRedoThroughTheRouter) {
+    PutEntries(*this, kThree);
+    EventRouter router(form);
+    ListBox1.SetItemIndex(0);
+    router.Fire(control_id::ListBox1, FormEvent::Key, kDeleteKey);
+    EXPECT_EQ(ListBox1.Rows(), TextsOf({kThree[1], kThree[2]}));
+    router.Fire(control_id::Form, FormEvent::Key, kUndoKey);
+    EXPECT_EQ(EntriesOf(form.Store), kThree);
+    EXPECT_EQ(ListBox1.Rows(), TextsOf(kThree));
+    EXPECT_EQ(Label1.Text(), "3 [00:00:06]");
+    router.Fire(control_id::Form, FormEvent::Key, kRedoKey);
+    EXPECT_EQ(EntriesOf(form.Store), (std::vector<EntryRow>{kThree[1], kThree[2]}));
+    EXPECT_EQ(ListBox1.Rows(), TextsOf({kThree[1], kThree[2]}));
+}
+
+// Past 100 entries Clear asks first; No (or Esc) leaves the list, Yes clears it, and Undo brings it back.
+TEST_F(EditingTest, ClearOfALongListAsksFirst) {
+    const struct {
+        int entries;
+        bool answer;
+        bool asked;
+        int left;
+    } cases[] = {{100, false, false, 0}, {101, false, true, 101}, {101, true, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.entries) + (c.answer ? " yes" : " no"));
+        std::vector<EntryRow> rows;
+        for (int i = 0; i < c.entries; ++i) rows.push_back({"e" + std::to_string(i), "c:\\m\\" + std::to_string(i), 0});
+        PutEntries(*this, rows);
+        shell.twoWays.clear();
+        shell.twoWaysAnswer = c.answer;
+        form.Button8Click();
+        ASSERT_EQ(shell.twoWays.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(shell.twoWays[0].message, "Clear the list of 101 entries? (Undo brings it back.)");
+            EXPECT_EQ(shell.twoWays[0].first, "Yes");
+            EXPECT_EQ(shell.twoWays[0].second, "No");
+        }
+        EXPECT_EQ(form.Store.Count(), c.left);
+        EXPECT_EQ(ListBox1.Count(), c.left);
+        if (c.left == 0) {
+            form.UndoKey();
+            EXPECT_EQ(EntriesOf(form.Store), rows);
+        }
+    }
 }

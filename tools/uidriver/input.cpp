@@ -82,6 +82,13 @@ void PressKey(WORD virtualKey, bool alt) {
     if (alt) Send(KeyInput(VK_MENU, true));
 }
 
+void PressControlKey(WORD virtualKey) {
+    Send(KeyInput(VK_CONTROL, false));
+    Send(KeyInput(virtualKey, false));
+    Send(KeyInput(virtualKey, true));
+    Send(KeyInput(VK_CONTROL, true));
+}
+
 void Settle(HWND form) {
     DWORD_PTR result = 0;
     for (int i = 0; i < 3; ++i) {

@@ -74,6 +74,7 @@ void DoubleClickAt(POINT screen);
 // The centre of a list box row, in screen coordinates.
 POINT RowPoint(HWND listBox, int row);
 void PressKey(WORD virtualKey, bool alt = false);
+void PressControlKey(WORD virtualKey);  // the key with Ctrl held
 
 // Waits until nothing the app was sent is left unhandled.
 void Settle(HWND form);

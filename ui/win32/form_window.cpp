@@ -140,6 +140,23 @@ ChildControl* FormWindow::Find(int id) const {
     return controls_[index].get();
 }
 
+bool FormWindow::TakeKey(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || !hwnd_ || !IsChild(hwnd_, msg.hwnd)) return false;
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    wchar_t className[16] = {};
+    GetClassNameW(msg.hwnd, className, 16);
+    if (control && lstrcmpiW(className, L"Edit") != 0 && (msg.wParam == 'Z' || msg.wParam == 'Y')) {
+        events_.Fire(control_id::Form, FormEvent::Key, msg.wParam == 'Z' ? kUndoKey : kRedoKey);
+        return true;
+    }
+    const ChildControl* list = Find(control_id::ListBox1);
+    if (msg.wParam == VK_DELETE && !control && list && msg.hwnd == list->Handle()) {
+        events_.Fire(control_id::ListBox1, FormEvent::Key, kDeleteKey);
+        return true;
+    }
+    return false;
+}
+
 void FormWindow::Guarded(const std::function<void()>& step) { RunHandler(form_.shell, step); }
 
 const WNDPROC FormWindow::Proc = ObjectWindowProc<FormWindow, &FormWindow::hwnd_, &FormWindow::OnMessage>;

@@ -31,6 +31,10 @@ public:
     HWND Handle() const { return hwnd_; }
     // Takes the paths named on the command line as dropped ones are taken.
     void OpenCommandLine(const std::vector<std::string>& paths);
+    // A key of the window's own, before the dialog keys: Ctrl+Z and Ctrl+Y
+    // outside the edit fields (which keep their own), the Delete key on the list.
+    // True when the key was the window's.
+    bool TakeKey(const MSG& msg);
 
 private:
     static const WNDPROC Proc;
