@@ -65,8 +65,8 @@ void Sort(TrackStore& store) {
     const MemCodePage cp;
     SortEntries(store, cp);
     const std::vector<std::string> after = Texts(store);
-    const std::vector<std::string> keys = SortKeys(after.data(), static_cast<int32_t>(after.size()), cp);
-    FUZZ_CHECK(std::is_sorted(keys.begin(), keys.end()));
+    const SortKeyList keys = SortKeys(after.data(), static_cast<int32_t>(after.size()), cp);
+    FUZZ_CHECK(std::is_sorted(keys.keys.begin(), keys.keys.end()));
     for (int32_t k = 0; k < store.Count(); ++k) {
         const size_t from = std::stoul(store.Path(k));
         FUZZ_CHECK(before[from] == after[k]);

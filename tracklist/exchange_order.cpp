@@ -16,22 +16,25 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "tracklist/count_tree.h"
 
 namespace {
 
 // Dense rank of every text: 0 for the smallest, equal texts equal ranks.
-std::vector<int32_t> DenseRanks(const std::vector<std::string>& texts, int32_t count, int32_t& distinct) {
-    std::vector<int32_t> byText(static_cast<size_t>(count));
-    std::iota(byText.begin(), byText.end(), 0);
-    // std::string compares its characters as unsigned bytes.
-    std::sort(byText.begin(), byText.end(), [&](int32_t a, int32_t b) { return texts[a] < texts[b]; });
+std::vector<int32_t> DenseRanks(const std::vector<std::string_view>& texts, int32_t count, int32_t& distinct) {
+    // Each text beside its index, so that the sort compares what lies beside it.
+    std::vector<std::pair<std::string_view, int32_t>> byText(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) byText[i] = {texts[i], i};
+    // A string_view compares its characters as unsigned bytes.
+    std::sort(byText.begin(), byText.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<int32_t> ranks(static_cast<size_t>(count));
     distinct = 0;
     for (int32_t k = 0; k < count; ++k) {
-        if (k > 0 && texts[byText[k - 1]] < texts[byText[k]]) ++distinct;
-        ranks[byText[k]] = distinct;
+        if (k > 0 && byText[k - 1].first < byText[k].first) ++distinct;
+        ranks[byText[k].second] = distinct;
     }
     if (count > 0) ++distinct;
     return ranks;
@@ -69,7 +72,7 @@ void WriteRun(const Run& run, const std::vector<int32_t>& members, const std::ve
 
 }  // namespace
 
-std::vector<int32_t> ExchangeSortOrder(const std::vector<std::string>& texts, int32_t count) {
+std::vector<int32_t> ExchangeSortOrder(const std::vector<std::string_view>& texts, int32_t count) {
     std::vector<int32_t> at(static_cast<size_t>(count));
     std::iota(at.begin(), at.end(), 0);
     for (int32_t j = 1; j < count; ++j)

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <vector>
 
 // The order that the simple exchange sort
@@ -11,4 +11,4 @@
 // ascending, and entries with equal texts end in the particular order those
 // swaps give them. Element k of the result is the index, before sorting, of
 // the entry that ends at position k.
-std::vector<int32_t> ExchangeSortOrder(const std::vector<std::string>& texts, int32_t count);
+std::vector<int32_t> ExchangeSortOrder(const std::vector<std::string_view>& texts, int32_t count);

@@ -4,7 +4,8 @@
 #include "tracklist/sort_key.h"
 
 std::vector<int32_t> SortEntries(TrackStore& store, const CodePage& cp) {
-    std::vector<int32_t> order = ExchangeSortOrder(SortKeys(store.Texts(), store.Count(), cp), store.Count());
+    const SortKeyList keys = SortKeys(store.Texts(), store.Count(), cp);
+    std::vector<int32_t> order = ExchangeSortOrder(keys.keys, store.Count());
     store.Reorder(order);
     return order;
 }

@@ -32,17 +32,25 @@ std::string WideKey(const std::string& text, const CodePage& cp) {
 
 }  // namespace
 
-std::vector<std::string> SortKeys(const std::string* texts, int32_t count, const CodePage& cp) {
-    std::vector<std::string> keys(static_cast<size_t>(count));
+SortKeyList SortKeys(const std::string* texts, int32_t count, const CodePage& cp) {
+    SortKeyList list;
+    list.keys.resize(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         // Plain ASCII is the same in every code page, and most names are.
         if (!HasHighByte(texts[i])) {
-            keys[i] = texts[i];
+            list.keys[i] = texts[i];
             continue;
         }
-        if (cp.Utf8ToAnsi(texts[i], keys[i])) continue;
-        for (int32_t k = 0; k < count; ++k) keys[k] = WideKey(texts[k], cp);
+        if (list.made.empty()) list.made.resize(static_cast<size_t>(count));
+        if (cp.Utf8ToAnsi(texts[i], list.made[i])) {
+            list.keys[i] = list.made[i];
+            continue;
+        }
+        for (int32_t k = 0; k < count; ++k) {
+            list.made[k] = WideKey(texts[k], cp);
+            list.keys[k] = list.made[k];
+        }
         break;
     }
-    return keys;
+    return list;
 }

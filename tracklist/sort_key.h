@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -13,4 +14,10 @@
 // is no part of valid UTF-8 is 2, 0 and the byte. Texts that fit the page keep
 // their order among themselves, and every other text falls in after them by its
 // UTF-16 text.
-std::vector<std::string> SortKeys(const std::string* texts, int32_t count, const CodePage& cp);
+// The keys view the texts themselves where those are their own keys (plain ASCII),
+// and keys of their own otherwise; they last as long as the texts and this.
+struct SortKeyList {
+    std::vector<std::string> made;
+    std::vector<std::string_view> keys;
+};
+SortKeyList SortKeys(const std::string* texts, int32_t count, const CodePage& cp);
