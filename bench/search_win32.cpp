@@ -1,6 +1,7 @@
 // Times the directory search over a tree of 10,001 MP3 files in 101 directories
-// against a bare FindFirstFileW breadth-first walk of the same tree, in the same
-// run, alternating the two. Usage: search_win32.exe [rounds]
+// (or, when given, as many folders of as many empty files each) against a bare
+// FindFirstFileW breadth-first walk of the same tree, in the same run,
+// alternating the two. Usage: search_win32.exe [rounds] [folders files-per-folder]
 #include <windows.h>
 
 #include <algorithm>
@@ -16,6 +17,17 @@ using bench::Median;
 using bench::Now;
 
 namespace {
+
+void MakeEmptyFiles(const std::string& root, int folders, int perFolder) {
+    CreateDirectoryA(root.c_str(), nullptr);
+    for (int d = 0; d < folders; ++d) {
+        const std::string dir = root + "\\album" + std::to_string(d);
+        CreateDirectoryA(dir.c_str(), nullptr);
+        for (int f = 0; f < perFolder; ++f)
+            CloseHandle(CreateFileA((dir + "\\track " + std::to_string(f) + ".mp3").c_str(), GENERIC_WRITE, 0, nullptr,
+                                    CREATE_ALWAYS, 0, nullptr));
+    }
+}
 
 void MakeTree(const std::string& root) {
     CreateDirectoryA(root.c_str(), nullptr);
@@ -46,8 +58,12 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     char temp[MAX_PATH + 1];
     GetTempPathA(MAX_PATH, temp);
-    const std::string root = std::string(temp) + "tarvolin_search_bench";
-    MakeTree(root);
+    const bool sized = argc > 3;
+    const std::string root = std::string(temp) + (sized ? "tarvolin_search_bench_sized" : "tarvolin_search_bench");
+    if (sized)
+        MakeEmptyFiles(root, std::max(1, atoi(argv[2])), std::max(1, atoi(argv[3])));
+    else
+        MakeTree(root);
 
     Win32FileSystem fs;
     MemForm m(fs);
