@@ -83,6 +83,7 @@ foreach(src ${BENCH_SOURCES})
 endforeach()
 target_link_libraries(fit_win32 PRIVATE psapi)
 target_link_libraries(listbox_fill_win32 PRIVATE psapi)
+target_link_libraries(list_memory_win32 PRIVATE psapi)
 # The start-up benchmark's baseline is a window program like tarvolin.exe.
 set_target_properties(baseline_window_win32 PROPERTIES WIN32_EXECUTABLE ON)
 
