@@ -168,31 +168,37 @@ TEST_F(SearchTest, StopsAddingAtCapacityAndTellsTheUser) {
     EXPECT_EQ(shell.messages[0], "The list is full: 2 MP3 files were left out. The list shows what fitted.");
 }
 
-TEST(SearchQueueTest, DirectoriesPastTheQueuesBytesAreCountedNotSearched) {
-    MemFileSystem files;
-    for (int i = 0; i < 8; ++i) files.AddFile("c:\\t\\d" + std::to_string(i) + "\\f.mp3", 0);
-    TrackStore store;
-    SearchOptions options;
-    options.path = "c:\\t";
-    options.mostQueuedBytes = 3 * std::string("c:\\t\\d0").size();  // three waiting at a time
-    const SearchOutcome outcome = SearchMp3Files(store, files, options, nullptr);
-    EXPECT_EQ(outcome.DirHead, 3);
-    EXPECT_EQ(store.Count(), 3);
-    EXPECT_EQ(outcome.dirsLeftOut, 5);
-    EXPECT_EQ(LeftOutMessage(outcome), "Too many directories: 5 directories were not searched. The list shows what fitted.");
-}
-
-TEST(SearchQueueTest, SearchedDirectoriesLeaveTheQueue) {
-    MemFileSystem files;
-    for (int i = 0; i < 6; ++i) files.AddFile("c:\\t\\d" + std::to_string(i) + "\\e\\f.mp3", 0);
-    TrackStore store;
-    SearchOptions options;
-    options.path = "c:\\t";
-    options.mostQueuedBytes = 6 * std::string("c:\\t\\d0\\e").size();
-    const SearchOutcome outcome = SearchMp3Files(store, files, options, nullptr);
-    EXPECT_EQ(outcome.DirHead, 12);
-    EXPECT_EQ(store.Count(), 6);
-    EXPECT_EQ(outcome.dirsLeftOut, 0);
+// The folders waiting to be searched are bounded by the bytes of their paths, and
+// a folder searched leaves the queue: a tree wider than the bound loses what did not
+// fit, one as deep as wide but never as wide as the bound loses nothing.
+TEST(SearchQueueTest, FoldersPastTheQueuesBytesAreCountedAndSearchedOnesLeaveIt) {
+    const struct {
+        const char* tree;
+        const char* below;  // the folder each file lies in, below c:\t\dN
+        size_t room;        // the queue's bound, in paths as long as the deepest folder's
+        int searched, found, leftOut;
+    } cases[] = {
+        {"eight folders, room for three", "", 3, 3, 3, 5},
+        {"six folders of one more each, room for six", "\\e", 6, 12, 6, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tree);
+        MemFileSystem files;
+        const int folders = c.leftOut + (c.below[0] ? 6 : 3);
+        for (int i = 0; i < folders; ++i)
+            files.AddFile("c:\\t\\d" + std::to_string(i) + c.below + "\\f.mp3", 0);
+        TrackStore store;
+        SearchOptions options;
+        options.path = "c:\\t";
+        options.mostQueuedBytes = c.room * (std::string("c:\\t\\d0") + c.below).size();
+        const SearchOutcome outcome = SearchMp3Files(store, files, options, nullptr);
+        EXPECT_EQ(outcome.DirHead, c.searched);
+        EXPECT_EQ(store.Count(), c.found);
+        EXPECT_EQ(outcome.dirsLeftOut, c.leftOut);
+        if (c.leftOut > 0)
+            EXPECT_EQ(LeftOutMessage(outcome),
+                      "Too many directories: 5 directories were not searched. The list shows what fitted.");
+    }
 }
 
 TEST_F(SearchTest, NamesWithControlCharactersAreLeftOutAndCounted) {
