@@ -4,7 +4,7 @@
 // 80-minute CDs. The floor is std::sort of the same lengths. Prints the median
 // of the rounds, the ratio, the process's peak working set, and the fullness
 // of the split's discs (the shortest disc but the last).
-// Usage: fit_win32.exe [rounds, default 7]
+// Usage: fit_win32.exe [rounds, default 7] [entries, default 10,001]
 #include <windows.h>
 #include <psapi.h>
 
@@ -19,9 +19,9 @@
 
 namespace {
 
-std::vector<FitItem> Lengths(uint32_t fromMs, uint32_t toMs, uint32_t seed) {
+std::vector<FitItem> Lengths(uint32_t fromMs, uint32_t toMs, uint32_t seed, size_t entries) {
     std::mt19937 random(seed);
-    std::vector<FitItem> items(10001);
+    std::vector<FitItem> items(entries);
     for (size_t i = 0; i < items.size(); ++i)
         items[i] = {static_cast<int32_t>(i), fromMs + static_cast<uint32_t>(random() % (toMs - fromMs + 1))};
     return items;
@@ -58,8 +58,9 @@ FitPlan Measure(const char* name, const std::vector<FitItem>& items, const FitCh
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    const std::vector<FitItem> mixed = Lengths(1000, 15 * 60 * 1000, 1);
-    const std::vector<FitItem> songs = Lengths(2 * 60 * 1000, 8 * 60 * 1000, 2);
+    const size_t entries = argc > 2 ? static_cast<size_t>(std::max(1, std::atoi(argv[2]))) : 10001;
+    const std::vector<FitItem> mixed = Lengths(1000, 15 * 60 * 1000, 1, entries);
+    const std::vector<FitItem> songs = Lengths(2 * 60 * 1000, 8 * 60 * 1000, 2, entries);
     Measure("one disc, best fit, 80 min", mixed, {4800, 0, 0, FitWay::Best}, rounds);
     Measure("one disc, best fit, 80 min, 99", mixed, {4800, 2, 99, FitWay::Best}, rounds);
     Measure("one disc, best fit, 10 h", mixed, {36000, 0, 0, FitWay::Best}, rounds);
