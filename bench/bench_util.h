@@ -123,6 +123,15 @@ inline bool ReadHead(const std::string& path) { return ReadHeadAndTail(path, fal
 
 // The baseline refill: every row, made wide by the platform, by LB_ADDSTRING
 // in its W form between WM_SETREDRAW off and on.
+// Seconds from a change of the list to the list painted again.
+template <class F>
+double Painted(HWND list, F change) {
+    const double t0 = Now();
+    change();
+    UpdateWindow(list);
+    return Now() - t0;
+}
+
 // The count of a no-data list box set, and the list repainted.
 inline void BareSetCount(HWND list, size_t count) {
     SendMessageW(list, LB_SETCOUNT, count, 0);

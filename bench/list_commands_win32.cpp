@@ -15,16 +15,12 @@
 #include "tracklist/text.h"
 
 using bench::Median;
-using bench::Now;
 
 namespace {
 
 template <class F>
 double Timed(HWND list, F command) {
-    const double t0 = Now();
-    command();
-    UpdateWindow(list);
-    return (Now() - t0) * 1000;
+    return bench::Painted(list, command) * 1000;
 }
 
 }  // namespace
@@ -36,7 +32,7 @@ int main(int argc, char** argv) {
     Tform1& form = bw.form;
     HWND counted = bench::PlainListBoxLike(bw.list, 780, 420, true);
     for (int i = 0; i < MaxEntries; ++i) {
-        // Every tenth file twice, for Remove duplicates to fold.
+        // Every tenth entry takes the track number of the one before it, in another artist's folder.
         const std::string path = "C:\\MUSIC\\ARTIST " + std::to_string(i % 200) + "\\track " + std::to_string(i - i % 10 / 9) + ".mp3";
         form.Store.Add(path, path + EntryDuration(180), 180);
     }

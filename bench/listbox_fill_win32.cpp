@@ -19,7 +19,6 @@
 
 using bench::BareRefill;
 using bench::Median;
-using bench::Now;
 using bench::Pump;
 
 namespace {
@@ -33,17 +32,9 @@ double PrivateMegabytes() {
     return counters.PagefileUsage / 1048576.0;
 }
 
-template <class F>
-double Timed(HWND list, F change) {
-    const double t0 = Now();
-    change();
-    UpdateWindow(list);
-    return Now() - t0;
-}
-
 // The time to paint the page the list shows after moving its top to `top`.
 double PagePaint(HWND list, int top) {
-    return Timed(list, [&] { SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0); });
+    return bench::Painted(list, [&] { SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0); });
 }
 
 }  // namespace
@@ -60,9 +51,9 @@ int main(int argc, char** argv) {
     HWND product = bw.list, plain = bw.plain;
 
     const double before = PrivateMegabytes();
-    const double plainFill = Timed(plain, [&] { BareRefill(plain, rows.texts); });
+    const double plainFill = bench::Painted(plain, [&] { BareRefill(plain, rows.texts); });
     const double plainBytes = PrivateMegabytes() - before;
-    const double productFill = Timed(product, [&] { bw.form.ListBox1->Show(rows, kRows); });
+    const double productFill = bench::Painted(product, [&] { bw.form.ListBox1->Show(rows, kRows); });
     const double productBytes = PrivateMegabytes() - before - plainBytes;
     std::printf("rows %d; times in ms\n", kRows);
     std::printf("show the rows: plain list box %.1f ms, %.1f MB (%.0f bytes a row); ListBox1 %.1f ms, %.1f MB\n",

@@ -1,6 +1,5 @@
 #include "tracklist/search.h"
 
-#include <algorithm>
 #include <deque>
 
 #include "platform/text_path.h"
@@ -101,12 +100,12 @@ SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchO
     SearchOutcome outcome;
     // An empty path field names no directory: nothing is searched.
     if (options.path.empty()) return outcome;
-    DirectoryQueue DirQueue{{options.path}, 0, options.mostQueuedBytes};
+    DirectoryQueue DirQueue{{options.path}, options.path.size(), options.mostQueuedBytes};
     int32_t& DirHead = outcome.DirHead;
     for (;; ++DirHead) {
         std::string dir = std::move(DirQueue.paths.front());
         DirQueue.paths.pop_front();
-        DirQueue.bytes -= std::min(DirQueue.bytes, dir.size());
+        DirQueue.bytes -= dir.size();
         AddBackslash(dir);
         const bool controlDir = HoldsControlCharacter(dir);
         files.Enumerate(dir + kAllItems, faAnyFile, [&](const FoundItem& item) {
