@@ -3,11 +3,11 @@
 # (build/native: clang, AddressSanitizer and UndefinedBehaviorSanitizer, libFuzzer's
 # coverage instrumentation), and the Windows programs with their Wine tests and test
 # peers, 32-bit (build/win32) and 64-bit (build/win64). Each product source is
-# compiled once per tree. NICE=19 builds at the lowest priority.
+# compiled once per tree. NICE=19 builds at the lowest priority; JOBS=N runs N compilers.
 # Usage: scripts/build.sh [native|win32|win64|all]...
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 [ $# -gt 0 ] || set -- all
 
 build() {  # build DIR CMAKE-ARGS...
