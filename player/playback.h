@@ -8,6 +8,7 @@
 #include "platform/filesystem.h"
 #include "platform/random.h"
 #include "player/wa_int.h"
+#include "tracklist/find/list_filter.h"
 #include "tracklist/store.h"
 
 // The longest song, in seconds, whose milliseconds a seek's message can carry: (2^31 - 1) / 1000.
@@ -49,6 +50,8 @@ std::string CannotOpenMessage(const std::vector<std::string>& paths);
 // found every entry played and cleared the marks first, so the rows must be
 // shown again.
 bool NextEntry(TrackStore& store, bool random, RandomGenerator& generator);
+// The same among the entries the filter shows while it is on and shows any.
+bool NextEntry(TrackStore& store, const ListFilter& shown, bool random, RandomGenerator& generator);
 
 // What the clock shows for a position (0 or more) reported by a playing player.
 struct ClockView {

@@ -101,7 +101,7 @@ PlaybackView PlaybackMachine::Tick(bool random) {
 void PlaybackMachine::Advance(bool random, PlaybackView& view) {
     // An entry the player cannot open is passed over, unmarked, for the next.
     for (int tries = 0; tries < store_.Count(); ++tries) {
-        if (NextEntry(store_, random, random_)) view.allRows = true;
+        if (NextEntry(store_, shown_, random, random_)) view.allRows = true;
         const int next = store_.Current();
         const PlayerFile file = ReachOf(store_.Path(next));
         if (file.kind == PlayerFile::None) {

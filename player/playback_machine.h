@@ -42,9 +42,11 @@ enum class PlayState {
 // the window shows.
 class PlaybackMachine {
 public:
-    PlaybackMachine(TrackStore& store, WAInt& player, FileSystem& files, const CodePage& codePage, Clock& clock,
-                    RandomGenerator& random)
-        : store_(store), player_(player), files_(files), codePage_(codePage), clock_(clock), random_(random) {}
+    // The advance goes through the entries `shown` shows while the list is filtered.
+    PlaybackMachine(TrackStore& store, const ListFilter& shown, WAInt& player, FileSystem& files,
+                    const CodePage& codePage, Clock& clock, RandomGenerator& random)
+        : store_(store), shown_(shown), player_(player), files_(files), codePage_(codePage), clock_(clock),
+          random_(random) {}
 
     PlayState State() const { return state_; }
     int32_t SongLength() const { return songLength_; }
@@ -95,6 +97,7 @@ private:
     void Advance(bool random, PlaybackView& view);
 
     TrackStore& store_;
+    const ListFilter& shown_;
     WAInt& player_;
     FileSystem& files_;
     const CodePage& codePage_;

@@ -9,10 +9,13 @@ constexpr int32_t kReportEvery = 16;
 
 }  // namespace
 
-FitLengths TimeEntries(const TrackStore& store, FileSystem& files, FitProgress* progress, const InfoCache& cache) {
+FitLengths TimeEntries(const TrackStore& store, const std::vector<int32_t>& entries, FileSystem& files,
+                       FitProgress* progress, const InfoCache& cache) {
     FitLengths lengths;
-    for (int32_t i = 0; i < store.Count(); ++i) {
-        if (progress && i % kReportEvery == 0 && !progress->Continue(i, store.Count())) {
+    const auto count = static_cast<int32_t>(entries.size());
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t i = entries[static_cast<size_t>(k)];
+        if (progress && k % kReportEvery == 0 && !progress->Continue(k, count)) {
             lengths.stopped = true;
             return lengths;
         }

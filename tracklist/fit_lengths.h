@@ -16,5 +16,6 @@ struct FitLengths {
 
 // Told every few entries how many were timed, and asked whether to go on.
 // A file is looked up first, and not opened when the cache's record of it holds.
-FitLengths TimeEntries(const TrackStore& store, FileSystem& files, FitProgress* progress = nullptr,
-                       const InfoCache& cache = {});
+// Only the entries given (indices into the store, in list order) are timed.
+FitLengths TimeEntries(const TrackStore& store, const std::vector<int32_t>& entries, FileSystem& files,
+                       FitProgress* progress = nullptr, const InfoCache& cache = {});

@@ -21,9 +21,13 @@ void Tell(LeftOut& leftOut, const std::string& message);
 // without its line.
 struct ListView {
     std::optional<int> rows;            // the list shown again: its first this many entries
+    bool rowsAdded = false;  // with rows: only rows added behind those shown, which stay as they are
     std::optional<int> selected;        // the row selected and current; -1 for none
     std::optional<std::string> summary;       // the count and the total
     std::optional<std::string> dirsSearched;  // the directories searched
+    // Beside the filter: "N of M [hh:mm:ss]" while it is on, the term it
+    // cannot read when there is one, empty when it goes off.
+    std::optional<std::string> filterNote;
     // The commands that need entries, enabled by a change that leaves entries;
     // no change disables them again.
     bool enablesFormat = false;    // "Format text"

@@ -131,7 +131,8 @@ TimesCache TimesCache::FromBytes(const std::string& bytes) {
     return cache;
 }
 
-std::string TimesCache::ToBytes(const std::function<bool(const std::string&)>& inList, uint32_t today) const {
+std::string TimesCache::ToBytes(const std::function<bool(const std::string&)>& inList, uint32_t today,
+                                size_t mostRecords) const {
     struct Ranked {
         int rank;  // 0 in a list, 1 seen lately, 2 neither
         const std::string* path;
@@ -143,7 +144,7 @@ std::string TimesCache::ToBytes(const std::function<bool(const std::string&)>& i
         const bool recent = today - std::min(today, record.seenDay) <= kStaleDays;
         ranked.push_back({inList(path) ? 0 : recent ? 1 : 2, &path, &record});
     }
-    const size_t kept = std::min(ranked.size(), kMostRecords);
+    const size_t kept = std::min(ranked.size(), mostRecords);
     std::partial_sort(ranked.begin(), ranked.begin() + kept, ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.rank != b.rank) return a.rank < b.rank;
         if (a.record->seenDay != b.record->seenDay) return a.record->seenDay > b.record->seenDay;
@@ -153,6 +154,11 @@ std::string TimesCache::ToBytes(const std::function<bool(const std::string&)>& i
     bytes.reserve(kept * 128);
     for (size_t i = 0; i < kept; ++i) AppendRecord(bytes, *ranked[i].path, *ranked[i].record);
     return bytes;
+}
+
+const TagTexts* TimesCache::TagsOf(const std::string& path) const {
+    const auto found = records_.find(LowerCase(path));
+    return found == records_.end() ? nullptr : &found->second.tags;
 }
 
 const CachedFile* TimesCache::Find(const std::string& path, uint64_t size, uint64_t writeTime, uint32_t today) {

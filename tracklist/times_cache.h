@@ -29,8 +29,9 @@ struct CachedFile {
 
 class TimesCache {
 public:
-    // At most this many records are written; the least needed go first.
-    static constexpr size_t kMostRecords = 100000;
+    // At most this many records are written, one for each entry of the
+    // longest list and more; the least needed go first.
+    static constexpr size_t kMostRecords = 1000000;
     // A record of a file in no list and not seen for this many days goes before any other.
     static constexpr uint32_t kStaleDays = 90;
 
@@ -38,11 +39,15 @@ public:
     static TimesCache FromBytes(const std::string& bytes);
     // The cache file: within kMostRecords, keeping first the files in a list,
     // then those seen in the last kStaleDays, then the most recently seen.
-    std::string ToBytes(const std::function<bool(const std::string& path)>& inList, uint32_t today) const;
+    std::string ToBytes(const std::function<bool(const std::string& path)>& inList, uint32_t today,
+                        size_t mostRecords = kMostRecords) const;
 
     // The file's record when its size and time of last write are these; the
     // record is marked seen today.
     const CachedFile* Find(const std::string& path, uint64_t size, uint64_t writeTime, uint32_t today);
+    // The tags of the file's record, whatever its size and time: what the
+    // list knows of a file it timed; none without a record.
+    const TagTexts* TagsOf(const std::string& path) const;
     // The file's record, replacing any other.
     void Put(const std::string& path, const CachedFile& record);
     size_t Size() const { return records_.size(); }

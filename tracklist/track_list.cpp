@@ -20,6 +20,9 @@
 #include "tracklist/undo/reordered.h"
 #include "tracklist/undo/spliced.h"
 
+static_assert(TimesCache::kMostRecords >= static_cast<size_t>(MaxEntries),
+              "the times cache keeps a record of every entry of the longest list");
+
 namespace {
 
 // The summary labels of an empty list, as the window starts.
@@ -32,6 +35,13 @@ bool MovesAnyEntry(const std::vector<int32_t>& order) {
     for (size_t k = 0; k < order.size(); ++k)
         if (order[k] != static_cast<int32_t>(k)) return true;
     return false;
+}
+
+// Beside the filter: how many of the list's entries match and how long they
+// play, as the summary counts the whole list; or the term it cannot read.
+std::string FilterNote(const ListFilter& filter, int32_t all) {
+    if (!filter.Error().empty()) return filter.Error();
+    return std::to_string(filter.Rows(all)) + " of " + ListSummary(all, filter.ShownSeconds());
 }
 
 ListView LeftOutOnly(LeftOut leftOut) {
@@ -47,17 +57,59 @@ SearchOptions TrackList::SearchOptionsFor(const std::string& path) {
             Options.exactTimes, Options.allAudio, CacheUse()};
 }
 
-ListView TrackList::Rows() {
+ListView TrackList::AllRows() {
     ListView view;
     Store.ShowTexts();
     view.rows = Store.Count();
     return view;
 }
 
+ListView TrackList::Rows() {
+    return AsShown([&] { return AllRows(); });
+}
+
+TagsOfPath TrackList::TagsKnown() const {
+    return [this](const std::string& path) { return Cache.TagsOf(path); };
+}
+
+ListView TrackList::Filtered(ListView view) {
+    const int32_t all = Store.Count();
+    if (view.rows) filter_.Refresh(Store, TagsKnown());
+    if (!filter_.On()) return view;
+    if (view.rows) view.rows = filter_.Rows(all);
+    if (view.selected && *view.selected >= 0) view.selected = filter_.RowOf(*view.selected, all);
+    view.filterNote = FilterNote(filter_, all);
+    return view;
+}
+
+ListView TrackList::Filter(const std::string& typed, int selected) {
+    const bool wasOn = filter_.On();
+    const int32_t all = Store.Count();
+    const int32_t entry = filter_.EntryAt(selected, all);
+    filter_.Type(typed, Store, TagsKnown());
+    if (!wasOn && !filter_.On()) return {};
+    if (!wasOn) selectedUnfiltered_ = entry;
+    ListView view;
+    view.rows = filter_.Rows(all);
+    view.selected = filter_.On() ? (*view.rows > 0 ? 0 : -1) : selectedUnfiltered_;
+    view.filterNote = filter_.On() ? FilterNote(filter_, all) : std::string();
+    return view;
+}
+
+ListView TrackList::ContinueFilter() {
+    if (filter_.Done()) return {};
+    filter_.Continue(Store, TagsKnown());
+    ListView view;
+    view.rows = filter_.Rows(Store.Count());
+    view.rowsAdded = true;
+    view.filterNote = FilterNote(filter_, Store.Count());
+    return view;
+}
+
 // After entries were added: the list with its first entry selected and
 // current, the summary, and the commands that need entries.
 ListView TrackList::Found(LeftOut leftOut) {
-    ListView view = Rows();
+    ListView view = AllRows();
     view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
     view.enablesFormat = view.enablesSaveText = Store.Count() > 0;
     Store.SelectCurrent(Store.HasRow(0) ? 0 : -1);
@@ -68,11 +120,13 @@ ListView TrackList::Found(LeftOut leftOut) {
 
 template <class Command>
 ListView TrackList::AsOneStep(Command command) {
-    ListPosition before = PositionOf(Store);
-    EntriesBefore entries(Store);
-    ListView view = command();
-    Remember(std::move(before), entries.ChangeTo(Store));
-    return view;
+    return AsShown([&] {
+        ListPosition before = PositionOf(Store);
+        EntriesBefore entries(Store);
+        ListView view = command();
+        Remember(std::move(before), entries.ChangeTo(Store));
+        return view;
+    });
 }
 
 ListView TrackList::Search(const std::string& path, SearchProgress* progress) {
@@ -118,18 +172,23 @@ ListView TrackList::LookForMoved(const std::string& folder, const std::vector<Mi
 }
 
 ListView TrackList::Delete(int row) {
-    if (Store.Count() == 0) return {};
-    ListView view = Delete(std::vector<int32_t>{Store.HasRow(row) ? row : Store.Count() - 1});
-    view.selected = row;
-    return view;
+    return AsShown([&] {
+        const int32_t rows = filter_.Rows(Store.Count());
+        if (rows == 0) return ListView{};
+        ListView view = Delete(std::vector<int32_t>{row >= 0 && row < rows ? row : rows - 1});
+        // Without a filter the row stays selected, as it always has; with one, the entry after it.
+        if (!filter_.On()) view.selected = row;
+        return view;
+    });
 }
 
 ListView TrackList::RemoveDuplicates(int selected) {
     return AsOneStep([&] {
+        selected = filter_.EntryAt(selected, Store.Count());
         const DuplicatesRemoved outcome = ::RemoveDuplicates(Store);
         ListView view;
         if (outcome.removed > 0) {
-            view = Rows();
+            view = AllRows();
             const bool wasSelected = selected >= 0 && selected < static_cast<int>(outcome.placeOf.size());
             view.selected = wasSelected ? outcome.placeOf[selected] : -1;
             view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
@@ -142,7 +201,7 @@ ListView TrackList::RemoveDuplicates(int selected) {
 ListView TrackList::Clear() {
     return AsOneStep([&] {
         Store.Clear();
-        ListView view = Rows();
+        ListView view = AllRows();
         view.summary = kNothingCounted;
         view.dirsSearched = kNothingCounted;
         return view;
@@ -150,28 +209,34 @@ ListView TrackList::Clear() {
 }
 
 ListView TrackList::Sort() {
-    ListPosition before = PositionOf(Store);
-    std::vector<int32_t> order = SortEntries(Store, codePage_);
-    ListView view = Rows();
-    const bool moved = MovesAnyEntry(order);
-    Remember(std::move(before), moved ? std::make_unique<Reordered>(std::move(order)) : nullptr);
-    return view;
+    return AsShown([&] {
+        ListPosition before = PositionOf(Store);
+        std::vector<int32_t> order = SortEntries(Store, codePage_);
+        ListView view = AllRows();
+        const bool moved = MovesAnyEntry(order);
+        Remember(std::move(before), moved ? std::make_unique<Reordered>(std::move(order)) : nullptr);
+        return view;
+    });
 }
 
 ListView TrackList::Format() {
-    ListPosition before = PositionOf(Store);
-    std::vector<std::string> texts(Store.Texts(), Store.Texts() + Store.Count());
-    FormatEntries(Store, Options.format);
-    ListView view = Rows();
-    Remember(std::move(before), EditedTexts::Between(std::move(texts), Store));
-    return view;
+    return AsShown([&] {
+        ListPosition before = PositionOf(Store);
+        std::vector<std::string> texts(Store.Texts(), Store.Texts() + Store.Count());
+        FormatEntries(Store, Options.format);
+        ListView view = AllRows();
+        Remember(std::move(before), EditedTexts::Between(std::move(texts), Store));
+        return view;
+    });
 }
 
 ListView TrackList::Fitted() {
-    ListView view = Rows();
-    view.selected = Store.Current();
-    view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
-    return view;
+    return AsShown([&] {
+        ListView view = AllRows();
+        view.selected = Store.Current();
+        view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
+        return view;
+    });
 }
 
 ListView TrackList::Fit(const std::vector<int32_t>& order) {
@@ -206,6 +271,10 @@ void TakeStateOptions(const StateOptions& state, ListOptions& options) {
 }  // namespace
 
 ListView TrackList::LoadState() {
+    return AsShown([&] { return StateLoaded(); });
+}
+
+ListView TrackList::StateLoaded() {
     std::optional<LoadedState> loaded;
     try {
         loaded = LoadStateFile(Store, files_, codePage_, StateOptionsOf(Options), Options.exactTimes, CacheUse());
@@ -220,7 +289,7 @@ ListView TrackList::LoadState() {
     ApplyDisplayOptions(Store, Options.addSub, Options.upcaseDir);
     // A bad number does not stop the start-up: each is shown, and the rest of
     // the saved state comes back all the same.
-    ListView view = Rows();
+    ListView view = AllRows();
     view.errors = loaded->errors;
     if (Store.Count() >= 1) {
         // A saved position past the list selects nothing.
@@ -271,15 +340,17 @@ PlaylistChoices TrackList::PlaylistChoicesOffered() const {
 
 std::string TrackList::SavePlaylist(const std::string& path, const PlaylistChoices& choices) {
     Options.playlist = choices;
-    const std::vector<PlaylistItem> items =
-        PlaylistItems(Store, files_, Options.rateText, Options.exactTimes, CacheUse());
+    const std::vector<PlaylistItem> items = PlaylistItems(Store, filter_.ShownEntries(Store.Count()), files_,
+                                                          Options.rateText, Options.exactTimes, CacheUse());
     const WrittenPlaylist written = PlaylistBytes(items, path, PlaylistKindOf(path), codePage_, choices);
     files_.ReplaceContent(path, written.bytes);
     return OutsideFolderMessage(written.outside, choices.folder);
 }
 
 void TrackList::SaveText(const std::string& path) const {
-    files_.WriteContent(path, FileBytesOf(TextFileBytes(Store.Rows()), codePage_));
+    std::vector<std::string> rows;
+    for (const int32_t entry : filter_.ShownEntries(Store.Count())) rows.push_back(Store.Row(entry));
+    files_.WriteContent(path, FileBytesOf(TextFileBytes(rows), codePage_));
 }
 
 std::string TrackList::CopyFolderOffered() const { return SharedFolderOf(Store); }

@@ -11,6 +11,7 @@
 #include "platform/profile.h"
 #include "tracklist/copy/copy_plan.h"
 #include "tracklist/copy/copy_run.h"
+#include "tracklist/find/list_filter.h"
 #include "tracklist/list_options.h"
 #include "tracklist/list_view.h"
 #include "tracklist/opened_paths.h"
@@ -122,7 +123,29 @@ public:
     // The whole list shown again from its texts: the markers playback put behind rows go.
     ListView Rows();
 
+    // The filter typed above the list (see find_query.h): the list shows only
+    // the entries that match, the first slice of them at once; ContinueFilter
+    // filters the next until Filtering() is false. The rows the commands take
+    // and return are then the rows shown; every change of the list filters it
+    // again. `selected`, the row selected as the filter goes on, is selected
+    // again when it goes off (an empty query).
+    ListView Filter(const std::string& typed, int selected);
+    ListView ContinueFilter();
+    bool Filtering() const { return !filter_.Done(); }
+    // The entries the list shows, and which of them a row shows (-1: none).
+    const ListFilter& Shown() const { return filter_; }
+    int32_t EntryAt(int row) const { return filter_.EntryAt(row, Store.Count()); }
+
 private:
+    // A command as the window sees it: the outermost call's view in the rows
+    // shown, the list filtered again when it changed.
+    template <class Command>
+    ListView AsShown(Command command);
+    ListView Filtered(ListView view);
+    // The tags the times cache knows for each file.
+    TagsOfPath TagsKnown() const;
+    ListView AllRows();
+    ListView StateLoaded();
     ListView Found(LeftOut leftOut);
     // The command run as one step, its change found by comparing the entries before and after.
     template <class Command>
@@ -137,4 +160,17 @@ private:
     Clock& clock_;
     bool stateUnread_ = false;
     UndoHistory history_;
+    ListFilter filter_;
+    int32_t selectedUnfiltered_ = -1;  // the entry selected as the filter went on
+    int depth_ = 0;                    // the commands running, one inside another
 };
+
+template <class Command>
+ListView TrackList::AsShown(Command command) {
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{++depth_};
+    ListView view = command();
+    return depth_ == 1 ? Filtered(std::move(view)) : view;
+}

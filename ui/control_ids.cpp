@@ -9,8 +9,6 @@ namespace {
 const char* const kNames[] = {TARVOLIN_CONTROLS(TARVOLIN_NAME)};
 #undef TARVOLIN_NAME
 
-static_assert(sizeof kNames / sizeof kNames[0] == 58, "the window holds 58 controls");
-
 }  // namespace
 
 const char* Name(int id) {

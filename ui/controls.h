@@ -42,6 +42,9 @@ public:
     // Shows the first `count` rows of `rows`, which must outlast them (until the
     // next Show or Clear), with a single repaint; no row is selected afterwards.
     virtual void Show(const ListRows& rows, int count) = 0;
+    // More rows of the same rows behind those shown (count of them in all):
+    // the rows shown, the selection and where the list is scrolled stay.
+    virtual void Extend(int count) = 0;
     // Row `row` of the rows shown reads differently now: it is repainted, the
     // same row stays selected. Reports no click.
     virtual void Changed(int row) = 0;

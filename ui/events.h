@@ -9,8 +9,8 @@ class Tform1;
 enum class FormEvent { Create, Close, Click, DblClick, Change, MouseDown, MouseUp, Timer, Key };
 
 // The keys the window reports as a Key event (its arg): Ctrl+Z and Ctrl+Y on the
-// window outside its edit fields, the Delete key on the list.
-enum FormKey { kUndoKey = 1, kRedoKey = 2, kDeleteKey = 3 };
+// window outside its edit fields, the Delete key on the list, Enter and Esc in the filter.
+enum FormKey { kUndoKey = 1, kRedoKey = 2, kDeleteKey = 3, kEnterKey = 4, kEscapeKey = 5 };
 
 // Runs one piece of event handling. An error that escapes it is shown in the
 // standard error box, and the program goes on with the next event.

@@ -154,7 +154,7 @@ void FitDialog::Refit() {
     if (!ReadChoices(choices_)) return ShowNothing("");
     if (!timed_) {
         StatusProgress progress(s_, *Status, "Timing");
-        lengths_ = TimeEntries(s_.store, s_.files, &progress, s_.cache);
+        lengths_ = TimeEntries(s_.store, s_.entries, s_.files, &progress, s_.cache);
         if (lengths_.stopped) return ShowNothing("Timing stopped: press Fit to time the entries again");
         timed_ = true;
     }
@@ -201,11 +201,9 @@ void FitDialog::SaveDiscs() {
     if (taken && !s_.shell.AskYesNo(FileNameOf(DiscFileName(chosen, 1)) + " to " + FileNameOf(DiscFileName(chosen, count)) +
                                     ": some of these files already exist.\nDo you want to replace them?"))
         return;
-    const std::vector<PlaylistItem> all =
-        PlaylistItems(s_.store, s_.files, save_.rateText, save_.exactTimes, s_.cache);
     for (size_t d = 0; d < count; ++d) {
-        std::vector<PlaylistItem> items;
-        for (const int32_t entry : plan_.discs[d].entries) items.push_back(all[entry]);
+        const std::vector<PlaylistItem> items =
+            PlaylistItems(s_.store, plan_.discs[d].entries, s_.files, save_.rateText, save_.exactTimes, s_.cache);
         const std::string name = DiscFileName(chosen, d + 1);
         s_.files.ReplaceContent(name, PlaylistBytes(items, name, PlaylistKindOf(name), s_.codePage, save_.choices).bytes);
     }

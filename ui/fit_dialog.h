@@ -27,6 +27,7 @@ enum FitControlId : int {
 // What the dialog works with besides its controls.
 struct FitServices {
     TrackStore& store;
+    std::vector<int32_t> entries;  // those fitted: the entries the list shows
     FileSystem& files;
     RandomGenerator& random;
     Shell& shell;

@@ -46,9 +46,9 @@ public:
           List(services.files, services.codePage, services.clock),
           Store(List.Store),
           Cache(List.Cache),
-          ListBox1Rows(List.Store),
+          ListBox1Rows(List.Store, List.Shown()),
           Winamp(services.messages),
-          Playback(Store, Winamp, files, codePage, clock, Randomizer) {}
+          Playback(Store, List.Shown(), Winamp, files, codePage, clock, Randomizer) {}
 
     FileSystem& files;
     Shell& shell;
@@ -110,6 +110,14 @@ public:
     void ListBox1MouseDown(int button);
     void ListBox1MouseUp();
     void Timer1Timer();
+    // The filter above the list: each change of its text narrows the list (the
+    // timer filters the rest of a long one); Enter plays the first row, Esc
+    // empties it.
+    void FilterEditChange();
+    void FilterEditKey(int key);
+    void FilterTimerTimer();
+    // How soon the next slice of a long filter runs: the window answers in between.
+    static constexpr unsigned kFilterEveryMs = 1;
     // The check boxes of the options, each telling the list the state its click left, and the two fields of numbers.
     void OptionBoxClick(int control, bool checked);
     void Edit2Change();

@@ -11,7 +11,7 @@ constexpr Picture No = Picture::None;
 
 const std::vector<ControlRow> kLayout = {
     // id, kind, parent, left, top, width, height, text, tab, flags, picture
-    {ListBox1, Kind::ListBox, Form, 272, 0, 353, 329, "", 0, ShowsNames, No},
+    {ListBox1, Kind::ListBox, Form, 272, 24, 353, 305, "", 0, ShowsNames, No},
     {Panel1, Kind::Panel, Form, 0, 0, 265, 449, "", 1, OuterRaised | InnerLowered, No},
     {DriveComboBox1, Kind::DriveBox, Panel1, 8, 8, 249, 19, "", 0, 0, No},
     {Button1, Kind::Button, Panel1, 8, 157, 249, 25, "&Search for MP3's", 1, 0, No},
@@ -69,6 +69,10 @@ const std::vector<ControlRow> kLayout = {
     {Label14, Kind::Label, Form, 312, 455, 305, 13, "0:00:00", -1, FixedSize, No},
     {Button13, Kind::Button, Panel1, 128, 332, 129, 20, "Remove duplicates", 19, 0, No},
     {CheckBox12, Kind::CheckBox, Panel1, 8, 232, 97, 17, "All audio", 13, 0, No},
+    {FilterLabel, Kind::Label, Form, 272, 4, 25, 13, "Filter:", -1, 0, No},
+    {FilterEdit, Kind::Edit, Form, 304, 0, 169, 21, "", 3, ShowsNames, No},
+    {FilterNote, Kind::Label, Form, 480, 4, 145, 13, "", -1, FixedSize, No},
+    {FilterTimer, Kind::Timer, Form, 0, 0, 0, 0, "", -1, Disabled, No},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ void Tform1::FormCreate() {
     if (panel.enabled) GroupBox1->SetEnabled(true);
     GroupBox1->SetText(panel.caption);
     Randomizer.Seed(clock.MillisecondsOfDay());
+    FilterTimer->SetInterval(kFilterEveryMs);
 }
 
 void Tform1::FormClose() { Winamp.CloseWinamp(); }

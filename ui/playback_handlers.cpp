@@ -19,10 +19,15 @@ void Show(Control& control, const std::optional<std::string>& text) {
 
 }  // namespace
 
+// Playback speaks of entries; the list shows rows, fewer of them while a filter is on.
 void Tform1::ShowPlayback(const PlaybackView& view) {
-    if (view.allRows) ListBox1->Show(ListBox1Rows, Store.Count());
-    for (const int row : view.rows) ListBox1->Changed(row);
-    if (view.selectedRow) ListBox1->SetItemIndex(*view.selectedRow);
+    const ListFilter& shown = List.Shown();
+    if (view.allRows) ListBox1->Show(ListBox1Rows, shown.Rows(Store.Count()));
+    for (const int entry : view.rows) {
+        const int32_t row = shown.RowShowing(entry, Store.Count());
+        if (row >= 0) ListBox1->Changed(row);
+    }
+    if (view.selectedRow) ListBox1->SetItemIndex(shown.RowShowing(*view.selectedRow, Store.Count()));
     Show(*Label9, view.song);
     Show(*Label12, view.position);
     if (view.seekMax) TrackBar1->SetMax(*view.seekMax);
@@ -40,13 +45,15 @@ void Tform1::ShowPlayback(const PlaybackView& view) {
 
 void Tform1::SpeedButton2Click() { ShowPlayback(Playback.Play()); }
 
-void Tform1::ListBox1DblClick() { ShowPlayback(Playback.DoubleClick(ListBox1->ItemIndex())); }
+void Tform1::ListBox1DblClick() { ShowPlayback(Playback.DoubleClick(List.EntryAt(ListBox1->ItemIndex()))); }
 
-void Tform1::ListBox1MouseDown(int button) { ShowPlayback(Playback.Press(button, ListBox1->ItemIndex())); }
+void Tform1::ListBox1MouseDown(int button) {
+    ShowPlayback(Playback.Press(button, List.EntryAt(ListBox1->ItemIndex())));
+}
 
 void Tform1::ListBox1MouseUp() { Playback.Release(); }
 
-void Tform1::ListBox1Click() { Playback.Select(ListBox1->ItemIndex()); }
+void Tform1::ListBox1Click() { Playback.Select(List.EntryAt(ListBox1->ItemIndex())); }
 
 void Tform1::Timer1Timer() { ShowPlayback(Playback.Tick(List.Options.random)); }
 

@@ -90,6 +90,7 @@ public:
         selected_ = -1;
         caret_ = 0;
     }
+    void Extend(int count) override { count_ = count; }
     void Changed(int row) override { Item(row); }
     void Clear() override { Show(noRows_, 0); }
     int ItemIndex() const override { return selected_; }

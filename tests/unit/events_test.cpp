@@ -140,7 +140,9 @@ TEST(EventRouter, EachBoundEventRunsItsHandler) {
 }
 
 TEST(ControlIds, NamesAndNumbersMatch) {
-    EXPECT_EQ(control_id::kCount, 58);
+    EXPECT_EQ(control_id::kCount, 62);
+    EXPECT_EQ(control_id::CheckBox12 - control_id::Form, 58) << "the designed controls keep their numbers";
+    EXPECT_STREQ(control_id::Name(control_id::FilterEdit), "FilterEdit");
     EXPECT_STREQ(control_id::Name(control_id::Form), "form1");
     EXPECT_STREQ(control_id::Name(control_id::ListBox1), "ListBox1");
     EXPECT_STREQ(control_id::Name(control_id::Label12), "Label12");

@@ -27,7 +27,8 @@ struct Playback {
     MemCodePage codePage;
     MemClock clock;
     RandomGenerator random;
-    PlaybackMachine machine{store, winamp, files, codePage, clock, random};
+    ListFilter shown;
+    PlaybackMachine machine{store, shown, winamp, files, codePage, clock, random};
 
     Playback() {
         SetEntries(store, {{"a [00:10]", "c:\\m\\a.mp3", 0}, {"b [00:10]", "c:\\m\\b.mp3", 0},

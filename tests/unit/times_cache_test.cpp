@@ -103,23 +103,24 @@ TEST(TimesCacheTest, DamagedLinesAndOtherVersionsAreLeftOut) {
 TEST(TimesCacheTest, TheBoundDropsStaleRecordsFirstThenTheOldest) {
     const uint32_t today = 20000;
     TimesCache cache;
-    const size_t extra = 10;
-    for (size_t i = 0; i < TimesCache::kMostRecords + extra; ++i)
+    const size_t most = 1000, extra = 10;
+    for (size_t i = 0; i < most + extra; ++i)
         cache.Put("c:\\" + std::to_string(i), Record(i, i, 1, "", today - static_cast<uint32_t>(i % 50)));
     cache.Put("c:\\listed-but-old", Record(1, 1, 1, "", today - 1000));
     for (int i = 0; i < 4; ++i) cache.Put("c:\\stale" + std::to_string(i), Record(1, 1, 1, "", today - 91 - i));
     cache.Put("c:\\recent-but-oldest", Record(1, 1, 1, "", today - 90));
-    const std::string bytes = cache.ToBytes([](const std::string& p) { return p == "c:\\listed-but-old"; }, today);
+    const std::string bytes =
+        cache.ToBytes([](const std::string& p) { return p == "c:\\listed-but-old"; }, today, most);
     TimesCache read = TimesCache::FromBytes(bytes);
-    EXPECT_EQ(read.Size(), TimesCache::kMostRecords);
+    EXPECT_EQ(read.Size(), most);
     EXPECT_NE(read.Find("c:\\listed-but-old", 1, 1, today), nullptr);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(read.Find("c:\\stale" + std::to_string(i), 1, 1, today), nullptr);
     EXPECT_EQ(read.Find("c:\\recent-but-oldest", 1, 1, today), nullptr);
-    // 16 records go in all: the 4 stale, the oldest of the recent, and 11 of the 2,000 seen 49 days ago.
+    // 16 records go in all: the 4 stale, the oldest of the recent, and 11 of the 20 seen 49 days ago.
     int oldestKept = 0;
-    for (size_t i = 49; i < TimesCache::kMostRecords + extra; i += 50)
+    for (size_t i = 49; i < most + extra; i += 50)
         oldestKept += read.Find("c:\\" + std::to_string(i), i, i, today) != nullptr;
-    EXPECT_EQ(oldestKept, 2000 - 11);
+    EXPECT_EQ(oldestKept, 20 - 11);
 }
 
 // A cache of version 1 kept the title and artist alone: its records are read,

@@ -91,11 +91,12 @@ std::string TagTitle(const AudioInfo& info) {
     return tags.Artist.empty() ? tags.Title : tags.Artist + " - " + tags.Title;
 }
 
-std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& files, const std::string& rateText,
-                                        bool exactTimes, const InfoCache& cache) {
+std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, const std::vector<int32_t>& entries,
+                                        FileSystem& files, const std::string& rateText, bool exactTimes,
+                                        const InfoCache& cache) {
     std::vector<PlaylistItem> items;
-    items.reserve(static_cast<size_t>(store.Count()));
-    for (int i = 0; i < store.Count(); ++i) {
+    items.reserve(entries.size());
+    for (const int32_t i : entries) {
         PlaylistItem saved{store.Path(i), store.Text(i), -1, std::string()};
         FoundItem item;
         if (FindFile(files, store.Path(i), item)) {
@@ -110,4 +111,11 @@ std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& fil
         items.push_back(std::move(saved));
     }
     return items;
+}
+
+std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& files, const std::string& rateText,
+                                        bool exactTimes, const InfoCache& cache) {
+    std::vector<int32_t> all(static_cast<size_t>(store.Count()));
+    for (int32_t i = 0; i < store.Count(); ++i) all[static_cast<size_t>(i)] = i;
+    return PlaylistItems(store, all, files, rateText, exactTimes, cache);
 }

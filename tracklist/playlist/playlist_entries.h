@@ -58,3 +58,7 @@ std::string TagTitle(const AudioInfo& info);
 // with Exact times an MP3 file, is read once for its playing time and its tags' title.
 std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& files, const std::string& rateText,
                                         bool exactTimes, const InfoCache& cache = {});
+// The same for only these entries (indices into the store), in that order.
+std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, const std::vector<int32_t>& entries,
+                                        FileSystem& files, const std::string& rateText, bool exactTimes,
+                                        const InfoCache& cache);

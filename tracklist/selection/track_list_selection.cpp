@@ -7,12 +7,17 @@
 #include "tracklist/undo/removed_rows.h"
 
 ListView TrackList::Delete(const std::vector<int32_t>& selection) {
-    std::vector<int32_t> rows = SelectedRows(selection, Store.Count());
-    if (rows.empty()) return {};
-    ListPosition before = PositionOf(Store);
-    std::vector<StoredEntry> removed = Store.RemoveRows(rows);
-    ListView view = Rows();
-    view.selected = std::min(rows.front(), Store.Count() - 1);
-    Remember(std::move(before), std::make_unique<RemovedRows>(std::move(rows), std::move(removed)));
-    return view;
+    return AsShown([&] {
+        std::vector<int32_t> entries;
+        entries.reserve(selection.size());
+        for (const int32_t row : selection) entries.push_back(EntryAt(row));
+        std::vector<int32_t> rows = SelectedRows(entries, Store.Count());
+        if (rows.empty()) return ListView{};
+        ListPosition before = PositionOf(Store);
+        std::vector<StoredEntry> removed = Store.RemoveRows(rows);
+        ListView view = AllRows();
+        view.selected = std::min(rows.front(), Store.Count() - 1);
+        Remember(std::move(before), std::make_unique<RemovedRows>(std::move(rows), std::move(removed)));
+        return view;
+    });
 }

@@ -19,12 +19,16 @@ ListView TrackList::StepShown() {
 
 ListView TrackList::Undo() {
     if (!history_.CanUndo()) return {};
-    history_.Undo(Store);
-    return StepShown();
+    return AsShown([&] {
+        history_.Undo(Store);
+        return StepShown();
+    });
 }
 
 ListView TrackList::Redo() {
     if (!history_.CanRedo()) return {};
-    history_.Redo(Store);
-    return StepShown();
+    return AsShown([&] {
+        history_.Redo(Store);
+        return StepShown();
+    });
 }

@@ -154,7 +154,27 @@ bool FormWindow::TakeKey(const MSG& msg) {
         events_.Fire(control_id::ListBox1, FormEvent::Key, kDeleteKey);
         return true;
     }
-    return false;
+    return TakeFilterKey(msg, control);
+}
+
+// Ctrl+F and F3 go to the filter; in it, Enter and Esc are its own and the
+// down arrow goes on into the list.
+bool FormWindow::TakeFilterKey(const MSG& msg, bool control) {
+    const ChildControl* filter = Find(control_id::FilterEdit);
+    const ChildControl* list = Find(control_id::ListBox1);
+    if (!filter || !list) return false;
+    if ((control && msg.wParam == 'F') || msg.wParam == VK_F3) {
+        SetFocus(filter->Handle());
+        SendMessageW(filter->Handle(), EM_SETSEL, 0, -1);
+        return true;
+    }
+    if (msg.hwnd != filter->Handle()) return false;
+    switch (msg.wParam) {
+        case VK_RETURN: events_.Fire(control_id::FilterEdit, FormEvent::Key, kEnterKey); return true;
+        case VK_ESCAPE: events_.Fire(control_id::FilterEdit, FormEvent::Key, kEscapeKey); return true;
+        case VK_DOWN: SetFocus(list->Handle()); return true;
+        default: return false;
+    }
 }
 
 void FormWindow::Guarded(const std::function<void()>& step) { RunHandler(form_.shell, step); }

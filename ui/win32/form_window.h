@@ -32,11 +32,13 @@ public:
     // Takes the paths named on the command line as dropped ones are taken.
     void OpenCommandLine(const std::vector<std::string>& paths);
     // A key of the window's own, before the dialog keys: Ctrl+Z and Ctrl+Y
-    // outside the edit fields (which keep their own), the Delete key on the list.
+    // outside the edit fields (which keep their own), the Delete key on the
+    // list, Ctrl+F and F3, and the filter's Enter, Esc and down arrow.
     // True when the key was the window's.
     bool TakeKey(const MSG& msg);
 
 private:
+    bool TakeFilterKey(const MSG& msg, bool control);
     static const WNDPROC Proc;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls(HINSTANCE instance);

@@ -141,6 +141,19 @@ void Win32ListBox::Show(const ListRows& rows, int count) {
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
+// A no-data list box keeps its selection and top row over a new count, and
+// paints only the rows that came into view.
+void Win32ListBox::Extend(int count) {
+    const LRESULT top = SendMessageW(hwnd_, LB_GETTOPINDEX, 0, 0);
+    const LRESULT selected = SendMessageW(hwnd_, LB_GETCURSEL, 0, 0);
+    SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(hwnd_, LB_SETCOUNT, static_cast<WPARAM>(count), 0);
+    if (selected != LB_ERR) SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+    SendMessageW(hwnd_, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
+    SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
 void Win32ListBox::Changed(int row) {
     Item(row);
     RECT box;

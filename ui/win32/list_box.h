@@ -29,6 +29,7 @@ public:
     int Count() const override;
     std::string Item(int row) const override;
     void Show(const ListRows& rows, int count) override;
+    void Extend(int count) override;
     void Changed(int row) override;
     void Clear() override;
     int ItemIndex() const override;

@@ -1,0 +1,17 @@
+// The filter above the list.
+#include "ui/events.h"
+#include "ui/form.h"
+
+void Tform1::FilterEditChange() { ShowList(List.Filter(FilterEdit->Text(), ListBox1->ItemIndex())); }
+
+void Tform1::FilterTimerTimer() { ShowList(List.ContinueFilter()); }
+
+void Tform1::FilterEditKey(int key) {
+    if (key == kEscapeKey) {
+        FilterEdit->SetText("");
+        FilterEditChange();
+    }
+    if (key != kEnterKey || ListBox1->Count() == 0) return;
+    ListBox1->SetItemIndex(0);
+    ShowPlayback(Playback.DoubleClick(List.EntryAt(0)));
+}
