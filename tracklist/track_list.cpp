@@ -72,9 +72,14 @@ TagsOfPath TrackList::TagsKnown() const {
     return [this](const std::string& path) { return Cache.TagsOf(path); };
 }
 
+SliceLeft TrackList::FilterSlice(uint32_t ms) {
+    const uint32_t start = clock_.Milliseconds();
+    return [this, start, ms] { return clock_.Milliseconds() - start < ms; };
+}
+
 ListView TrackList::Filtered(ListView view) {
     const int32_t all = Store.Count();
-    if (view.rows) filter_.Refresh(Store, TagsKnown());
+    if (view.rows) filter_.Refresh(Store, TagsKnown(), FilterSlice(kFilterAnswerMs));
     if (!filter_.On()) return view;
     if (view.rows) view.rows = filter_.Rows(all);
     if (view.selected && *view.selected >= 0) view.selected = filter_.RowOf(*view.selected, all);
@@ -86,7 +91,7 @@ ListView TrackList::Filter(const std::string& typed, int selected) {
     const bool wasOn = filter_.On();
     const int32_t all = Store.Count();
     const int32_t entry = filter_.EntryAt(selected, all);
-    filter_.Type(typed, Store, TagsKnown());
+    filter_.Type(typed, Store, TagsKnown(), FilterSlice(kFilterAnswerMs));
     if (!wasOn && !filter_.On()) return {};
     if (!wasOn) selectedUnfiltered_ = entry;
     ListView view;
@@ -98,7 +103,7 @@ ListView TrackList::Filter(const std::string& typed, int selected) {
 
 ListView TrackList::ContinueFilter() {
     if (filter_.Done()) return {};
-    filter_.Continue(Store, TagsKnown());
+    filter_.Continue(Store, TagsKnown(), FilterSlice(kFilterStepMs));
     ListView view;
     view.rows = filter_.Rows(Store.Count());
     view.rowsAdded = true;

@@ -132,6 +132,10 @@ public:
     ListView Filter(const std::string& typed, int selected);
     ListView ContinueFilter();
     bool Filtering() const { return !filter_.Done(); }
+    // How long the filter runs before the window shows what it found: the
+    // first slice answers a keystroke, the others fill the rows in while the
+    // window goes on answering between them.
+    static constexpr uint32_t kFilterAnswerMs = 30, kFilterStepMs = 40;
     // The entries the list shows, and which of them a row shows (-1: none).
     const ListFilter& Shown() const { return filter_; }
     int32_t EntryAt(int row) const { return filter_.EntryAt(row, Store.Count()); }
@@ -144,6 +148,8 @@ private:
     ListView Filtered(ListView view);
     // The tags the times cache knows for each file.
     TagsOfPath TagsKnown() const;
+    // A slice of the filter that lasts that long.
+    SliceLeft FilterSlice(uint32_t ms);
     ListView AllRows();
     ListView StateLoaded();
     ListView Found(LeftOut leftOut);

@@ -168,7 +168,7 @@ TEST(FilterAdvance, NextEntryKeepsToTheShownEntries) {
     TrackStore store;
     for (const Entry& e : kFour) store.Add(e.path, e.text, e.seconds);
     ListFilter filter;
-    filter.Type("abba", store, nullptr);  // entries 0 and 2
+    filter.Type("abba", store, nullptr, [] { return false; });  // entries 0 and 2
     RandomGenerator random;
     const struct {
         int32_t current;
@@ -188,25 +188,26 @@ TEST(FilterAdvance, NextEntryKeepsToTheShownEntries) {
     EXPECT_EQ(store.UnplayedCount(), 4);
 }
 
-// A long list is filtered a slice at a time: the rows found so far are shown,
-// the timer shows the rest as they are found, and a new query starts over.
+// A long list is filtered a slice of time at a time: the rows found so far
+// are shown, the timer shows the rest as they are found, and a new query
+// starts over.
 TEST(FilterSlices, ALongListIsFilteredInSlicesThatANewQueryDrops) {
     MemForm m;
-    const int32_t count = 65541;  // two slices and a few entries: 32,771 even ones
-    ASSERT_GT(count, 2 * ListFilter::kSlice);
+    m.clock.step = 20;  // two chunks to a slice
+    const int32_t count = 65541;
     for (int32_t i = 0; i < count; ++i)
         m.form.Store.Add("c:\\m\\" + std::to_string(i) + ".mp3", (i % 2 ? "odd " : "even ") + std::to_string(i), 1);
     m.FilterEdit.SetText("odd");
     m.form.FilterEditChange();
-    EXPECT_EQ(m.ListBox1.Count(), ListFilter::kSlice / 2);
+    EXPECT_EQ(m.ListBox1.Count(), ListFilter::kChunk);
     EXPECT_TRUE(m.FilterTimer.Enabled());
     m.ListBox1.SetItemIndex(7);
     m.events.Fire(control_id::FilterTimer, FormEvent::Timer);
-    EXPECT_EQ(m.ListBox1.Count(), ListFilter::kSlice);
+    EXPECT_EQ(m.ListBox1.Count(), 2 * ListFilter::kChunk);
     EXPECT_EQ(m.ListBox1.ItemIndex(), 7) << "the rows found later leave the selection";
     m.FilterEdit.SetText("even");
     m.form.FilterEditChange();
-    EXPECT_EQ(m.ListBox1.Count(), ListFilter::kSlice / 2);
+    EXPECT_EQ(m.ListBox1.Count(), ListFilter::kChunk);
     while (m.FilterTimer.Enabled()) m.events.Fire(control_id::FilterTimer, FormEvent::Timer);
     EXPECT_EQ(m.ListBox1.Count(), 32771);
     EXPECT_EQ(m.ListBox1.Item(32770), "even 65540");

@@ -18,7 +18,8 @@ void ListFilter::Restart() {
     shownSeconds_ = 0;
 }
 
-void ListFilter::Type(const std::string& typed, const TrackStore& store, const TagsOfPath& tags) {
+void ListFilter::Type(const std::string& typed, const TrackStore& store, const TagsOfPath& tags,
+                      const SliceLeft& more) {
     on_ = !OnlySpaces(typed);
     Restart();
     if (!on_) {
@@ -27,25 +28,30 @@ void ListFilter::Type(const std::string& typed, const TrackStore& store, const T
         return;
     }
     query_ = ReadFindQuery(typed);
-    Continue(store, tags);
+    Continue(store, tags, more);
 }
 
-void ListFilter::Refresh(const TrackStore& store, const TagsOfPath& tags) {
+void ListFilter::Refresh(const TrackStore& store, const TagsOfPath& tags, const SliceLeft& more) {
     folded_.clear();
     count_ = store.Count();
     if (!on_) return;
     Restart();
-    Continue(store, tags);
+    Continue(store, tags, more);
 }
 
-void ListFilter::Continue(const TrackStore& store, const TagsOfPath& tags) {
+void ListFilter::Continue(const TrackStore& store, const TagsOfPath& tags, const SliceLeft& more) {
     count_ = store.Count();
     if (Done()) return;
     if (!query_.error.empty()) {  // a query that cannot be read matches nothing
         next_ = static_cast<size_t>(count_);
         return;
     }
-    const size_t end = std::min(next_ + kSlice, static_cast<size_t>(count_));
+    do FilterChunk(store, tags);
+    while (!Done() && more());
+}
+
+void ListFilter::FilterChunk(const TrackStore& store, const TagsOfPath& tags) {
+    const size_t end = std::min(next_ + kChunk, static_cast<size_t>(count_));
     static const TagTexts kNoTags;
     for (size_t i = folded_.size(); i < end; ++i) {
         const auto entry = static_cast<int>(i);

@@ -10,16 +10,19 @@
 
 // The tags known for a file; none when nothing is known of it.
 using TagsOfPath = std::function<const TagTexts*(const std::string& path)>;
+// Whether a slice of the filter may go on: false once its time is up. A slice
+// filters at least kChunk entries whatever it answers.
+using SliceLeft = std::function<bool()>;
 
 // The filter typed above the list: which entries the list shows while it is
 // on, in the list's order. The entries are folded for it as it reaches them,
 // once for every query typed until the list changes; a long list is filtered
-// a slice at a time (Continue), so that a new query drops what the old one had
-// left to do.
+// a slice of time at a time (Continue), so that a new query drops what the old
+// one had left to do.
 class ListFilter {
 public:
-    // Entries filtered in one slice.
-    static constexpr int32_t kSlice = 32768;
+    // Entries filtered between two looks at the slice's time.
+    static constexpr int32_t kChunk = 4096;
 
     bool On() const { return on_; }
     // The whole list has been filtered.
@@ -29,11 +32,11 @@ public:
 
     // The query as typed: an empty one (spaces only) turns the filter off.
     // Filters the first slice.
-    void Type(const std::string& typed, const TrackStore& store, const TagsOfPath& tags);
+    void Type(const std::string& typed, const TrackStore& store, const TagsOfPath& tags, const SliceLeft& more);
     // The list changed: the same query from its first entry, each entry folded again.
-    void Refresh(const TrackStore& store, const TagsOfPath& tags);
+    void Refresh(const TrackStore& store, const TagsOfPath& tags, const SliceLeft& more);
     // The next slice; nothing when Done.
-    void Continue(const TrackStore& store, const TagsOfPath& tags);
+    void Continue(const TrackStore& store, const TagsOfPath& tags, const SliceLeft& more);
 
     // The rows shown: the matches found so far, or all entries when the filter is off.
     int32_t Rows(int32_t all) const { return on_ ? static_cast<int32_t>(shown_.size()) : all; }
@@ -53,6 +56,7 @@ public:
 
 private:
     void Restart();
+    void FilterChunk(const TrackStore& store, const TagsOfPath& tags);
 
     bool on_ = false;
     FindQuery query_;
