@@ -9,7 +9,7 @@ namespace {
 const char* const kNames[] = {TARVOLIN_CONTROLS(TARVOLIN_NAME)};
 #undef TARVOLIN_NAME
 
-static_assert(sizeof kNames / sizeof kNames[0] == 58, "the window holds 58 controls");
+static_assert(sizeof kNames / sizeof kNames[0] == 59, "the window holds 59 controls");
 
 }  // namespace
 

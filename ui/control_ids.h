@@ -1,6 +1,6 @@
 #pragma once
 
-// The window and its 58 controls, in the order of the window's design. Each
+// The window and its 59 controls, in the order of the window's design. Each
 // control's number is its child window ID; the UI driver and the end-to-end
 // tests find controls by these numbers or by these names.
 #define TARVOLIN_CONTROLS(X)                                                                              \
@@ -11,7 +11,7 @@
     X(SpeedButton4) X(SpeedButton5) X(TrackBar1) X(Timer1) X(Label6) X(Label7) X(Label8) X(Label9)       \
     X(Label10) X(Panel4) X(Label11) X(Button6) X(Button7) X(CheckBox9) X(CheckBox10) X(Button8)          \
     X(Button9) X(Button10) X(Button11) X(Label12) X(CheckBox11) X(Button12) X(Label13) X(Label14) X(Button13) \
-    X(CheckBox12)
+    X(CheckBox12) X(CopyFiles)
 
 namespace control_id {
 

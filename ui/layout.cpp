@@ -69,6 +69,7 @@ const std::vector<ControlRow> kLayout = {
     {Label14, Kind::Label, Form, 312, 455, 305, 13, "0:00:00", -1, FixedSize, No},
     {Button13, Kind::Button, Panel1, 128, 332, 129, 20, "Remove duplicates", 19, 0, No},
     {CheckBox12, Kind::CheckBox, Panel1, 8, 232, 97, 17, "All audio", 13, 0, No},
+    {CopyFiles, Kind::Button, Form, 8, 452, 97, 19, "&Copy files...", 3, Disabled, No},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ void Tform1::ShowList(const ListView& view) {
     if (view.summary) Label1->SetText(*view.summary);
     if (view.enablesFormat) Button3->SetEnabled(true);
     if (view.enablesSaveText) Button4->SetEnabled(true);
+    if (view.enablesSaveText) CopyFiles->SetEnabled(true);
     if (view.rows) ListBox1->Show(ListBox1Rows, *view.rows);
     if (view.selected) ListBox1->SetItemIndex(*view.selected);
     // Entries a play list named and that were not found are offered to be looked for instead.

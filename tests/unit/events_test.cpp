@@ -140,7 +140,7 @@ TEST(EventRouter, EachBoundEventRunsItsHandler) {
 }
 
 TEST(ControlIds, NamesAndNumbersMatch) {
-    EXPECT_EQ(control_id::kCount, 58);
+    EXPECT_EQ(control_id::kCount, 59);
     EXPECT_STREQ(control_id::Name(control_id::Form), "form1");
     EXPECT_STREQ(control_id::Name(control_id::ListBox1), "ListBox1");
     EXPECT_STREQ(control_id::Name(control_id::Label12), "Label12");
