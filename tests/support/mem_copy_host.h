@@ -2,29 +2,16 @@
 #include <functional>
 
 #include "tests/support/mem_controls.h"
+#include "tests/support/mem_dialog_user.h"
 #include "ui/copy_dialog.h"
 
 // "Copy files" on in-memory controls: Run wires them, opens the dialog and
 // hands it to the test's script, which plays the user.
-class MemCopyHost : public CopyDialogHost {
+class MemCopyHost : public CopyDialogHost, public MemDialogUser<CopyDialog> {
 public:
     MemControl FolderEdit, FreeSpace, KeptBelowEdit, DeviceSizeEdit, Status;
     MemCheckBox Names[2], Folders[2], Lists[4], Amounts[3], Verify;
     std::function<void(MemCopyHost&)> script;
-    bool closed = false;
-
-    // The user changes or presses a control of the dialog.
-    void Press(int control) {
-        if (!closed && dialog_->Fire(control)) closed = true;
-    }
-    void Type(Control& field, int control, const std::string& text) {
-        field.SetText(text);
-        Press(control);
-    }
-    void Choose(MemCheckBox* group, int count, int k, int firstControl) {
-        for (int i = 0; i < count; ++i) group[i].SetChecked(i == k);
-        Press(firstControl + k);
-    }
 
     void Run(CopyDialog& dialog) override {
         closed = false;
@@ -43,7 +30,4 @@ public:
         if (script) script(*this);
         dialog_ = nullptr;
     }
-
-private:
-    CopyDialog* dialog_ = nullptr;
 };

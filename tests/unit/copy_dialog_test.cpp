@@ -124,7 +124,7 @@ TEST_F(CopyDialogTest, FieldsThatAskForNoCopySayWhyAndKeepTheDialogOpen) {
 TEST_F(CopyDialogTest, OnlyWhatFitsTheTypedSizeGoes) {
     CopyNumbered("e:\\car", [](MemCopyHost& h) {
         h.Choose(h.Amounts, 3, 1, copy_id::AmountAll);
-        h.Type(h.DeviceSizeEdit, copy_id::DeviceSizeEdit, "30 kB");
+        h.Type(h.DeviceSizeEdit, copy_id::DeviceSizeEdit, "25 kB");
     });
     EXPECT_TRUE(files.Exists("e:\\car\\01 - a.mp3"));
     EXPECT_TRUE(files.Exists("e:\\car\\02 - b.mp3"));
