@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win32/win32_codepage.h"
+#include "platform/win32/win32_file_copier.h"
 #include "platform/win32/win32_filesystem.h"
 #include "platform/win32/win32_messages.h"
 #include "platform/win32/win32_profile.h"
@@ -63,7 +64,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show) {
     Win32CodePage codePage;
     Win32Pump pump;
     Win32Profile ini;
-    Tform1 form1({messages, files, shell, clock, codePage, ini, pump});
+    Win32FileCopier copier;
+    Tform1 form1({messages, files, shell, clock, codePage, ini, pump, copier});
     EventRouter router(form1);
     FormWindow window(form1, router, shell);
     HWND hwnd = window.Create(instance);

@@ -7,6 +7,7 @@
 
 #include "bench/bench_util.h"
 #include "platform/win32/win32_codepage.h"
+#include "platform/win32/win32_file_copier.h"
 #include "platform/win32/win32_filesystem.h"
 #include "platform/win32/win32_messages.h"
 #include "platform/win32/win32_profile.h"
@@ -28,7 +29,8 @@ struct BenchWindow {
     Win32Clock clock;
     Win32Profile profile;
     Win32Pump pump;
-    Tform1 form{{messages, files, shell, clock, codePage, profile, pump}};
+    Win32FileCopier copier;
+    Tform1 form{{messages, files, shell, clock, codePage, profile, pump, copier}};
     FormWindow window{form, events, shell};
     HWND hwnd = nullptr;
     HWND list = nullptr;   // ListBox1

@@ -24,6 +24,10 @@ public:
     // An information box with two buttons of these captions: true for the first.
     // Esc and the box's close button answer the second.
     virtual bool AskTwoWays(const std::string& message, const std::string& first, const std::string& second) = 0;
+    // An information box with three buttons of these captions: 0 for the
+    // first, 1 for the second, 2 for the third, which Esc and the close box answer.
+    virtual int AskThreeWays(const std::string& message, const std::string& first, const std::string& second,
+                             const std::string& third) = 0;
     // The standard folder picker, titled, opened on the folder; false when the user cancels.
     virtual bool AskFolder(const std::string& title, std::string& folder) = 0;
     // The standard save dialog with the filter (pairs separated by "|"), opened

@@ -37,6 +37,7 @@ const Binding kBindings[] = {
     {control_id::Button11, FormEvent::Click, [](Tform1& f, int) { f.Button11Click(); }},
     {control_id::Button12, FormEvent::Click, [](Tform1& f, int) { f.Button12Click(); }},
     {control_id::Button13, FormEvent::Click, [](Tform1& f, int) { f.Button13Click(); }},
+    {control_id::CopyFiles, FormEvent::Click, [](Tform1& f, int) { f.CopyFilesClick(); }},
     {control_id::SpeedButton1, FormEvent::Click, [](Tform1& f, int) { f.SpeedButton1Click(); }},
     {control_id::SpeedButton2, FormEvent::Click, [](Tform1& f, int) { f.SpeedButton2Click(); }},
     {control_id::SpeedButton3, FormEvent::Click, [](Tform1& f, int) { f.SpeedButton3Click(); }},

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/file_copier.h"
 #include "platform/filesystem.h"
 #include "platform/profile.h"
 #include "platform/pump.h"
@@ -14,6 +15,7 @@
 #include "player/wa_int.h"
 #include "tracklist/track_list.h"
 #include "ui/controls.h"
+#include "ui/copy_dialog.h"
 #include "ui/fit_dialog.h"
 #include "ui/form_fields.h"
 #include "ui/playlist_options.h"
@@ -28,6 +30,7 @@ struct FormServices {
     CodePage& codePage;
     Profile& profile;  // Tarvolin.ini
     MessagePump& pump;  // keeps the window answering during a long search
+    FileCopier& copier;  // "Copy files..."
 };
 
 // The main window as the core sees it: the controls the handlers use, the
@@ -43,6 +46,7 @@ public:
           codePage(services.codePage),
           profile(services.profile),
           pump(services.pump),
+          copier(services.copier),
           List(services.files, services.codePage, services.clock),
           Store(List.Store),
           Cache(List.Cache),
@@ -56,6 +60,7 @@ public:
     CodePage& codePage;
     Profile& profile;
     MessagePump& pump;
+    FileCopier& copier;
 
     // The list, its options and the times cache; the store and the cache by their own names too.
     TrackList List;
@@ -74,6 +79,7 @@ public:
     // Runs "Fit to length" over the window.
     FitDialogHost* FitHost = nullptr;
     PlaylistOptionsDialog* OptionsDialog1 = nullptr;  // opened by Save to M3U
+    CopyDialogHost* CopyFilesHost = nullptr;           // runs "Copy files" over the window
 
     // Event handlers.
     void FormCreate();
@@ -97,6 +103,7 @@ public:
     void Button11Click();
     void Button12Click();
     void Button13Click();  // "Remove duplicates"
+    void CopyFilesClick();
     void Button6Click();
     void Button7Click();
     void SpeedButton1Click();

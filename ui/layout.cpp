@@ -70,9 +70,10 @@ const std::vector<ControlRow> kLayout = {
     {Button13, Kind::Button, Panel1, 128, 332, 129, 20, "Remove duplicates", 19, 0, No},
     {CheckBox12, Kind::CheckBox, Panel1, 8, 232, 97, 17, "All audio", 13, 0, No},
     {FilterLabel, Kind::Label, Form, 272, 4, 25, 13, "Filter:", -1, 0, No},
-    {FilterEdit, Kind::Edit, Form, 304, 0, 169, 21, "", 3, ShowsNames, No},
+    {FilterEdit, Kind::Edit, Form, 304, 0, 169, 21, "", 4, ShowsNames, No},
     {FilterNote, Kind::Label, Form, 480, 4, 145, 13, "", -1, FixedSize, No},
     {FilterTimer, Kind::Timer, Form, 0, 0, 0, 0, "", -1, Disabled, No},
+    {CopyFiles, Kind::Button, Form, 8, 452, 97, 19, "&Copy files...", 3, Disabled, No},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ void Tform1::ShowList(const ListView& view) {
     if (view.summary) Label1->SetText(*view.summary);
     if (view.enablesFormat) Button3->SetEnabled(true);
     if (view.enablesSaveText) Button4->SetEnabled(true);
+    if (view.enablesSaveText) CopyFiles->SetEnabled(true);
     if (view.filterNote) FilterNote->SetText(*view.filterNote);
     if (view.rows && view.rowsAdded) ListBox1->Extend(*view.rows);
     if (view.rows && !view.rowsAdded) ListBox1->Show(ListBox1Rows, *view.rows);

@@ -24,18 +24,31 @@ bool Win32Shell::AskYesNo(const std::string& question) {
 
 namespace {
 
-// The captions the next message box of this thread takes for its OK and Cancel buttons.
-thread_local const std::wstring* twoWayCaptions = nullptr;
-thread_local HHOOK twoWayHook = nullptr;
+// The buttons the next message box of this thread renames, and their captions.
+struct ButtonCaption {
+    int button;
+    std::wstring caption;
+};
+thread_local const std::vector<ButtonCaption>* boxCaptions = nullptr;
+thread_local HHOOK captionsHook = nullptr;
 
 LRESULT CALLBACK RenameButtons(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE && twoWayCaptions) {
+    if (code == HCBT_ACTIVATE && boxCaptions) {
         const HWND box = reinterpret_cast<HWND>(wParam);
-        SetDlgItemTextW(box, IDOK, twoWayCaptions[0].c_str());
-        SetDlgItemTextW(box, IDCANCEL, twoWayCaptions[1].c_str());
-        twoWayCaptions = nullptr;
+        for (const ButtonCaption& b : *boxCaptions) SetDlgItemTextW(box, b.button, b.caption.c_str());
+        boxCaptions = nullptr;
     }
-    return CallNextHookEx(twoWayHook, code, wParam, lParam);
+    return CallNextHookEx(captionsHook, code, wParam, lParam);
+}
+
+// A message box of these buttons renamed; the button pressed.
+int AskRenamed(HWND owner, const std::string& message, UINT type, const std::vector<ButtonCaption>& captions) {
+    boxCaptions = &captions;
+    captionsHook = SetWindowsHookExW(WH_CBT, RenameButtons, nullptr, GetCurrentThreadId());
+    const int answer = MessageBoxW(owner, Wide(message).c_str(), kBoxCaption, type | MB_ICONINFORMATION);
+    UnhookWindowsHookEx(captionsHook);
+    boxCaptions = nullptr;
+    return answer;
 }
 
 // Opens the picker on the folder it was given.
@@ -68,13 +81,14 @@ bool AskFileName(HWND owner, const std::string& filter, std::string& fileName, c
 }  // namespace
 
 bool Win32Shell::AskTwoWays(const std::string& message, const std::string& first, const std::string& second) {
-    const std::wstring captions[] = {Wide(first), Wide(second)};
-    twoWayCaptions = captions;
-    twoWayHook = SetWindowsHookExW(WH_CBT, RenameButtons, nullptr, GetCurrentThreadId());
-    const int answer = MessageBoxW(owner_, Wide(message).c_str(), kBoxCaption, MB_OKCANCEL | MB_ICONINFORMATION);
-    UnhookWindowsHookEx(twoWayHook);
-    twoWayCaptions = nullptr;
-    return answer == IDOK;
+    return AskRenamed(owner_, message, MB_OKCANCEL, {{IDOK, Wide(first)}, {IDCANCEL, Wide(second)}}) == IDOK;
+}
+
+int Win32Shell::AskThreeWays(const std::string& message, const std::string& first, const std::string& second,
+                             const std::string& third) {
+    const int answer = AskRenamed(owner_, message, MB_YESNOCANCEL,
+                                  {{IDYES, Wide(first)}, {IDNO, Wide(second)}, {IDCANCEL, Wide(third)}});
+    return answer == IDYES ? 0 : answer == IDNO ? 1 : 2;
 }
 
 bool Win32Shell::AskFolder(const std::string& title, std::string& folder) {

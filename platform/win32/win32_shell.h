@@ -17,6 +17,8 @@ public:
     void ShowMessage(const std::string& message) override;
     bool AskYesNo(const std::string& question) override;
     bool AskTwoWays(const std::string& message, const std::string& first, const std::string& second) override;
+    int AskThreeWays(const std::string& message, const std::string& first, const std::string& second,
+                     const std::string& third) override;
     bool AskFolder(const std::string& title, std::string& folder) override;
     bool AskSaveFileName(const std::string& filter, std::string& fileName,
                          const std::string& defaultExtension = "") override;

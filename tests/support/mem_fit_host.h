@@ -2,33 +2,20 @@
 #include <functional>
 
 #include "tests/support/mem_controls.h"
+#include "tests/support/mem_dialog_user.h"
 #include "ui/fit_dialog.h"
 
 // "Fit to length" on in-memory controls: Run wires them, opens the dialog and
 // hands it to the test's script, which plays the user.
-class MemFitHost : public FitDialogHost {
+class MemFitHost : public FitDialogHost, public MemDialogUser<FitDialog> {
 public:
     MemCheckBox Presets[4], Typed, Ways[3], Discs[2];
     MemControl LengthEdit, LengthError, GapEdit, TracksEdit, Status, ApplyButton, SaveButton;
     MemListBox DiscList, LeftOutList;
-    // What the user does while the dialog is open; pressing a control that
-    // closes the dialog ends it.
+    // What the user does while the dialog is open.
     std::function<void(MemFitHost&)> script;
-    bool closed = false;
     int runs = 0;
 
-    // The user changes or presses a control of the dialog.
-    void Press(int control) {
-        if (!closed && dialog_->Fire(control)) closed = true;
-    }
-    void Type(Control& field, int control, const std::string& text) {
-        field.SetText(text);
-        Press(control);
-    }
-    void Choose(MemCheckBox* group, int count, int k, int firstControl) {
-        for (int i = 0; i < count; ++i) group[i].SetChecked(i == k);
-        Press(firstControl + k);
-    }
     // The dialog, while it is open.
     const FitDialog& Dialog() const { return *dialog_; }
 
@@ -63,6 +50,5 @@ private:
         list.Show(kept, static_cast<int>(kept.texts.size()));
     }
 
-    FitDialog* dialog_ = nullptr;
     TextRows shownDiscs_, shownLeftOut_;
 };

@@ -33,7 +33,7 @@ void ReportTo(Mem& control, EventSink& events, int id) {
 }  // namespace
 
 MemForm::MemForm(FileSystem& fileSystem, CodePage* pageOfNames)
-    : form({bus, fileSystem, shell, clock, pageOfNames ? *pageOfNames : codePage, ini, pump}) {
+    : form({bus, fileSystem, shell, clock, pageOfNames ? *pageOfNames : codePage, ini, pump, copier}) {
 #define TARVOLIN_WIRE(Type, name)       \
     form.name = &name;                  \
     ShowDesign(name, control_id::name); \
@@ -41,6 +41,7 @@ MemForm::MemForm(FileSystem& fileSystem, CodePage* pageOfNames)
     TARVOLIN_FORM_FIELDS(TARVOLIN_WIRE)
 #undef TARVOLIN_WIRE
     form.FitHost = &fitHost;
+    form.CopyFilesHost = &copyHost;
     form.OptionsDialog1 = &OptionsDialog1;
     DirectoryOutline1.events = &events;
 }

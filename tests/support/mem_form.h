@@ -5,7 +5,9 @@
 #include "tests/support/mem_clock.h"
 #include "tests/support/mem_codepage.h"
 #include "tests/support/mem_controls.h"
+#include "tests/support/mem_copy_host.h"
 #include "tests/support/mem_drives.h"
+#include "tests/support/mem_file_copier.h"
 #include "tests/support/mem_filesystem.h"
 #include "tests/support/mem_fit_host.h"
 #include "tests/support/mem_options_dialog.h"
@@ -45,6 +47,8 @@ struct MemForm {
     MemProfile ini;
     MemBus bus;
     MemFitHost fitHost;
+    MemFileCopier copier{files};
+    MemCopyHost copyHost;
     Tform1 form;
     // The list box and the seek bar report a user's actions here, as the window's do.
     EventRouter events{form};

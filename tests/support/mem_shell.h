@@ -43,6 +43,16 @@ public:
         twoWays.push_back({message, first, second});
         return twoWaysAnswer;
     }
+    struct ThreeWays {
+        std::string message, first, second, third;
+    };
+    std::vector<ThreeWays> threeWays;
+    int threeWaysAnswer = 2;
+    int AskThreeWays(const std::string& message, const std::string& first, const std::string& second,
+                     const std::string& third) override {
+        threeWays.push_back({message, first, second, third});
+        return threeWaysAnswer;
+    }
     bool AskFolder(const std::string&, std::string& folder) override {
         offeredFolders.push_back(folder);
         if (folderAnswer) folder = folderName;

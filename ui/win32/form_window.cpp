@@ -74,6 +74,7 @@ void FormWindow::CreateFonts() {
     font_ = CreateDesignFont(kForm.fontName, dpi_);
     namesFont_ = CreateDesignFont(kForm.namesFontName, dpi_);
     fitHost_.Place(hwnd_, font_, dpi_);
+    copyHost_.Place(hwnd_, font_, dpi_);
 }
 
 HFONT FormWindow::FontOf(const ControlRow& layoutRow) const {
@@ -132,6 +133,7 @@ void FormWindow::WireForm() {
 #undef TARVOLIN_WIRE
     form_.OptionsDialog1 = &optionsDialog_;
     form_.FitHost = &fitHost_;
+    form_.CopyFilesHost = &copyHost_;
 }
 
 ChildControl* FormWindow::Find(int id) const {

@@ -11,6 +11,7 @@
 #include "ui/form.h"
 #include "ui/layout.h"
 #include "ui/win32/child_control.h"
+#include "ui/win32/copy_window.h"
 #include "ui/win32/fit_window.h"
 #include "ui/win32/playlist_options_dialog.h"
 
@@ -20,7 +21,7 @@ class FormWindow {
 public:
     // The shell's boxes and dialogs are owned by this window once it exists.
     FormWindow(Tform1& form, EventSink& events, Win32Shell& shell)
-        : form_(form), events_(events), shell_(shell), fitHost_(shell) {}
+        : form_(form), events_(events), shell_(shell), fitHost_(shell), copyHost_(shell) {}
     ~FormWindow();
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
@@ -73,4 +74,5 @@ private:
     HWND focus_ = nullptr;
     std::vector<std::unique_ptr<ChildControl>> controls_;
     Win32FitHost fitHost_;
+    Win32CopyHost copyHost_;
 };
