@@ -365,7 +365,8 @@ CopyPlan TrackList::PlanCopy(const CopyChoices& choices, const CopyRoom& room) {
     playlist.choices = Options.playlist;
     if (!choices.playlistName.empty())
         playlist.listed = PlaylistItems(Store, files_, Options.rateText, Options.exactTimes, CacheUse());
-    return ::PlanCopy(FindCopySources(Store, files_), choices, room, files_, playlist, codePage_);
+    return ::PlanCopy(FindCopySources(Store, filter_.ShownEntries(Store.Count()), files_), choices, room, files_,
+                      playlist, codePage_);
 }
 
 CopyReport TrackList::CopyFiles(const CopyPlan& plan, FileCopier& copier, CopyHost& host) {

@@ -96,7 +96,7 @@ TEST(CopyNames, EveryRuleOfTheNamesOnTheTarget) {
         SCOPED_TRACE(c.what);
         CopySources sources;
         sources.listCount = c.listCount;
-        for (const ListedFile& file : c.files) sources.found.push_back({file.entry, file.path, 1000});
+        for (const ListedFile& file : c.files) sources.found.push_back({file.entry, file.path, 1000, file.entry});
         const TargetNames names = NamesFor(sources, c.choices);
         EXPECT_EQ(names.paths, c.targets);
         EXPECT_EQ(names.changed, c.changed);

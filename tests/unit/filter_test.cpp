@@ -154,6 +154,21 @@ TEST_F(FilterTest, SaveToTxtWritesTheShownRowsAndExitSavesTheWholeList) {
     EXPECT_EQ(next->FilterEdit.Text(), "");
 }
 
+TEST_F(FilterTest, CopyFilesTakesTheShownEntriesNumberedInTheirOrder) {
+    for (const Entry& e : kFour) files.AddFile(e.path, 1000);
+    files.AddDirectory("e:\\stick");
+    Type("abba");
+    CopyChoices choices;
+    choices.folder = "e:\\stick";
+    choices.names.naming = CopyNaming::Number;
+    const CopyPlan plan = form.List.PlanCopy(choices, {uint64_t(1) << 30, 4096});
+    ASSERT_EQ(plan.copies.size(), 2u);
+    EXPECT_EQ(plan.copies[0].from, kFour[0].path);
+    EXPECT_EQ(plan.copies[0].to, "e:\\stick\\01 - waterloo.mp3");
+    EXPECT_EQ(plan.copies[1].from, kFour[2].path);
+    EXPECT_EQ(plan.copies[1].to, "e:\\stick\\02 - sos.mp3");
+}
+
 TEST_F(FilterTest, EnterPlaysTheFirstMatch) {
     bus.AddPlayer();
     Type("sos");

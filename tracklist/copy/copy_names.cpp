@@ -32,7 +32,7 @@ std::string KeptFolders(const std::string& path, const std::string& keptBelow, b
 std::string CopyName(const CopySource& file, const CopySources& sources, CopyNaming naming, bool& changed) {
     std::string wanted = FileNameOf(file.path);
     if (naming == CopyNaming::Number) {
-        std::string number = std::to_string(file.entry + 1);
+        std::string number = std::to_string(file.row + 1);
         PadZeros(static_cast<uint8_t>(NumberWidth(sources.listCount)), number);
         wanted = number + kAfterNumber + wanted;
     }

@@ -11,6 +11,7 @@ struct CopySource {
     int32_t entry = 0;
     std::string path;
     uint64_t size = 0;
+    int32_t row = 0;  // its place in the list as shown: the entry's without a filter
 };
 
 struct CopySources {
@@ -21,3 +22,5 @@ struct CopySources {
 
 // The list's files looked up, each once.
 CopySources FindCopySources(const TrackStore& store, FileSystem& files);
+// Those of the entries given (indices into the store, in list order): the list as it is shown.
+CopySources FindCopySources(const TrackStore& store, const std::vector<int32_t>& entries, FileSystem& files);
