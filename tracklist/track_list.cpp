@@ -8,6 +8,7 @@
 #include "tracklist/copy/copy_sources.h"
 #include "tracklist/duplicates.h"
 #include "tracklist/file_text.h"
+#include "tracklist/playlist/chosen_paths.h"
 #include "tracklist/playlist/playlist_entries.h"
 #include "tracklist/sort.h"
 #include "tracklist/statefile/statefile.h"
