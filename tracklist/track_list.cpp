@@ -79,7 +79,7 @@ ListView TrackList::AsOneStep(Command command) {
 ListView TrackList::Search(const std::string& path, SearchProgress* progress) {
     return AsOneStep([&] {
         if (progress) progress->Begin();
-        const SearchOutcome outcome = SearchMp3Files(Store, files_, SearchOptionsFor(path), progress);
+        const SearchOutcome outcome = SearchAudioFiles(Store, files_, SearchOptionsFor(path), progress);
         ListView view = Found({LeftOutMessage(outcome, Options.allAudio), {}});
         view.dirsSearched = DirsSearchedText(outcome);
         return view;

@@ -1,4 +1,4 @@
-#include "tracklist/audio/mp3_tag_text.h"
+#include "tracklist/audio/tag_text_decode.h"
 
 #include "platform/utf8.h"
 
