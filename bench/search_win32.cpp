@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     }
     std::printf("files: bare walk %d, search %d; directories searched %s\n", found, m.form.Store.Count(),
                 m.Label4.Text().c_str());
-    std::printf("median of %d rounds: bare walk %.1f ms, SearchMp3Files %.1f ms, ratio %.2f\n", rounds,
+    std::printf("median of %d rounds: bare walk %.1f ms, SearchAudioFiles %.1f ms, ratio %.2f\n", rounds,
                 Median(bare) * 1000, Median(search) * 1000, Median(search) / Median(bare));
     return found == m.form.Store.Count() ? 0 : 1;
 }

@@ -2,7 +2,8 @@
 #   tarvolin_platform <- tarvolin_tracklist <- tarvolin_player <- tarvolin_ui
 # A layer's include root in the build tree holds a link to its own folder only,
 # and a library sees its own root and those of the layers it links. An include
-# that points up names a file no root holds, and the build fails.
+# that points up names a file no root holds, and the build fails. The list's
+# folders are ordered the same way, by a check of their includes below.
 # A layer takes the sources of its subfolders too; a win32/ folder, at any
 # depth, belongs to the Windows build alone.
 
@@ -33,6 +34,18 @@ tarvolin_layer(platform)
 tarvolin_layer(tracklist tarvolin_platform)
 tarvolin_layer(player tarvolin_tracklist)
 tarvolin_layer(ui tarvolin_player)
+
+# Inside the list's layer, its folders keep their own order (cmake/folder_rules.cmake),
+# checked again whenever one of its files changes, before the layer compiles.
+file(GLOB_RECURSE tracklist_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tracklist/*.h ${CMAKE_SOURCE_DIR}/tracklist/*.cpp)
+add_custom_command(OUTPUT folder_rules.checked
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/folder_rules.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch folder_rules.checked
+    DEPENDS ${tracklist_files} ${CMAKE_SOURCE_DIR}/cmake/folder_rules.cmake
+    COMMENT "Checking the includes between the list's folders"
+    VERBATIM)
+add_custom_target(tarvolin_folder_rules DEPENDS folder_rules.checked)
+add_dependencies(tarvolin_tracklist tarvolin_folder_rules)
 
 # What sits above the product: its tests, test peers, benchmarks and fuzz targets.
 tarvolin_include_root(peers tests tools bench fuzz)

@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Tally expected = BuildTree(files, data + 1, size - 1);
     static TrackStore store;  // one for every run: a new search empties it and overwrites what it uses
     const SearchOptions options{kRoot, "128", (data[0] & 1) != 0, (data[0] & 2) != 0, false};
-    const SearchOutcome outcome = SearchMp3Files(store, files, options);
+    const SearchOutcome outcome = SearchAudioFiles(store, files, options);
     FUZZ_CHECK(outcome.filesLeftOut == 0 && outcome.dirsLeftOut == 0);
     FUZZ_CHECK(outcome.controlNames == expected.control);
     FUZZ_CHECK(store.Count() == expected.listed);

@@ -117,17 +117,28 @@ bool Utf8Of(const std::u16string& utf16, std::string& utf8) {
     return true;
 }
 
-bool Utf16Text(const std::string& bytes, std::string& utf8) {
-    if (bytes.size() < 2) return false;
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const bool little = byte(0) == 0xFF && byte(1) == 0xFE;
-    if (!little && !(byte(0) == 0xFE && byte(1) == 0xFF)) return false;
+bool Utf16Mark(const uint8_t* bytes, size_t size, bool& bigEndian) {
+    if (size < 2) return false;
+    const bool big = bytes[0] == 0xFE && bytes[1] == 0xFF;
+    if (!big && !(bytes[0] == 0xFF && bytes[1] == 0xFE)) return false;
+    bigEndian = big;
+    return true;
+}
+
+std::string Utf16BytesShown(const uint8_t* bytes, size_t size, bool bigEndian) {
     std::u16string units;
-    units.reserve(bytes.size() / 2);
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-        units += static_cast<char16_t>(little ? byte(i) | byte(i + 1) << 8 : byte(i) << 8 | byte(i + 1));
-    if (bytes.size() % 2 != 0) units += static_cast<char16_t>(0xFFFD);
-    utf8 = Utf8Shown(units);
+    units.reserve(size / 2);
+    for (size_t i = 0; i + 1 < size; i += 2)
+        units += static_cast<char16_t>(bigEndian ? bytes[i] << 8 | bytes[i + 1] : bytes[i] | bytes[i + 1] << 8);
+    if (size % 2 != 0) units += static_cast<char16_t>(0xFFFD);
+    return Utf8Shown(units);
+}
+
+bool Utf16Text(const std::string& bytes, std::string& utf8) {
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    bool bigEndian = false;
+    if (!Utf16Mark(data, bytes.size(), bigEndian)) return false;
+    utf8 = Utf16BytesShown(data + 2, bytes.size() - 2, bigEndian);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,7 +19,12 @@ std::u16string Utf16Of(const std::string& utf8);
 bool Utf8Of(const std::u16string& utf16, std::string& utf8);
 // The UTF-8 form of any UTF-16 text, an unpaired surrogate shown as U+FFFD.
 std::string Utf8Shown(const std::u16string& utf16);
-// The UTF-8 text of bytes in UTF-16 that begin with their byte order mark
-// (FF FE little-endian, FE FF big-endian), an unpaired surrogate or an odd last
-// byte shown as U+FFFD; false when the bytes begin with no such mark.
+// Whether the bytes begin with a UTF-16 byte order mark, FF FE (little-endian)
+// or FE FF (big-endian, bigEndian set); with none, bigEndian stays as it was.
+bool Utf16Mark(const uint8_t* bytes, size_t size, bool& bigEndian);
+// The UTF-8 text of bytes in UTF-16 of that byte order, an unpaired surrogate
+// or an odd last byte shown as U+FFFD.
+std::string Utf16BytesShown(const uint8_t* bytes, size_t size, bool bigEndian);
+// The UTF-8 text of bytes in UTF-16 that begin with their byte order mark,
+// shown as Utf16BytesShown shows them; false when the bytes begin with no mark.
 bool Utf16Text(const std::string& bytes, std::string& utf8);

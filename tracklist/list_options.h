@@ -2,7 +2,7 @@
 #include <string>
 
 #include "tracklist/format.h"
-#include "tracklist/playlist/playlist_choices.h"
+#include "tracklist/playlist_choices.h"
 
 // Every option that steers the list, as the window's check boxes and fields
 // set them: each changed by its control's own event, by the saved state and the

@@ -73,7 +73,7 @@ OpenedOutcome TakeOpened(TrackStore& store, FileSystem& files, const CodePage& c
     SearchOutcome fileSteps;  // the audio files named one by one
     for (const OpenedStep& opened : plan.steps) {
         if (opened.kind == OpenedKind::Folder) {
-            const SearchOutcome searched = SearchMp3Files(store, files, optionsFor(opened.path, add), progress);
+            const SearchOutcome searched = SearchAudioFiles(store, files, optionsFor(opened.path, add), progress);
             if (!outcome.folders) outcome.folders = SearchOutcome();
             outcome.folders->DirHead += searched.DirHead;
             outcome.folders->stopped = searched.stopped;

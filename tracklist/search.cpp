@@ -94,8 +94,8 @@ void TakeFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& op
     TakeListedFile(store, files, options, dir, HoldsControlCharacter(dir), item, outcome);
 }
 
-SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options,
-                             SearchProgress* progress) {
+SearchOutcome SearchAudioFiles(TrackStore& store, FileSystem& files, const SearchOptions& options,
+                               SearchProgress* progress) {
     store.StartList(options.addMp3);
     SearchOutcome outcome;
     // An empty path field names no directory: nothing is searched.

@@ -71,8 +71,8 @@ void TakeFoundFile(TrackStore& store, FileSystem& files, const SearchOptions& op
 // directory named outside the code page is searched by its short name.
 // With a progress, it reports to it between directories and may be stopped;
 // what was found until then stays in the list.
-SearchOutcome SearchMp3Files(TrackStore& store, FileSystem& files, const SearchOptions& options,
-                             SearchProgress* progress = nullptr);
+SearchOutcome SearchAudioFiles(TrackStore& store, FileSystem& files, const SearchOptions& options,
+                               SearchProgress* progress = nullptr);
 
 // The "Dirs searched" label after a search: the directories searched after
 // the first, and " (stopped)" when the user stopped the search.

@@ -8,6 +8,7 @@
 #include "tracklist/copy/copy_sources.h"
 #include "tracklist/duplicates.h"
 #include "tracklist/file_text.h"
+#include "tracklist/playlist/chosen_paths.h"
 #include "tracklist/playlist/playlist_entries.h"
 #include "tracklist/sort.h"
 #include "tracklist/statefile/statefile.h"
@@ -137,7 +138,7 @@ ListView TrackList::AsOneStep(Command command) {
 ListView TrackList::Search(const std::string& path, SearchProgress* progress) {
     return AsOneStep([&] {
         if (progress) progress->Begin();
-        const SearchOutcome outcome = SearchMp3Files(Store, files_, SearchOptionsFor(path), progress);
+        const SearchOutcome outcome = SearchAudioFiles(Store, files_, SearchOptionsFor(path), progress);
         ListView view = Found({LeftOutMessage(outcome, Options.allAudio), {}});
         view.dirsSearched = DirsSearchedText(outcome);
         return view;

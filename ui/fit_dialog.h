@@ -11,7 +11,7 @@
 #include "platform/shell.h"
 #include "tracklist/fit.h"
 #include "tracklist/fit_lengths.h"
-#include "tracklist/playlist/playlist_choices.h"
+#include "tracklist/playlist_choices.h"
 #include "tracklist/store.h"
 #include "ui/controls.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "tracklist/playlist/playlist_choices.h"
+#include "tracklist/playlist_choices.h"
 #include "tracklist/playlist/playlist_file.h"
 
 // "Play list options", the dialog Save to M3U opens after the save dialog:

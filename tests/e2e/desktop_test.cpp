@@ -261,6 +261,7 @@ TEST_F(DesktopTest, AboutInTheSystemMenuShowsTheVersion) {
     PostMessageW(form, WM_SYSCOMMAND, 0x0010, 0);  // the system menu's "About Tarvolin"
     HWND box = WaitForBox(form);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(BoxText(box).rfind(std::string("Tarvolin ") + TARVOLIN_VERSION + "\n", 0), 0u) << BoxText(box);
+    EXPECT_EQ(BoxText(box), std::string("Tarvolin ") + TARVOLIN_VERSION +
+                                "\n\nPlay lists of MP3 files, searched for, sorted and saved, played by Winamp.");
     PressBoxButton(box);
 }

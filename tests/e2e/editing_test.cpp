@@ -6,7 +6,6 @@
 
 #include "platform/text_path.h"
 #include "tests/e2e/e2e_fixture.h"
-#include "tests/support/literal_sort.h"
 
 using namespace uidriver;
 
@@ -170,22 +169,13 @@ TEST_F(EditingTest, SortOrdersTheRowsAndThePathsAndMarksTravelWithThem) {
         {"two\\same.mp3", 32000, true}, {"a.mp3", 48000, true},          {"same.mp3", 32000, false},
     };
     StartWith(saved, "00002");
-    // The order the exchange loops give, equal texts included.
-    TrackStore expected;
-    const RowList before = ListRows();
-    for (size_t i = 0; i < saved.size(); ++i) {
-        expected.Add(saved[i].file, before[i], 0);
-        if (saved[i].played) expected.Mark(static_cast<int>(i));
-    }
-    LiteralSortEntries(expected);
-
     ClickAndWaitForRebuild(control_id::Button2);
-    const RowList sorted = ListRows();
-    EXPECT_EQ(sorted, RowList(expected.Texts(), expected.Texts() + expected.Count()));
-    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), LiteralTextBelow));
-    std::string state;
-    for (int i = 0; i < expected.Count(); ++i) state += StateLine(expected.Path(i), expected.Played(i));
-    EXPECT_EQ(ExitAndReadState(), state + "BBBB12800002\r\n");
+    // Texts compare as bytes, so "B" comes before "a"; the played marker is part of a loaded text.
+    EXPECT_EQ(ListRows(), (RowList{"B.mp3 [00:02]", "a.mp3 [00:03]  <-", "c.mp3 [00:01]  <-", "same.mp3 [00:02]",
+                                   "same.mp3 [00:02]", "same.mp3 [00:02]  <-"}));
+    EXPECT_EQ(ExitAndReadState(), StateLine("B.mp3", false) + StateLine("a.mp3", true) + StateLine("c.mp3", true) +
+                                      StateLine("one\\same.mp3", false) + StateLine("same.mp3", false) +
+                                      StateLine("two\\same.mp3", true) + "BBBB12800002\r\n");
 }
 
 TEST_F(EditingTest, DelRemovesTheSelectedEntryAndSelectsTheNext) {

@@ -55,8 +55,6 @@ std::unique_ptr<MemForm> MemForm::Restarted() const {
     auto next = std::make_unique<MemForm>();
     next->files = files;
     next->ini = ini;
-    next->form.RestoreSettings();
-    next->form.ReadCache();
-    next->form.LoadState();
+    next->form.FormCreate();
     return next;
 }

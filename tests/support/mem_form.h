@@ -56,7 +56,7 @@ struct MemForm {
     MemForm() : MemForm(files) {}
     // One that works through other files, and a code page other than its own when given.
     explicit MemForm(FileSystem& fileSystem, CodePage* pageOfNames = nullptr);
-    // A window started again over copies of this one's files and settings.
+    // A window started again over copies of this one's files and settings, as FormCreate starts it.
     std::unique_ptr<MemForm> Restarted() const;
     // Exit, then a window started again as Restarted.
     std::unique_ptr<MemForm> ExitAndRestart();

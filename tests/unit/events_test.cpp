@@ -48,6 +48,8 @@ TEST(EventRouter, ControlsWithoutAHandlerDoNothing) {
 
 namespace {
 
+using Rows = std::vector<std::string>;
+
 // One bound event: what a test sets up, and the effect that shows its handler ran.
 struct BoundEvent {
     int control;
@@ -83,16 +85,16 @@ const BoundEvent kBoundEvents[] = {
     {control_id::Button1, FormEvent::Click, [](MemForm& m) { m.files.AddFile("c:\\m\\a.mp3", 16000); m.Edit1.SetText("c:\\m"); },
      [](MemForm& m) { return m.ListBox1.Count() == 1; }},
     {control_id::Button2, FormEvent::Click, ListAndPlayer,
-     [](MemForm& m) { return m.ListBox1.Item(0).rfind("C:\\M\\a.mp3", 0) == 0; }},
+     [](MemForm& m) { return m.ListBox1.Rows() == Rows{"C:\\M\\a.mp3 [00:01]", "C:\\M\\b.mp3 [00:01]"}; }},
     {control_id::Button3, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.CheckBox2.UserSets(true); },
-     [](MemForm& m) { return m.ListBox1.Item(0).find('\\') == std::string::npos; }},
+     [](MemForm& m) { return m.ListBox1.Rows() == Rows{"C: M b.mp3 [00:01]", "C: M a.mp3 [00:01]"}; }},
     {control_id::Button4, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.shell.saveAnswer = true; m.shell.saveFileName = "c:\\l.txt"; },
      [](MemForm& m) { return m.files.Content("c:\\l.txt") == "C:\\M\\b.mp3 [00:01]\r\nC:\\M\\a.mp3 [00:01]\r\n"; }},
     {control_id::Button5, FormEvent::Click, [](MemForm&) {}, [](MemForm& m) { return m.shell.closeRequests == 1; }},
     {control_id::Button8, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.ListBox1.Count() == 0; }},
     {control_id::Button9, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.ListBox1.Count() == 1; }},
     {control_id::Button10, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.shell.saveAnswer = true; m.shell.saveFileName = "c:\\l.m3u"; },
-     [](MemForm& m) { return m.files.Content("c:\\l.m3u").rfind("#EXTM3U", 0) == 0; }},
+     [](MemForm& m) { return m.files.Content("c:\\l.m3u") == "#EXTM3U\r\n#EXTINF:1,C:\\M\\b.mp3\r\nm\\b.mp3\r\n#EXTINF:1,C:\\M\\a.mp3\r\nm\\a.mp3\r\n"; }},
     {control_id::Button11, FormEvent::Click,
      [](MemForm& m) {
          m.files.AddFile("c:\\m\\a.mp3", 16000);

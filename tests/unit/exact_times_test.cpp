@@ -157,7 +157,8 @@ TEST_F(ExactTimesTest, TheStateFileIsWrittenAlikeWithTheOptionOnAndOff) {
     CheckBox11.UserSets(false);
     form.Button5Click();
     EXPECT_EQ(files.Content("c:\\tarvolin\\MP3.CFG"), withExact);
-    EXPECT_EQ(withExact.substr(withExact.size() - 14), "ABAB12800000\r\n");
+    EXPECT_EQ(withExact, "c:\\music\\half_down.mp3B\r\nc:\\music\\half_up.mp3B\r\nc:\\music\\ten.mp3B\r\n"
+                         "c:\\music\\plain.mp3B\r\nc:\\music\\silent.mp3B\r\nABAB12800000\r\n");
 }
 
 TEST_F(ExactTimesTest, APlayListLoadsWithTheReadersTimes) {

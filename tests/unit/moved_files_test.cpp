@@ -105,7 +105,5 @@ TEST_F(MovedFilesTest, EscStopsTheSearchWithWhatItFoundSoFar) {
     clock.step = 100;
     form.Button11Click();
     EXPECT_EQ(form.Store.Path(0), "c:\\first.mp3") << "the load added to the list";
-    ASSERT_EQ(shell.messages.size(), 1u);
-    EXPECT_NE(shell.messages[0].find(" The search was stopped."), std::string::npos) << shell.messages[0];
-    EXPECT_EQ(shell.messages[0].rfind("0 of 6 found in e:\\archive.", 0), 0u) << shell.messages[0];
+    EXPECT_EQ(shell.messages, Paths{"0 of 6 found in e:\\archive. The search was stopped."});
 }

@@ -497,7 +497,9 @@ TEST_F(PlaybackTest, AFileAnOldPlayerCannotOpenIsPassedOverUnmarkedAndNamedInOne
     EXPECT_EQ(form.Store.Played(1), 0);
     EXPECT_EQ(form.Store.Played(2), 1);
     EXPECT_EQ(Label9.Text(), kPaths[2]);
-    EXPECT_EQ(shell.errors, std::vector<std::string>{CannotOpenMessage({nihon})});
+    EXPECT_EQ(shell.errors, std::vector<std::string>{
+                                "The player cannot open this file: its version takes only names in the system code "
+                                "page, and no short name was found.\nc:\\m\\\xe6\x97\xa5.mp3"});
     EXPECT_TRUE(Timer1.Enabled());
     // A double click on it sends nothing and marks nothing.
     Received();

@@ -4,9 +4,11 @@
 
 #include "tests/support/mem_codepage.h"
 #include "tests/support/mem_profile.h"
+#include "tracklist/playlist/chosen_paths.h"
 #include "tracklist/playlist/playlist_file.h"
 #include "tracklist/playlist/playlist_write.h"
 #include "tracklist/playlist/playlist_read.h"
+#include "tracklist/statefile/playlist_settings.h"
 
 namespace {
 

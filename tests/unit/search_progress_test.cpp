@@ -38,7 +38,7 @@ struct SearchProgressTest : ::testing::Test {
 }  // namespace
 
 TEST_F(SearchProgressTest, ReportsTheCountsAfterEachDirectoryButTheLast) {
-    const SearchOutcome outcome = SearchMp3Files(store, files, options, &progress);
+    const SearchOutcome outcome = SearchAudioFiles(store, files, options, &progress);
     EXPECT_EQ(progress.reports, (std::vector<std::pair<int32_t, int32_t>>{{1, 0}, {3, 1}, {5, 2}}));
     EXPECT_FALSE(outcome.stopped);
     EXPECT_EQ(outcome.DirHead, 3);
@@ -48,7 +48,7 @@ TEST_F(SearchProgressTest, ReportsTheCountsAfterEachDirectoryButTheLast) {
 TEST_F(SearchProgressTest, AStopKeepsWhatWasFoundAndSearchesNoFurther) {
     progress.stopAt = 2;
     const int before = files.enumerationsStarted;
-    const SearchOutcome outcome = SearchMp3Files(store, files, options, &progress);
+    const SearchOutcome outcome = SearchAudioFiles(store, files, options, &progress);
     EXPECT_TRUE(outcome.stopped);
     EXPECT_EQ(files.enumerationsStarted - before, 2);
     EXPECT_EQ(outcome.DirHead, 1);
@@ -61,7 +61,7 @@ TEST_F(SearchProgressTest, AStopKeepsWhatWasFoundAndSearchesNoFurther) {
 TEST_F(SearchProgressTest, ASearchOfOneDirectoryIsNeverAskedAndNeverStopped) {
     options.path = "c:\\s\\b";
     progress.stopAt = 1;
-    const SearchOutcome outcome = SearchMp3Files(store, files, options, &progress);
+    const SearchOutcome outcome = SearchAudioFiles(store, files, options, &progress);
     EXPECT_TRUE(progress.reports.empty());
     EXPECT_FALSE(outcome.stopped);
     EXPECT_EQ(store.Count(), 2);

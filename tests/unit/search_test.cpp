@@ -191,7 +191,7 @@ TEST(SearchQueueTest, FoldersPastTheQueuesBytesAreCountedAndSearchedOnesLeaveIt)
         SearchOptions options;
         options.path = "c:\\t";
         options.mostQueuedBytes = c.room * (std::string("c:\\t\\d0") + c.below).size();
-        const SearchOutcome outcome = SearchMp3Files(store, files, options, nullptr);
+        const SearchOutcome outcome = SearchAudioFiles(store, files, options, nullptr);
         EXPECT_EQ(outcome.DirHead, c.searched);
         EXPECT_EQ(store.Count(), c.found);
         EXPECT_EQ(outcome.dirsLeftOut, c.leftOut);

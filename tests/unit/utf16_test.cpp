@@ -40,3 +40,27 @@ TEST(Utf16, ShownTextPutsAReplacementForEachUnpairedSurrogateAndKeepsPairs) {
     };
     for (const auto& c : cases) EXPECT_EQ(Utf8Shown(c.utf16), c.shown);
 }
+
+TEST(Utf16, BytesWithTheirMarkAreReadInTheMarksOrderAndOthersAreNoUtf16Text) {
+    const struct {
+        std::string bytes;
+        bool isText;
+        std::string text;
+    } cases[] = {
+        {std::string("\xFF\xFE" "a\0b\0", 6), true, "ab"},
+        {std::string("\xFE\xFF\0a\0b", 6), true, "ab"},
+        {std::string("\xFE\xFF\0a\0\0\0b", 8), true, std::string("a\0b", 3)},
+        {std::string("\xFF\xFE" "a\0b", 5), true, "a\xEF\xBF\xBD"},
+        {std::string("\xFE\xFF\xD8\x3D\xDE\x00", 6), true, "\xF0\x9F\x98\x80"},
+        {std::string("\xFF\xFE\x00\xD8", 4), true, "\xEF\xBF\xBD"},
+        {std::string("\xFF\xFE", 2), true, ""},
+        {std::string("a\0b\0", 4), false, "untouched"},
+        {std::string("\xFF", 1), false, "untouched"},
+        {std::string("\xFE\xFE" "a\0", 4), false, "untouched"},
+    };
+    for (const auto& c : cases) {
+        std::string text = "untouched";
+        EXPECT_EQ(Utf16Text(c.bytes, text), c.isText) << c.text;
+        EXPECT_EQ(text, c.text);
+    }
+}

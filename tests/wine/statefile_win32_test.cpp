@@ -170,8 +170,7 @@ TEST_F(StateFileWin32Test, SymbolicLinkIsFollowedAndStaysALink) {
     ASSERT_TRUE(MakeUnixSymlink("store/real.cfg", stateFile));
     m.form.Button5Click();
     const std::string saved = BytesOnDisk(dir.path + "\\store\\real.cfg");
-    EXPECT_EQ(saved.substr(saved.size() - 2), "\r\n");
-    EXPECT_EQ(saved.find("old.mp3"), std::string::npos);
+    EXPECT_EQ(saved, "ABAB12800000\r\n");
     EXPECT_EQ(BytesOnDisk(stateFile), saved);
     // Still a link: the system names the file it leads to, not the link.
     const std::wstring target = FinalPath(WidePath(stateFile));

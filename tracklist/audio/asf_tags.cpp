@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/text_path.h"
-#include "tracklist/audio/mp3_tag_text.h"
+#include "tracklist/audio/tag_text_decode.h"
 
 const uint8_t kAsfContentDescriptionGuid[16] = {0x33, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
                                                 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};

@@ -9,7 +9,7 @@
 #include "tracklist/audio/asf_reader.h"
 #include "tracklist/audio/flac_reader.h"
 #include "tracklist/audio/mp3_frame.h"
-#include "tracklist/audio/mp3_id3v2.h"
+#include "tracklist/audio/id3v2_tags.h"
 #include "tracklist/audio/mp3_info.h"
 #include "tracklist/audio/mp4_reader.h"
 #include "tracklist/audio/ogg_reader.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/utf8.h"
-#include "tracklist/audio/mp3_tag_text.h"
+#include "tracklist/audio/tag_text_decode.h"
 
 namespace {
 

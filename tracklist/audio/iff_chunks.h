@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tracklist/audio/bytes_read.h"
-#include "tracklist/audio/mp3_id3v2.h"
+#include "tracklist/audio/id3v2_tags.h"
 
 // The chunks of RIFF (little-endian sizes) and IFF/AIFF (big-endian) files:
 // a four-character ID, a 32-bit size, the body, a pad byte after an odd size.

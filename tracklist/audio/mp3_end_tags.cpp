@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tracklist/audio/id3_genres.h"
-#include "tracklist/audio/mp3_tag_text.h"
+#include "tracklist/audio/tag_text_decode.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "tracklist/audio/bytes_read.h"
-#include "tracklist/audio/mp3_id3v2.h"
+#include "tracklist/audio/id3v2_tags.h"
 
 // The tags at the end of an MP3 file: an ID3v1 tag in the last 128 bytes and
 // an APEv2 tag at the very end or just before the ID3v1 tag.

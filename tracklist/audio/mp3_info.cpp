@@ -5,7 +5,7 @@
 
 #include "tracklist/audio/mp3_end_tags.h"
 #include "tracklist/audio/mp3_first_frame.h"
-#include "tracklist/audio/mp3_id3v2.h"
+#include "tracklist/audio/id3v2_tags.h"
 #include "tracklist/audio/mp3_vbr_header.h"
 
 namespace {

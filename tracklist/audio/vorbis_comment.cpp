@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/text_path.h"
-#include "tracklist/audio/mp3_tag_text.h"
+#include "tracklist/audio/tag_text_decode.h"
 
 namespace {
 

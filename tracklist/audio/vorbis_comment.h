@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tracklist/audio/mp3_id3v2.h"
+#include "tracklist/audio/id3v2_tags.h"
 
 // A Vorbis comment block (FLAC, Ogg Vorbis, Opus, FLAC in Ogg): the vendor
 // string, then "KEY=value" fields in UTF-8. The first TITLE, ARTIST, ALBUM,

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
-#include "tracklist/playlist/playlist_choices.h"
+#include "tracklist/playlist_choices.h"
 #include "tracklist/playlist/playlist_file.h"
 
 // The play list written beside the copies. It names them relative to its own

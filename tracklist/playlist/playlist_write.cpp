@@ -2,6 +2,7 @@
 
 #include "platform/text_path.h"
 #include "tracklist/file_text.h"
+#include "tracklist/playlist/chosen_paths.h"
 #include "tracklist/playlist/playlist_file.h"
 
 namespace {

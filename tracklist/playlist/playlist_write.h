@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
-#include "tracklist/playlist/playlist_choices.h"
+#include "tracklist/playlist_choices.h"
 #include "tracklist/playlist/playlist_file.h"
 
 // The whole file for the items: "#EXTM3U", then "#EXTINF:<seconds>,<title>" and

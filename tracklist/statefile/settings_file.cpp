@@ -2,6 +2,7 @@
 
 #include "platform/str_to_int.h"
 #include "platform/text_path.h"
+#include "tracklist/statefile/playlist_settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/filesystem.h"
 #include "platform/profile.h"
 #include "platform/shell.h"
-#include "tracklist/playlist/playlist_choices.h"
+#include "tracklist/playlist_choices.h"
 
 // "Tarvolin.ini" beside the executable: what the window keeps between runs
 // besides the state file (MP3.CFG, whose format stays as it always was).

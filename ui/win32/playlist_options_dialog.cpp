@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/win32/wide_text.h"
+#include "tracklist/playlist/playlist_options_view.h"
 #include "ui/layout.h"
 #include "ui/win32/dpi.h"
 
@@ -84,10 +85,9 @@ std::string FieldText(HWND dialog, int id) {
     return Utf8(text);
 }
 
-// FOLDER and PREFIX take input only while the Device rule is chosen.
 void EnableDeviceFields(HWND dialog) {
-    const bool device = IsDlgButtonChecked(dialog, PathsDevice) == BST_CHECKED;
-    for (const int id : {FolderLabel, Folder, PrefixLabel, Prefix}) EnableWindow(GetDlgItem(dialog, id), device);
+    const bool enabled = DeviceFieldsEnabled(ReadChoice<PathRule>(dialog, kPathIds));
+    for (const int id : {FolderLabel, Folder, PrefixLabel, Prefix}) EnableWindow(GetDlgItem(dialog, id), enabled);
 }
 
 void CreateRows(HWND dialog, const Session& session) {
@@ -117,26 +117,27 @@ void Place(HWND dialog, int dpi) {
 }
 
 void Show(HWND dialog, const Session& session) {
-    const PlaylistChoices& c = session.choices;
+    const PlaylistOptionsView view = PlaylistOptionsViewOf(session.choices, session.kind);
+    const PlaylistChoices& c = view.shown;
     ShowChoice(dialog, c.paths, kPathIds);
     SetWindowTextW(GetDlgItem(dialog, Folder), Wide(c.folder).c_str());
     SetWindowTextW(GetDlgItem(dialog, Prefix), Wide(c.prefix).c_str());
     ShowChoice(dialog, c.separator, kSeparatorIds);
-    const bool utf8Only = session.kind == PlaylistKind::M3u8;
-    ShowChoice(dialog, utf8Only ? PlaylistText::Utf8 : c.text, kTextIds);
-    for (const int id : kTextIds) EnableWindow(GetDlgItem(dialog, id), !utf8Only);
+    ShowChoice(dialog, c.text, kTextIds);
+    for (const int id : kTextIds) EnableWindow(GetDlgItem(dialog, id), view.textEnabled);
     ShowChoice(dialog, c.lineEnd, kLineEndIds);
     EnableDeviceFields(dialog);
 }
 
 void Read(HWND dialog, Session& session) {
-    PlaylistChoices& c = session.choices;
-    c.paths = ReadChoice<PathRule>(dialog, kPathIds);
-    c.folder = FieldText(dialog, Folder);
-    c.prefix = FieldText(dialog, Prefix);
-    c.separator = ReadChoice<PathSeparator>(dialog, kSeparatorIds);
-    if (session.kind != PlaylistKind::M3u8) c.text = ReadChoice<PlaylistText>(dialog, kTextIds);
-    c.lineEnd = ReadChoice<LineEnd>(dialog, kLineEndIds);
+    PlaylistChoices entered;
+    entered.paths = ReadChoice<PathRule>(dialog, kPathIds);
+    entered.folder = FieldText(dialog, Folder);
+    entered.prefix = FieldText(dialog, Prefix);
+    entered.separator = ReadChoice<PathSeparator>(dialog, kSeparatorIds);
+    entered.text = ReadChoice<PlaylistText>(dialog, kTextIds);
+    entered.lineEnd = ReadChoice<LineEnd>(dialog, kLineEndIds);
+    session.choices = AcceptedPlaylistChoices(session.choices, entered, session.kind);
 }
 
 INT_PTR CALLBACK OptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

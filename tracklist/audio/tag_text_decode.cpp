@@ -1,4 +1,4 @@
-#include "tracklist/audio/mp3_tag_text.h"
+#include "tracklist/audio/tag_text_decode.h"
 
 #include "platform/utf8.h"
 
@@ -7,21 +7,22 @@ namespace {
 constexpr uint32_t kReplacement = 0xFFFD;
 
 std::string Utf16WithMarkToUtf8(const uint8_t* bytes, size_t size) {
-    if (size >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) return Utf16ToUtf8(bytes + 2, size - 2, true);
-    if (size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) return Utf16ToUtf8(bytes + 2, size - 2, false);
-    return Utf16ToUtf8(bytes, size, false);  // no mark: the order most writers use
+    bool bigEndian = false;  // with no mark, the order most writers use
+    const size_t mark = Utf16Mark(bytes, size, bigEndian) ? 2 : 0;
+    return Utf16ToUtf8(bytes + mark, size - mark, bigEndian);
+}
+
+// The bytes of the text's whole UTF-16 units before its first NUL.
+size_t Utf16TextSize(const uint8_t* bytes, size_t size) {
+    size_t n = 0;
+    while (n + 1 < size && (bytes[n] != 0 || bytes[n + 1] != 0)) n += 2;
+    return n;
 }
 
 }  // namespace
 
 std::string Utf16ToUtf8(const uint8_t* bytes, size_t size, bool bigEndian) {
-    std::u16string units;
-    for (size_t i = 0; i + 1 < size; i += 2) {
-        const auto unit = static_cast<char16_t>(bigEndian ? bytes[i] << 8 | bytes[i + 1] : bytes[i + 1] << 8 | bytes[i]);
-        if (unit == 0) break;
-        units += unit;
-    }
-    return Utf8Shown(units);
+    return Utf16BytesShown(bytes, Utf16TextSize(bytes, size), bigEndian);
 }
 
 std::string CleanUtf8(const uint8_t* bytes, size_t size) {

@@ -1,4 +1,4 @@
-#include "tracklist/audio/mp3_id3v2.h"
+#include "tracklist/audio/id3v2_tags.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tracklist/audio/id3_genres.h"
-#include "tracklist/audio/mp3_tag_text.h"
+#include "tracklist/audio/tag_text_decode.h"
 
 namespace {
 

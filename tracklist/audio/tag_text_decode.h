@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
-// Texts of MP3 tags, converted to UTF-8 and cut at their first terminator,
-// so that trailing NULs go.
+// The texts of every format's tags (ID3v1 and ID3v2, ASF, MP4, Vorbis
+// comments, RIFF and AIFF chunks), converted to UTF-8 and cut at their first
+// terminator, so that trailing NULs go.
 std::string Latin1ToUtf8(const uint8_t* bytes, size_t size);
 std::string Utf16ToUtf8(const uint8_t* bytes, size_t size, bool bigEndian);
 // Keeps well-formed UTF-8 and puts U+FFFD for each byte that is not.
