@@ -344,19 +344,20 @@ PlaylistChoices TrackList::PlaylistChoicesOffered() const {
     return choices;
 }
 
-std::string TrackList::SavePlaylist(const std::string& path, const PlaylistChoices& choices) {
+std::string TrackList::SavePlaylist(const std::string& path, const PlaylistChoices& choices,
+                                    const std::vector<int32_t>& rows) {
     Options.playlist = choices;
-    const std::vector<PlaylistItem> items = PlaylistItems(Store, filter_.ShownEntries(Store.Count()), files_,
-                                                          Options.rateText, Options.exactTimes, CacheUse());
+    const std::vector<PlaylistItem> items =
+        PlaylistItems(Store, EntriesOf(rows), files_, Options.rateText, Options.exactTimes, CacheUse());
     const WrittenPlaylist written = PlaylistBytes(items, path, PlaylistKindOf(path), codePage_, choices);
     files_.ReplaceContent(path, written.bytes);
     return OutsideFolderMessage(written.outside, choices.folder);
 }
 
-void TrackList::SaveText(const std::string& path) const {
-    std::vector<std::string> rows;
-    for (const int32_t entry : filter_.ShownEntries(Store.Count())) rows.push_back(Store.Row(entry));
-    files_.WriteContent(path, FileBytesOf(TextFileBytes(rows), codePage_));
+void TrackList::SaveText(const std::string& path, const std::vector<int32_t>& rows) const {
+    std::vector<std::string> texts;
+    for (const int32_t entry : EntriesOf(rows)) texts.push_back(Store.Row(entry));
+    files_.WriteContent(path, FileBytesOf(TextFileBytes(texts), codePage_));
 }
 
 std::string TrackList::CopyFolderOffered() const { return SharedFolderOf(Store); }

@@ -100,10 +100,16 @@ public:
     PlaylistChoices PlaylistChoicesOffered() const;
     // "Save to M3U": the list written as the play list the path names, by the
     // choices, which are kept. Returns the box's text for the files outside the
-    // device's folder; empty when there are none.
-    std::string SavePlaylist(const std::string& path, const PlaylistChoices& choices);
-    // "Save to TXT": the rows in a text file.
-    void SaveText(const std::string& path) const;
+    // device's folder; empty when there are none. `rows`: only these rows of
+    // the window (a selection); none, every row shown.
+    std::string SavePlaylist(const std::string& path, const PlaylistChoices& choices,
+                             const std::vector<int32_t>& rows = {});
+    // "Save to TXT": the rows in a text file; `rows` as for SavePlaylist.
+    void SaveText(const std::string& path, const std::vector<int32_t>& rows = {}) const;
+    // The entries the rows of the window show, in order; no rows: every entry shown.
+    std::vector<int32_t> EntriesOf(const std::vector<int32_t>& rows) const;
+    // Beside the list while more than one row is selected: "N selected, h:mm:ss"; else empty.
+    std::string SelectionNote(const std::vector<int32_t>& rows) const;
 
     // "Copy files...": the folder the list's files share, offered as the one
     // below which their folders are kept.

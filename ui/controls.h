@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,12 @@ public:
     virtual void Clear() = 0;
     // The selected row, -1 when none.
     virtual int ItemIndex() const = 0;
-    // Selects a row; a row that does not exist leaves no selection. Reports no click.
+    // Selects a row alone; a row that does not exist leaves no selection. Reports no click.
     virtual void SetItemIndex(int row) = 0;
+    // Every selected row, ascending: where many can be selected (Shift, Ctrl,
+    // Ctrl+A), all of them; ItemIndex is then the one with the caret, or the
+    // first when the caret's row is not selected.
+    virtual std::vector<int32_t> SelectedRows() const = 0;
 };
 
 // A timer of the window: enabled means ticking, every Interval() milliseconds.

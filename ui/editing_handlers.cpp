@@ -5,7 +5,10 @@ void Tform1::Button2Click() { ShowList(List.Sort()); }
 
 void Tform1::Button3Click() { ShowList(List.Format()); }
 
-void Tform1::Button9Click() { ShowList(List.Delete(ListBox1->ItemIndex())); }
+void Tform1::Button9Click() {
+    const std::vector<int32_t> rows = ListBox1->SelectedRows();
+    ShowList(rows.size() > 1 ? List.Delete(rows) : List.Delete(ListBox1->ItemIndex()));
+}
 
 void Tform1::Button13Click() { ShowList(List.RemoveDuplicates(ListBox1->ItemIndex())); }
 
@@ -24,5 +27,6 @@ void Tform1::UndoKey() { ShowList(List.Undo()); }
 void Tform1::RedoKey() { ShowList(List.Redo()); }
 
 void Tform1::Button4Click() {
-    if (shell.AskSaveFileName("TXT|*.txt|All|*.*", saveFileName_)) List.SaveText(saveFileName_);
+    const std::vector<int32_t> rows = RowsOffered();
+    if (shell.AskSaveFileName("TXT|*.txt|All|*.*", saveFileName_)) List.SaveText(saveFileName_, rows);
 }

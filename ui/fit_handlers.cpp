@@ -2,7 +2,7 @@
 #include "ui/form.h"
 
 void Tform1::Button12Click() {
-    FitDialog dialog({Store, List.Shown().ShownEntries(Store.Count()), files, Randomizer, shell, codePage, clock, pump, List.CacheUse()},
+    FitDialog dialog({Store, List.EntriesOf(RowsOffered()), files, Randomizer, shell, codePage, clock, pump, List.CacheUse()},
                      {List.Options.rateText, List.Options.exactTimes, &playlistFileName_, List.Options.playlist});
     FitHost->Run(dialog);
     if (dialog.Applied()) ShowList(List.Fit(dialog.AppliedOrder()));

@@ -149,6 +149,11 @@ public:
 private:
     // Writes what a change to the list returned into the controls.
     void ShowList(const ListView& view);
+    // "N selected, h:mm:ss" beside the list while more than one row is selected.
+    void ShowSelection();
+    // The rows a save or the fit takes: when more than one is selected, the
+    // user is offered those alone; none for every row shown.
+    std::vector<int32_t> RowsOffered();
     // Writes what playback returned into the controls.
     void ShowPlayback(const PlaybackView& view);
     // The options' check boxes and fields as the list holds them.

@@ -74,6 +74,7 @@ const std::vector<ControlRow> kLayout = {
     {FilterNote, Kind::Label, Form, 480, 4, 145, 13, "", -1, FixedSize, No},
     {FilterTimer, Kind::Timer, Form, 0, 0, 0, 0, "", -1, Disabled, No},
     {CopyFiles, Kind::Button, Form, 8, 452, 97, 19, "&Copy files...", 3, Disabled, No},
+    {SelectionNote, Kind::Label, Form, 112, 455, 160, 13, "", -1, FixedSize, No},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The list's view, the options and what was left out, written into the controls.
+#include "tracklist/selection/selection_summary.h"
 #include "ui/form.h"
 
 void Tform1::ShowLeftOut(const std::string& message) {
@@ -17,6 +18,16 @@ void Tform1::ShowList(const ListView& view) {
     if (view.rows && !view.rowsAdded) ListBox1->Show(ListBox1Rows, *view.rows);
     if (view.selected) ListBox1->SetItemIndex(*view.selected);
     FilterTimer->SetEnabled(List.Filtering());
+    ShowSelection();
     // Entries a play list named and that were not found are offered to be looked for instead.
     if (view.leftOut.missing.empty()) ShowLeftOut(view.leftOut.message);
+}
+
+void Tform1::ShowSelection() { SelectionNote->SetText(List.SelectionNote(ListBox1->SelectedRows())); }
+
+std::vector<int32_t> Tform1::RowsOffered() {
+    std::vector<int32_t> rows = ListBox1->SelectedRows();
+    if (rows.size() < 2 || !shell.AskTwoWays(SelectedOffer(static_cast<int32_t>(rows.size())), "Selected", "All"))
+        rows.clear();
+    return rows;
 }

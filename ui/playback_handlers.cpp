@@ -53,7 +53,10 @@ void Tform1::ListBox1MouseDown(int button) {
 
 void Tform1::ListBox1MouseUp() { Playback.Release(); }
 
-void Tform1::ListBox1Click() { Playback.Select(List.EntryAt(ListBox1->ItemIndex())); }
+void Tform1::ListBox1Click() {
+    Playback.Select(List.EntryAt(ListBox1->ItemIndex()));
+    ShowSelection();
+}
 
 void Tform1::Timer1Timer() { ShowPlayback(Playback.Tick(List.Options.random)); }
 

@@ -72,8 +72,8 @@ TEST_F(E2ETest, EveryControlSitsOnItsParentAtItsPlaceAndSize) {
         EXPECT_EQ(box.bottom - box.top, layoutRow.height) << name;
     }
     // the design's 50, "Exact times", "All audio", "Fit to length", the "Left:" line, "Remove duplicates",
-    // the filter's three and "Copy files..."
-    EXPECT_EQ(windows, 60);
+    // the filter's three, "Copy files..." and the selection's line
+    EXPECT_EQ(windows, 61);
     // A few places written out, so that a slip in the table itself shows too.
     const std::pair<int, RECT> spots[] = {
         {control_id::ListBox1, {272, 24, 625, 329}},  {control_id::Button1, {8, 157, 257, 182}}, {control_id::TrackBar1, {8, 64, 345, 89}},

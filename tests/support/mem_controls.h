@@ -89,6 +89,7 @@ public:
         count_ = count;
         selected_ = -1;
         caret_ = 0;
+        more_.clear();
     }
     void Extend(int count) override { count_ = count; }
     void Changed(int row) override { Item(row); }
@@ -97,6 +98,19 @@ public:
     void SetItemIndex(int row) override {
         selected_ = Exists(row) ? row : -1;
         if (selected_ >= 0) caret_ = row;
+        more_.clear();
+    }
+    std::vector<int32_t> SelectedRows() const override {
+        std::vector<int32_t> rows = more_;
+        if (selected_ >= 0) rows.push_back(selected_);
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    // Rows selected as Shift and Ctrl select them, the caret on the last.
+    void SelectRows(const std::vector<int32_t>& rows) {
+        SetItemIndex(rows.empty() ? -1 : rows.back());
+        for (const int32_t row : rows)
+            if (Exists(row) && row != selected_) more_.push_back(row);
     }
 
     // Every row as the list box shows it.
@@ -134,6 +148,7 @@ private:
     int count_ = 0;
     int selected_ = -1;
     int caret_ = 0;    // the row selected last
+    std::vector<int32_t> more_;  // the rows selected besides selected_
     int held_ = -1;    // the mouse button held, -1 for none
 };
 

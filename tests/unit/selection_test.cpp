@@ -67,3 +67,75 @@ TEST(Selection, DeletingKeepsMarksWithWhatStaysAndTheCurrentEntryAsOneRowsDelete
         EXPECT_EQ(view.selected, c.selectedAfter);
     }
 }
+
+namespace {
+
+// The window over four entries of 5, 100, 327 and 3600 seconds, the second
+// and the fourth marked as played.
+struct SelectedRowsTest : ::testing::Test, MemForm {
+    void SetUp() override {
+        const uint64_t seconds[] = {5, 100, 327, 3600};
+        for (int i = 0; i < 4; ++i)
+            form.Store.Add("c:\\m\\" + std::to_string(i) + ".mp3", "e" + std::to_string(i), seconds[i]);
+        form.Store.Mark(1);
+        form.Store.Mark(3);
+        form.UndoKey();  // nothing to undo: shows the rows
+        ListBox1.Show(form.ListBox1Rows, 4);
+    }
+    void Select(const std::vector<int32_t>& rows) {
+        ListBox1.SelectRows(rows);
+        events.Fire(control_id::ListBox1, FormEvent::Click);
+    }
+};
+
+}  // namespace
+
+TEST_F(SelectedRowsTest, TheSummaryShowsWhileMoreThanOneRowIsSelected) {
+    Select({0, 2});
+    EXPECT_EQ(SelectionNote.Text(), "2 selected, 0:05:32");
+    Select({1, 2, 3});
+    EXPECT_EQ(SelectionNote.Text(), "3 selected, 1:07:07");
+    Select({3});
+    EXPECT_EQ(SelectionNote.Text(), "");
+}
+
+TEST_F(SelectedRowsTest, TheDeleteKeyRemovesEverySelectedEntryAndUndoAndRedoTakeItBackAndAgain) {
+    Select({1, 2});
+    events.Fire(control_id::ListBox1, FormEvent::Key, kDeleteKey);
+    EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"e0", "e3"}));
+    EXPECT_EQ(SelectionNote.Text(), "");
+    form.UndoKey();
+    EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"e0", "e1  <-", "e2", "e3  <-"}));
+    EXPECT_TRUE(form.Store.Played(1));
+    EXPECT_FALSE(form.Store.Played(2));
+    form.RedoKey();
+    EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"e0", "e3"}));
+    EXPECT_TRUE(form.Store.Played(1));
+}
+
+TEST_F(SelectedRowsTest, SavesOfferTheSelectedEntriesAlone) {
+    shell.saveAnswer = true;
+    shell.saveFileName = "c:\\out.txt";
+    Select({0, 3});
+    for (const bool selectedOnly : {true, false}) {
+        shell.twoWaysAnswer = selectedOnly;
+        form.Button4Click();
+        EXPECT_EQ(files.Content("c:\\out.txt"),
+                  selectedOnly ? "e0\r\ne3  <-\r\n" : "e0\r\ne1  <-\r\ne2\r\ne3  <-\r\n");
+    }
+    ASSERT_EQ(shell.twoWays.size(), 2u);
+    EXPECT_EQ(shell.twoWays[0].message, "Take only the 2 selected entries, or all of the list?");
+    Select({2});
+    form.Button4Click();
+    EXPECT_EQ(shell.twoWays.size(), 2u) << "one row selected: nothing to offer";
+}
+
+TEST_F(SelectedRowsTest, UnderAFilterTheSelectedRowsAreTheShownOnes) {
+    FilterEdit.SetText("len>1:00");  // e1, e2 and e3
+    form.FilterEditChange();
+    Select({0, 2});
+    EXPECT_EQ(SelectionNote.Text(), "2 selected, 1:01:40");
+    form.Button9Click();
+    EXPECT_EQ(form.Store.Rows(), (std::vector<std::string>{"e0", "e2"}));
+    EXPECT_EQ(ListBox1.Rows(), std::vector<std::string>{"e2"});
+}

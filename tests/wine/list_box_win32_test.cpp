@@ -64,7 +64,11 @@ TEST_F(ListBoxWindowTest, AnswersAsAPlainListBoxHoldingTheSameRows) {
     for (const std::string& text : many.texts)
         SendMessageW(plain, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
     list->Show(many, 60);
-    for (HWND box : {hwnd, plain}) SendMessageW(box, LB_SETITEMHEIGHT, 0, 17);
+    // One that selects many rows answers the same, as a list of one selected row does.
+    Win32ListBox extended(102, recorder);
+    HWND many_ = host.Add(kListBoxClass, WS_VSCROLL | LBS_EXTENDEDSEL | kListBoxStyle, extended);
+    extended.Show(many, 60);
+    for (HWND box : {hwnd, plain, many_}) SendMessageW(box, LB_SETITEMHEIGHT, 0, 17);
 
     struct Ask {
         const char* what;
@@ -88,10 +92,11 @@ TEST_F(ListBoxWindowTest, AnswersAsAPlainListBoxHoldingTheSameRows) {
         {"select past the rows", LB_SETCURSEL, 70, 0},
         {"then selected", LB_GETCURSEL, 0, 0},
     };
-    for (const Ask& ask : asks)
-        EXPECT_EQ(SendMessageW(hwnd, ask.message, ask.wParam, ask.lParam),
-                  SendMessageW(plain, ask.message, ask.wParam, ask.lParam))
-            << ask.what;
+    for (const Ask& ask : asks) {
+        const LRESULT theirs = SendMessageW(plain, ask.message, ask.wParam, ask.lParam);
+        EXPECT_EQ(SendMessageW(hwnd, ask.message, ask.wParam, ask.lParam), theirs) << ask.what;
+        EXPECT_EQ(SendMessageW(many_, ask.message, ask.wParam, ask.lParam), theirs) << ask.what << ", many selectable";
+    }
     for (WPARAM row : {0u, 7u, 21u, 59u}) {
         wchar_t ours[64] = {}, theirs[64] = {};
         EXPECT_EQ(SendMessageW(hwnd, LB_GETTEXT, row, reinterpret_cast<LPARAM>(ours)),
@@ -104,4 +109,29 @@ TEST_F(ListBoxWindowTest, AnswersAsAPlainListBoxHoldingTheSameRows) {
     }
     EXPECT_EQ(uidriver::Rows(hwnd), many.texts);
     DestroyWindow(plain);
+}
+
+// Shift and Ctrl with the mouse, and Ctrl+A, select many rows; a plain click one again.
+TEST_F(ListBoxWindowTest, ManyRowsAreSelectedWithShiftCtrlAndCtrlA) {
+    ShowWindow(hwnd, SW_HIDE);  // the clicks go to this one in its place
+    Win32ListBox extended(102, recorder);
+    HWND box = host.Add(kListBoxClass, WS_VSCROLL | LBS_NOTIFY | LBS_EXTENDEDSEL | kListBoxStyle, extended);
+    extended.Show(rows, 4);
+    uidriver::ClickAt(uidriver::RowPoint(box, 1));
+    uidriver::ClickHolding(VK_SHIFT, uidriver::RowPoint(box, 3));
+    Take();
+    EXPECT_EQ(extended.SelectedRows(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(extended.ItemIndex(), 3);
+    uidriver::ClickHolding(VK_CONTROL, uidriver::RowPoint(box, 2));
+    Take();
+    EXPECT_EQ(extended.SelectedRows(), (std::vector<int32_t>{1, 3}));
+    SetFocus(box);
+    uidriver::PressControlKey('A');
+    EXPECT_EQ(Take(), Events{"click"});
+    EXPECT_EQ(extended.SelectedRows(), (std::vector<int32_t>{0, 1, 2, 3}));
+    uidriver::ClickAt(uidriver::RowPoint(box, 0));
+    Take();
+    EXPECT_EQ(extended.SelectedRows(), std::vector<int32_t>{0});
+    extended.SetItemIndex(2);
+    EXPECT_EQ(extended.SelectedRows(), std::vector<int32_t>{2});
 }

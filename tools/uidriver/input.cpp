@@ -60,6 +60,12 @@ void ClickAt(POINT screen, bool right) {
     ReleaseAt(screen, button);
 }
 
+void ClickHolding(WORD virtualKey, POINT screen) {
+    Send(KeyInput(virtualKey, false));
+    ClickAt(screen);
+    Send(KeyInput(virtualKey, true));
+}
+
 void Click(HWND window) { ClickAt(Centre(ScreenRect(window))); }
 
 void DoubleClickAt(POINT screen) {

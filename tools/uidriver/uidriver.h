@@ -66,6 +66,8 @@ RECT ScreenRect(HWND window);
 // Mouse and keyboard input, as the system delivers a user's.
 void MoveTo(POINT screen);
 void ClickAt(POINT screen, bool right = false);
+// A left click with a key held (VK_SHIFT, VK_CONTROL), as a user extends a selection.
+void ClickHolding(WORD virtualKey, POINT screen);
 // A mouse button (0 left, 1 right, 2 middle) pressed at a point and held, and its release.
 void PressAt(POINT screen, int button);
 void Release(int button);

@@ -7,3 +7,7 @@ std::string SelectionSummary(int32_t count, uint64_t seconds) {
     return std::to_string(count) + " selected, " + std::to_string(s / 3600) + ":" + TwoDigits(s % 3600 / 60) + ":" +
            TwoDigits(s % 60);
 }
+
+std::string SelectedOffer(int32_t count) {
+    return "Take only the " + std::to_string(count) + " selected entries, or all of the list?";
+}

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tracklist/selection/selected_rows.h"
+#include "tracklist/selection/selection_summary.h"
 #include "tracklist/track_list.h"
 #include "tracklist/undo/removed_rows.h"
 
@@ -20,4 +21,18 @@ ListView TrackList::Delete(const std::vector<int32_t>& selection) {
         Remember(std::move(before), std::make_unique<RemovedRows>(std::move(rows), std::move(removed)));
         return view;
     });
+}
+
+std::vector<int32_t> TrackList::EntriesOf(const std::vector<int32_t>& rows) const {
+    if (rows.empty()) return filter_.ShownEntries(Store.Count());
+    std::vector<int32_t> entries;
+    entries.reserve(rows.size());
+    for (const int32_t row : SelectedRows(rows, filter_.Rows(Store.Count()))) entries.push_back(EntryAt(row));
+    return entries;
+}
+
+std::string TrackList::SelectionNote(const std::vector<int32_t>& rows) const {
+    if (rows.size() < 2) return std::string();
+    const std::vector<int32_t> entries = EntriesOf(rows);
+    return SelectionSummary(static_cast<int32_t>(entries.size()), SelectionSeconds(Store, entries));
 }

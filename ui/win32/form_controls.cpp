@@ -29,7 +29,8 @@ struct WindowKind {
 WindowKind WindowOf(Kind kind) {
     switch (kind) {
         case Kind::ListBox:
-            return {kListBoxClass, WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | kListBoxStyle, WS_EX_CLIENTEDGE};
+            return {kListBoxClass, WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_EXTENDEDSEL | kListBoxStyle,
+                    WS_EX_CLIENTEDGE};
         case Kind::Panel: return {kPanelClass, 0, WS_EX_CONTROLPARENT};
         case Kind::GroupBox: return {L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT};
         case Kind::DriveBox: return {L"COMBOBOX", WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0};

@@ -64,6 +64,15 @@ LRESULT Win32ListBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP: return OnRelease(message, wParam, lParam);
+        case LB_GETCURSEL: return SelectsMany() ? SelectedWithCaret() : PassOn(message, wParam, lParam);
+        case LB_SETCURSEL: return SelectsMany() ? SelectAlone(wParam) : PassOn(message, wParam, lParam);
+        case WM_KEYDOWN:
+            if (wParam == 'A' && GetKeyState(VK_CONTROL) < 0 && SelectsMany()) {
+                PassOn(LB_SETSEL, TRUE, -1);
+                Fire(FormEvent::Click);
+                return 0;
+            }
+            return PassOn(message, wParam, lParam);
         case LB_GETTEXT: return TextOf(wParam, reinterpret_cast<wchar_t*>(lParam));
         case LB_GETTEXTLEN: return TextOf(wParam, nullptr);
         case WM_NCDESTROY: {
@@ -145,10 +154,16 @@ void Win32ListBox::Show(const ListRows& rows, int count) {
 // paints only the rows that came into view.
 void Win32ListBox::Extend(int count) {
     const LRESULT top = SendMessageW(hwnd_, LB_GETTOPINDEX, 0, 0);
-    const LRESULT selected = SendMessageW(hwnd_, LB_GETCURSEL, 0, 0);
+    const LRESULT caret = SendMessageW(hwnd_, LB_GETCARETINDEX, 0, 0);
+    const std::vector<int32_t> selected = SelectedRows();
     SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
     SendMessageW(hwnd_, LB_SETCOUNT, static_cast<WPARAM>(count), 0);
-    if (selected != LB_ERR) SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+    if (SelectedRows() != selected) {
+        if (!SelectsMany()) SetItemIndex(selected.empty() ? -1 : selected.front());
+        for (const int32_t row : SelectsMany() ? selected : std::vector<int32_t>{})
+            SendMessageW(hwnd_, LB_SETSEL, TRUE, row);
+    }
+    if (caret >= 0) SendMessageW(hwnd_, LB_SETCARETINDEX, static_cast<WPARAM>(caret), FALSE);
     SendMessageW(hwnd_, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
     SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd_, nullptr, FALSE);
@@ -162,6 +177,39 @@ void Win32ListBox::Changed(int row) {
 }
 
 void Win32ListBox::Clear() { Show(noRows_, 0); }
+
+bool Win32ListBox::SelectsMany() const { return (GetWindowLongPtrW(hwnd_, GWL_STYLE) & LBS_EXTENDEDSEL) != 0; }
+
+LRESULT Win32ListBox::SelectedWithCaret() {
+    const LRESULT caret = PassOn(LB_GETCARETINDEX, 0, 0);
+    if (caret >= 0 && PassOn(LB_GETSEL, static_cast<WPARAM>(caret), 0) > 0) return caret;
+    int first = LB_ERR;
+    return PassOn(LB_GETSELITEMS, 1, reinterpret_cast<LPARAM>(&first)) == 1 ? first : LB_ERR;
+}
+
+// As LB_SETCURSEL: every other row unselected, the row's caret and anchor
+// set, and the list scrolled to it; -1 selects none, and another row outside
+// the list changes nothing.
+LRESULT Win32ListBox::SelectAlone(WPARAM row) {
+    if (row == static_cast<WPARAM>(-1)) PassOn(LB_SETSEL, FALSE, -1);
+    if (row >= static_cast<WPARAM>(Count())) return LB_ERR;
+    PassOn(LB_SETSEL, FALSE, -1);
+    PassOn(LB_SETSEL, TRUE, static_cast<LPARAM>(row));
+    PassOn(LB_SETANCHORINDEX, row, 0);
+    PassOn(LB_SETCARETINDEX, row, FALSE);
+    return static_cast<LRESULT>(row);
+}
+
+std::vector<int32_t> Win32ListBox::SelectedRows() const {
+    if (!SelectsMany()) {
+        const int row = ItemIndex();
+        return row >= 0 ? std::vector<int32_t>{row} : std::vector<int32_t>{};
+    }
+    const LRESULT count = SendMessageW(hwnd_, LB_GETSELCOUNT, 0, 0);
+    std::vector<int32_t> rows(count > 0 ? static_cast<size_t>(count) : 0);
+    if (!rows.empty()) SendMessageW(hwnd_, LB_GETSELITEMS, rows.size(), reinterpret_cast<LPARAM>(rows.data()));
+    return rows;
+}
 
 int Win32ListBox::ItemIndex() const { return static_cast<int>(SendMessageW(hwnd_, LB_GETCURSEL, 0, 0)); }
 

@@ -12,6 +12,10 @@
 // release, the click; the mouse-up. A double click is reported after the first
 // click's release and before the second press's mouse-down. A selection change
 // made with the keyboard is reported as a click. Changes made from code report nothing.
+// Created with LBS_EXTENDEDSEL it selects many rows as any Windows list does
+// (Shift, Ctrl, and Ctrl+A here), and still answers LB_GETCURSEL and
+// LB_SETCURSEL as a list of one selected row does: the selected row with the
+// caret, and the row selected alone.
 extern const wchar_t* const kListBoxClass;
 // The styles every list box of kListBoxClass is created with.
 constexpr DWORD kListBoxStyle = LBS_NODATA | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT;
@@ -34,6 +38,7 @@ public:
     void Clear() override;
     int ItemIndex() const override;
     void SetItemIndex(int row) override;
+    std::vector<int32_t> SelectedRows() const override;
 
     // The window procedure of kListBoxClass, whose windows are created with their control.
     static const WNDPROC Proc;
@@ -44,6 +49,9 @@ private:
     LRESULT OnPress(UINT message, WPARAM wParam, LPARAM lParam, int button);
     LRESULT OnRelease(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT TextOf(WPARAM row, wchar_t* buffer) const;
+    bool SelectsMany() const;
+    LRESULT SelectedWithCaret();
+    LRESULT SelectAlone(WPARAM row);
 
     TextRows noRows_;
     const ListRows* rows_ = &noRows_;

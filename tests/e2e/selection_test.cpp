@@ -1,0 +1,32 @@
+// Many rows selected through the window: Shift and Ctrl with the mouse, their
+// playing time beside the list, the Delete key on them, and Ctrl+Z and Ctrl+Y.
+#include <string>
+#include <vector>
+
+#include "tests/e2e/played_list.h"
+
+using namespace uidriver;
+
+TEST_F(PlayedListTest, ShiftSelectedRowsShowTheirTimeAndGoWithDeleteUntilUndone) {
+    // a.mp3 to d.mp3 of 1, 2, 3 and 4 seconds.
+    StartWithList("--length 600", {16000, 32000, 48000, 64000});
+    const std::vector<std::string> whole = Rows(list);
+    ClickAt(RowPoint(list, 1));
+    ClickHolding(VK_SHIFT, RowPoint(list, 2));
+    ASSERT_TRUE(WaitUntil(5000, [&] { return TextOf(control_id::SelectionNote) == "2 selected, 0:00:05"; }))
+        << TextOf(control_id::SelectionNote);
+    ClickHolding(VK_CONTROL, RowPoint(list, 0));
+    ASSERT_TRUE(WaitUntil(5000, [&] { return TextOf(control_id::SelectionNote) == "3 selected, 0:00:06"; }));
+
+    PressKey(VK_DELETE);
+    ASSERT_TRUE(WaitUntil(5000, [&] { return RowCount(list) == 1; }));
+    EXPECT_EQ(Rows(list), std::vector<std::string>{whole[3]});
+    EXPECT_EQ(TextOf(control_id::SelectionNote), "");
+
+    PressControlKey('Z');
+    ASSERT_TRUE(WaitUntil(5000, [&] { return RowCount(list) == 4; }));
+    EXPECT_EQ(Rows(list), whole);
+    PressControlKey('Y');
+    ASSERT_TRUE(WaitUntil(5000, [&] { return RowCount(list) == 1; }));
+    EXPECT_EQ(Rows(list), std::vector<std::string>{whole[3]});
+}
