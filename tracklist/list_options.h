@@ -2,6 +2,7 @@
 #include <string>
 
 #include "tracklist/format.h"
+#include "tracklist/rows/row_display.h"
 #include "tracklist/playlist_choices.h"
 
 // Every option that steers the list, as the window's check boxes and fields
@@ -19,5 +20,6 @@ struct ListOptions {
     bool allAudio = false;   // "All audio": every format the player plays
     std::string rateText = "128";  // the bit-rate field of the estimates
     FormatOptions format;          // "Format text": its operations and count
+    RowDisplay rows;               // the rows by their paths, or by their files' tags
     PlaylistChoices playlist;      // how Save to M3U last wrote a list
 };

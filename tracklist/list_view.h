@@ -28,6 +28,7 @@ struct ListView {
     // Beside the filter: "N of M [hh:mm:ss]" while it is on, the term it
     // cannot read when there is one, empty when it goes off.
     std::optional<std::string> filterNote;
+    std::optional<std::string> rowFormatNote;  // why the rows' format cannot be read; empty when it can
     // The commands that need entries, enabled by a change that leaves entries;
     // no change disables them again.
     bool enablesFormat = false;    // "Format text"

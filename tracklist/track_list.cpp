@@ -257,6 +257,8 @@ ProgramSettings TrackList::RestoreSettings(Profile& profile) {
     Options.exactTimes = settings.exactTimes;
     Options.allAudio = settings.allAudio;
     Options.playlist = settings.playlistChoices;
+    Options.rows = settings.rows;
+    rowFormat_ = ReadRowFormat(Options.rows.format);
     return settings;
 }
 
@@ -313,7 +315,7 @@ void TrackList::Save(Profile& profile, const std::string& playlistFolder, const 
     SaveStateFile(Store, files_, codePage_, StateOptionsOf(Options));
     // The settings are a convenience: a file that cannot be written keeps the previous ones, unreported.
     WriteSettings(profile, SettingsFilePath(files_),
-                  {Options.exactTimes, Options.allAudio, playlistFolder, origin, Options.playlist});
+                  {Options.exactTimes, Options.allAudio, playlistFolder, origin, Options.playlist, Options.rows});
     if (Cache.Size() > 0) WriteCache();
 }
 

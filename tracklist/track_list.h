@@ -108,6 +108,13 @@ public:
     void SaveText(const std::string& path, const std::vector<int32_t>& rows = {}) const;
     // The entries the rows of the window show, in order; no rows: every entry shown.
     std::vector<int32_t> EntriesOf(const std::vector<int32_t>& rows) const;
+    // The rows shown by their paths or by their files' tags (the tags the
+    // times cache holds), in the format given; the view's rowFormatNote says
+    // why a format cannot be read (the default one is used then).
+    ListView ShowRowsBy(bool byTags, const std::string& format);
+    // A row of the window as it shows: the entry's text, or its tags in the
+    // format followed by the text's duration; the played marker behind it.
+    std::string ShownRow(int row) const;
     // Beside the list while more than one row is selected: "N selected, h:mm:ss"; else empty.
     std::string SelectionNote(const std::vector<int32_t>& rows) const;
 
@@ -175,6 +182,7 @@ private:
     ListFilter filter_;
     int32_t selectedUnfiltered_ = -1;  // the entry selected as the filter went on
     int depth_ = 0;                    // the commands running, one inside another
+    RowFormat rowFormat_ = ReadRowFormat(kDefaultRowFormat);
 };
 
 template <class Command>

@@ -63,6 +63,8 @@ const Binding kBindings[] = {
     {control_id::FilterEdit, FormEvent::Change, [](Tform1& f, int) { f.FilterEditChange(); }},
     {control_id::FilterEdit, FormEvent::Key, [](Tform1& f, int key) { f.FilterEditKey(key); }},
     {control_id::FilterTimer, FormEvent::Timer, [](Tform1& f, int) { f.FilterTimerTimer(); }},
+    {control_id::RowsByTags, FormEvent::Click, [](Tform1& f, int) { f.RowsByTagsChange(); }},
+    {control_id::RowFormatEdit, FormEvent::Change, [](Tform1& f, int) { f.RowsByTagsChange(); }},
     {control_id::Edit2, FormEvent::Change, [](Tform1& f, int) { f.Edit2Change(); }},
     {control_id::Edit3, FormEvent::Change, [](Tform1& f, int) { f.Edit3Change(); }},
     {control_id::CheckBox1, FormEvent::Click, OptionBoxClick<control_id::CheckBox1>},

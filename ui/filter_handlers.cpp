@@ -1,4 +1,4 @@
-// The filter above the list.
+// The filter above the list, and the rows shown by tags.
 #include "ui/events.h"
 #include "ui/form.h"
 
@@ -15,3 +15,5 @@ void Tform1::FilterEditKey(int key) {
     ListBox1->SetItemIndex(0);
     ShowPlayback(Playback.DoubleClick(List.EntryAt(0)));
 }
+
+void Tform1::RowsByTagsChange() { ShowList(List.ShowRowsBy(RowsByTags->Checked(), RowFormatEdit->Text())); }

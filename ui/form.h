@@ -50,7 +50,7 @@ public:
           List(services.files, services.codePage, services.clock),
           Store(List.Store),
           Cache(List.Cache),
-          ListBox1Rows(List.Store, List.Shown()),
+          ListBox1Rows(List),
           Winamp(services.messages),
           Playback(Store, List.Shown(), Winamp, files, codePage, clock, Randomizer) {}
 
@@ -123,6 +123,8 @@ public:
     void FilterEditChange();
     void FilterEditKey(int key);
     void FilterTimerTimer();
+    // "Rows by tags" and its format: the rows shown again by them.
+    void RowsByTagsChange();
     // How soon the next slice of a long filter runs: the window answers in between.
     static constexpr unsigned kFilterEveryMs = 1;
     // The check boxes of the options, each telling the list the state its click left, and the two fields of numbers.

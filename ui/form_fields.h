@@ -12,4 +12,5 @@
     X(CheckBox, CheckBox1) X(CheckBox, CheckBox2) X(CheckBox, CheckBox3) X(CheckBox, CheckBox4)                 \
     X(CheckBox, CheckBox5) X(CheckBox, CheckBox6) X(CheckBox, CheckBox7) X(CheckBox, CheckBox8)                 \
     X(CheckBox, CheckBox9) X(CheckBox, CheckBox10) X(CheckBox, CheckBox11) X(CheckBox, CheckBox12)             \
-    X(Control, FilterEdit) X(Control, FilterNote) X(Timer, FilterTimer) X(Control, SelectionNote)
+    X(Control, FilterEdit) X(Control, FilterNote) X(Timer, FilterTimer) X(Control, SelectionNote) \
+    X(CheckBox, RowsByTags) X(Control, RowFormatEdit) X(Control, RowFormatNote)

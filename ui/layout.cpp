@@ -11,7 +11,7 @@ constexpr Picture No = Picture::None;
 
 const std::vector<ControlRow> kLayout = {
     // id, kind, parent, left, top, width, height, text, tab, flags, picture
-    {ListBox1, Kind::ListBox, Form, 272, 24, 353, 305, "", 0, ShowsNames, No},
+    {ListBox1, Kind::ListBox, Form, 272, 48, 353, 281, "", 0, ShowsNames, No},
     {Panel1, Kind::Panel, Form, 0, 0, 265, 449, "", 1, OuterRaised | InnerLowered, No},
     {DriveComboBox1, Kind::DriveBox, Panel1, 8, 8, 249, 19, "", 0, 0, No},
     {Button1, Kind::Button, Panel1, 8, 157, 249, 25, "&Search for MP3's", 1, 0, No},
@@ -75,6 +75,9 @@ const std::vector<ControlRow> kLayout = {
     {FilterTimer, Kind::Timer, Form, 0, 0, 0, 0, "", -1, Disabled, No},
     {CopyFiles, Kind::Button, Form, 8, 452, 97, 19, "&Copy files...", 3, Disabled, No},
     {SelectionNote, Kind::Label, Form, 112, 455, 160, 13, "", -1, FixedSize, No},
+    {RowsByTags, Kind::CheckBox, Form, 272, 26, 89, 17, "Rows by tags:", 5, 0, No},
+    {RowFormatEdit, Kind::Edit, Form, 364, 24, 153, 21, "", 6, 0, No},
+    {RowFormatNote, Kind::Label, Form, 524, 28, 101, 13, "", -1, FixedSize, No},
 };
 
 }  // namespace

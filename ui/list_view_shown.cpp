@@ -14,6 +14,7 @@ void Tform1::ShowList(const ListView& view) {
     if (view.enablesSaveText) Button4->SetEnabled(true);
     if (view.enablesSaveText) CopyFiles->SetEnabled(true);
     if (view.filterNote) FilterNote->SetText(*view.filterNote);
+    if (view.rowFormatNote) RowFormatNote->SetText(*view.rowFormatNote);
     if (view.rows && view.rowsAdded) ListBox1->Extend(*view.rows);
     if (view.rows && !view.rowsAdded) ListBox1->Show(ListBox1Rows, *view.rows);
     if (view.selected) ListBox1->SetItemIndex(*view.selected);

@@ -41,4 +41,6 @@ void Tform1::ShowOptions() {
     for (const OptionBox& row : kOptionBoxes) (this->*row.box)->SetChecked(row.option(List.Options));
     Edit2->SetText(List.Options.rateText);
     Edit3->SetText(List.Options.format.countText);
+    RowsByTags->SetChecked(List.Options.rows.byTags);
+    RowFormatEdit->SetText(List.Options.rows.format);
 }

@@ -72,11 +72,11 @@ TEST_F(E2ETest, EveryControlSitsOnItsParentAtItsPlaceAndSize) {
         EXPECT_EQ(box.bottom - box.top, layoutRow.height) << name;
     }
     // the design's 50, "Exact times", "All audio", "Fit to length", the "Left:" line, "Remove duplicates",
-    // the filter's three, "Copy files..." and the selection's line
-    EXPECT_EQ(windows, 61);
+    // the filter's three, "Copy files...", the selection's line and the three of the rows by tags
+    EXPECT_EQ(windows, 64);
     // A few places written out, so that a slip in the table itself shows too.
     const std::pair<int, RECT> spots[] = {
-        {control_id::ListBox1, {272, 24, 625, 329}},  {control_id::Button1, {8, 157, 257, 182}}, {control_id::TrackBar1, {8, 64, 345, 89}},
+        {control_id::ListBox1, {272, 48, 625, 329}},  {control_id::Button1, {8, 157, 257, 182}}, {control_id::TrackBar1, {8, 64, 345, 89}},
         {control_id::Button6, {43, 4, 60, 21}},      {control_id::Label12, {16, 96, 65, 109}},
     };
     for (const auto& [id, place] : spots) {
@@ -121,5 +121,6 @@ TEST_F(E2ETest, TabGoesThroughTheControlsInTheDesignedOrder) {
                          "ListBox1", "DriveComboBox1", "Button1", "DirectoryOutline1", "Edit1", "Edit2", "Button2",
                          "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "Edit3", "CheckBox7", "CheckBox8",
                          "CheckBox5", "CheckBox6", "Button5", "CheckBox10", "CheckBox11", "CheckBox12", "Button8",
-                         "Button9", "Button10", "Button11", "Button12", "Button13", "FilterEdit"}));
+                         "Button9", "Button10", "Button11", "Button12", "Button13", "FilterEdit", "RowsByTags",
+                         "RowFormatEdit"}));
 }

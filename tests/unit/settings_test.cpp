@@ -82,9 +82,9 @@ TEST(SettingsFile, ValuesComeBackAsWritten) {
     forADevice.prefix = "/storage/emulated/0/Music/";
     forADevice.lineEnd = LineEnd::Lf;
     const ProgramSettings cases[] = {
-        {true, false, "c:\\lists\\", WindowOrigin{-1200, 15}, forADevice},
-        {false, true, "", std::nullopt, PlaylistChoices()},
-        {false, false, "\\\\server\\share\\caf\xc3\xa9\\", WindowOrigin{0, 0}, PlaylistChoices()},
+        {true, false, "c:\\lists\\", WindowOrigin{-1200, 15}, forADevice, {true, "[%track%. ]%title% (%album%)"}},
+        {false, true, "", std::nullopt, PlaylistChoices(), {false, "%artist%"}},
+        {false, false, "\\\\server\\share\\caf\xc3\xa9\\", WindowOrigin{0, 0}, PlaylistChoices(), RowDisplay()},
     };
     for (const ProgramSettings& written : cases) {
         MemProfile profile;
@@ -94,6 +94,8 @@ TEST(SettingsFile, ValuesComeBackAsWritten) {
         EXPECT_EQ(read.allAudio, written.allAudio);
         EXPECT_EQ(read.playlistFolder, written.playlistFolder);
         EXPECT_EQ(read.playlistChoices, written.playlistChoices);
+        EXPECT_EQ(read.rows.byTags, written.rows.byTags);
+        EXPECT_EQ(read.rows.format, written.rows.format);
         ASSERT_EQ(read.origin.has_value(), written.origin.has_value());
         if (read.origin) {
             EXPECT_EQ(read.origin->left, written.origin->left);

@@ -13,6 +13,8 @@ const char* const kAllAudioKey = "AllAudio";
 const char* const kPlaylistFolderKey = "PlaylistFolder";
 const char* const kLeftKey = "Left";
 const char* const kTopKey = "Top";
+const char* const kRowsByTagsKey = "RowsByTags";
+const char* const kRowFormatKey = "RowFormat";
 
 std::optional<int32_t> Number(const std::string& text) {
     return Converted([&] { return StrToInt(text); });
@@ -31,6 +33,9 @@ ProgramSettings ReadSettings(Profile& profile, const std::string& file) {
     const std::optional<int32_t> top = Number(profile.Read(file, kWindowSection, kTopKey));
     if (left && top) settings.origin = WindowOrigin{*left, *top};
     settings.playlistChoices = ReadPlaylistChoices(profile, file);
+    settings.rows.byTags = profile.Read(file, kOptionsSection, kRowsByTagsKey) == "1";
+    const std::string format = profile.Read(file, kOptionsSection, kRowFormatKey);
+    if (!format.empty()) settings.rows.format = format;
     return settings;
 }
 
@@ -42,6 +47,8 @@ bool WriteSettings(Profile& profile, const std::string& file, const ProgramSetti
         written = profile.Write(file, kWindowSection, kLeftKey, std::to_string(settings.origin->left)) && written;
         written = profile.Write(file, kWindowSection, kTopKey, std::to_string(settings.origin->top)) && written;
     }
+    written = profile.Write(file, kOptionsSection, kRowsByTagsKey, settings.rows.byTags ? "1" : "0") && written;
+    written = profile.Write(file, kOptionsSection, kRowFormatKey, settings.rows.format) && written;
     return WritePlaylistChoices(profile, file, settings.playlistChoices) && written;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/profile.h"
 #include "platform/shell.h"
 #include "tracklist/playlist_choices.h"
+#include "tracklist/rows/row_display.h"
 
 // "Tarvolin.ini" beside the executable: what the window keeps between runs
 // besides the state file (MP3.CFG, whose format stays as it always was).
@@ -23,6 +24,7 @@ struct ProgramSettings {
     std::string playlistFolder;          // ending in a backslash; empty before any play list
     std::optional<WindowOrigin> origin;  // the window's top-left corner when it was left
     PlaylistChoices playlistChoices;     // how Save to M3U writes a list
+    RowDisplay rows;                     // by paths or by tags, and the tags' format
 };
 
 // The settings in the file; a missing or unreadable value reads as its default
