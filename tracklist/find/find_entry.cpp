@@ -15,7 +15,7 @@ uint32_t LeadingYear(const std::string& year) {
 }
 
 void AppendPart(FoldedEntry& entry, size_t part, const std::string& text) {
-    entry.text += FoldForFind(text);
+    AppendFoldedForFind(entry.text, text);
     entry.ends[part] = static_cast<uint32_t>(entry.text.size());
     entry.text += '\n';
 }
@@ -34,6 +34,9 @@ void MarkPathParts(FoldedEntry& entry, size_t start, size_t end) {
 
 FoldedEntry FoldFindEntry(const std::string& row, const std::string& path, const TagTexts& tags, uint64_t seconds) {
     FoldedEntry entry;
+    size_t size = row.size() + path.size() + 2 + kTagFieldCount;
+    for (size_t k = 0; k < kTagFieldCount; ++k) size += TagText(tags, kTagFields[k]).size();
+    entry.text.reserve(size);
     AppendPart(entry, kFoundRow, row);
     const size_t pathStart = entry.text.size();
     AppendPart(entry, kFoundPath, path);

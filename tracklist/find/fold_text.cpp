@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/text_path.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -60,17 +59,22 @@ void AppendFolded(std::string& out, uint32_t code) {
 
 std::string FoldForFind(const std::string& text) {
     std::string out;
-    out.reserve(text.size());
+    AppendFoldedForFind(out, text);
+    return out;
+}
+
+void AppendFoldedForFind(std::string& out, const std::string& text) {
+    out.reserve(out.size() + text.size());
     uint32_t code = 0;
     for (size_t at = 0; at < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte < 0x80) {
-            out += DowncaseChar(text[at++]);
+        const char c = text[at];
+        if (static_cast<unsigned char>(c) < 0x80) {
+            out += c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+            ++at;
         } else if (NextCodePoint(text, at, code)) {
             AppendFolded(out, code);
         } else {
             out += text[at++];
         }
     }
-    return out;
 }

@@ -7,3 +7,5 @@
 // "ae", "ß" "ss"); the capitals of Greek and Cyrillic lower-cased. Any other
 // character, and a byte that is no part of one, stays as it is.
 std::string FoldForFind(const std::string& text);
+// The same, appended to `out`.
+void AppendFoldedForFind(std::string& out, const std::string& text);

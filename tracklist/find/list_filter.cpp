@@ -22,8 +22,7 @@ void ListFilter::Type(const std::string& typed, const TrackStore& store, const T
                       const SliceLeft& more) {
     on_ = !OnlySpaces(typed);
     Restart();
-    if (!on_) {
-        folded_ = {};
+    if (!on_) {  // the folded entries stay for the next query until the list changes
         query_ = {};
         return;
     }

@@ -16,7 +16,8 @@ using SliceLeft = std::function<bool()>;
 
 // The filter typed above the list: which entries the list shows while it is
 // on, in the list's order. The entries are folded for it as it reaches them,
-// once for every query typed until the list changes; a long list is filtered
+// once for every query typed until the list changes (the filter going off
+// keeps them); a long list is filtered
 // a slice of time at a time (Continue), so that a new query drops what the old
 // one had left to do.
 class ListFilter {
