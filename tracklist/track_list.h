@@ -102,6 +102,10 @@ public:
     // choices, which are kept. Returns the box's text for the files outside the
     // device's folder; empty when there are none.
     std::string SavePlaylist(const std::string& path, const PlaylistChoices& choices);
+    // The entries given written as the play list the path names, by the play
+    // list choices kept (Save to M3U's last ones). Returns how many files lay
+    // outside the device's folder and were written whole.
+    int WritePlaylist(const std::string& path, const std::vector<int32_t>& entries);
     // "Save to TXT": the rows in a text file.
     void SaveText(const std::string& path) const;
 
