@@ -15,6 +15,7 @@
 #include "tracklist/list_options.h"
 #include "tracklist/list_view.h"
 #include "tracklist/opened_paths.h"
+#include "tracklist/playback_list.h"
 #include "tracklist/search.h"
 #include "tracklist/statefile/settings_file.h"
 #include "tracklist/store.h"
@@ -143,6 +144,8 @@ public:
     // The entries the list shows, and which of them a row shows (-1: none).
     const ListFilter& Shown() const { return filter_; }
     int32_t EntryAt(int row) const { return filter_.EntryAt(row, Store.Count()); }
+    // The list as playback asks and tells it: entries by the rows shown.
+    PlaybackList ForPlayback() { return {Store, filter_}; }
 
 private:
     // A command as the window sees it: the outermost call's view in the rows

@@ -13,5 +13,5 @@ void Tform1::FilterEditKey(int key) {
     }
     if (key != kEnterKey || ListBox1->Count() == 0) return;
     ListBox1->SetItemIndex(0);
-    ShowPlayback(Playback.DoubleClick(List.EntryAt(0)));
+    ShowPlayback(Playback.DoubleClick(0));
 }
