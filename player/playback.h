@@ -6,10 +6,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/filesystem.h"
-#include "platform/random.h"
 #include "player/wa_int.h"
-#include "tracklist/find/list_filter.h"
-#include "tracklist/store.h"
 
 // The longest song, in seconds, whose milliseconds a seek's message can carry: (2^31 - 1) / 1000.
 constexpr int32_t kMaxSongSeconds = 2147483;
@@ -44,14 +41,6 @@ int32_t PlayEntryFile(WAInt& player, Clock& clock, const PlayerFile& file);
 
 // The box's text for files the player cannot open.
 std::string CannotOpenMessage(const std::vector<std::string>& paths);
-
-// Moves the current entry on: the next in list order (the first after the
-// last), or in random mode one not yet played. Returns true when random mode
-// found every entry played and cleared the marks first, so the rows must be
-// shown again.
-bool NextEntry(TrackStore& store, bool random, RandomGenerator& generator);
-// The same among the entries the filter shows while it is on and shows any.
-bool NextEntry(TrackStore& store, const ListFilter& shown, bool random, RandomGenerator& generator);
 
 // What the clock shows for a position (0 or more) reported by a playing player.
 struct ClockView {

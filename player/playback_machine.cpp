@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/run_error.h"
 #include "player/poll_pace.h"
 
 namespace {
@@ -15,10 +14,19 @@ void PollSoon(PlaybackView& view) { view.pollEveryMs = poll::kFloorMs; }
 
 }  // namespace
 
-void PlaybackMachine::MarkRow(int i, PlaybackView& view) {
-    if (!store_.HasRow(i)) throw ListIndexError(i);
-    store_.Mark(i);
-    view.rows.push_back(i);
+void PlaybackMachine::RowChanged(int32_t entry, PlaybackView& view) const {
+    const int32_t row = list_.RowShowing(entry);
+    if (row >= 0) view.rows.push_back(row);
+}
+
+void PlaybackMachine::MarkEntry(int32_t entry, PlaybackView& view) {
+    list_.Mark(entry);
+    RowChanged(entry, view);
+}
+
+PlaybackView PlaybackMachine::Ended(PlaybackView view) const {
+    if (!view.cannotOpen.empty()) view.polling = state_ == PlayState::Running;
+    return view;
 }
 
 void PlaybackMachine::ShowLength(PlaybackView& view) {
@@ -28,9 +36,9 @@ void PlaybackMachine::ShowLength(PlaybackView& view) {
 }
 
 int32_t PlaybackMachine::LoadEntry(const PlayerFile& file, PlaybackView& view) {
-    loadedPath_ = store_.CurrentPath();
-    view.song = store_.CurrentPath();
-    view.position = PositionText(store_.Current());
+    loadedPath_ = list_.CurrentPath();
+    view.song = list_.CurrentPath();
+    view.position = PositionText(list_.Current());
     return PlayEntryFile(player_, clock_, file);
 }
 
@@ -42,15 +50,15 @@ void PlaybackMachine::StartEntry(const PlayerFile& file, PlaybackView& view) {
 
 PlaybackView PlaybackMachine::Play() {
     PlaybackView view;
-    if (store_.Count() <= 0) return view;
-    const std::string& path = store_.CurrentPath();
+    if (list_.Count() <= 0) return view;
+    const std::string& path = list_.CurrentPath();
     const bool another = !path.empty() && loadedPath_ != path;
     const PlayerFile file = another ? ReachOf(path) : PlayerFile{};
     if (another && file.kind == PlayerFile::None) {
         view.cannotOpen = {path};
-        return view;
+        return Ended(view);
     }
-    MarkRow(store_.Current(), view);
+    MarkEntry(list_.Current(), view);
     if (state_ == PlayState::Paused) state_ = PlayState::Idle;
     if (path.empty()) return view;
     if (another) LoadEntry(file, view);
@@ -65,14 +73,15 @@ PlaybackView PlaybackMachine::Play() {
 
 PlaybackView PlaybackMachine::DoubleClick(int row) {
     PlaybackView view;
-    if (row < 0) return view;
-    const PlayerFile file = ReachOf(store_.Path(row));
+    const int32_t entry = list_.EntryAt(row);
+    if (entry < 0) return view;
+    const PlayerFile file = ReachOf(list_.Path(entry));
     if (file.kind == PlayerFile::None) {
-        view.cannotOpen = {store_.Path(row)};
-        return view;
+        view.cannotOpen = {list_.Path(entry)};
+        return Ended(view);
     }
-    MarkRow(store_.Current(), view);
-    store_.SelectCurrent(row);
+    MarkEntry(list_.Current(), view);
+    list_.MakeCurrent(entry);
     StartEntry(file, view);
     view.polling = true;
     state_ = PlayState::Running;
@@ -93,26 +102,26 @@ PlaybackView PlaybackMachine::Tick(bool random) {
     }
     view.pollEveryMs = NextPollInterval(playing, p, songLength_);
     // A player that is gone, or gave no answer in time, has not stopped: start nothing.
-    if (player_.IsPlaying() != 0 || !player_.LastSendAnswered() || store_.Count() <= 0) return view;
+    if (player_.IsPlaying() != 0 || !player_.LastSendAnswered() || list_.Count() <= 0) return view;
     Advance(random, view);
-    return view;
+    return Ended(view);
 }
 
 void PlaybackMachine::Advance(bool random, PlaybackView& view) {
     // An entry the player cannot open is passed over, unmarked, for the next.
-    for (int tries = 0; tries < store_.Count(); ++tries) {
-        if (NextEntry(store_, shown_, random, random_)) view.allRows = true;
-        const int next = store_.Current();
-        const PlayerFile file = ReachOf(store_.Path(next));
+    for (int tries = 0; tries < list_.Count(); ++tries) {
+        if (list_.MoveOn(random, random_)) view.allRows = list_.Rows();
+        const int32_t next = list_.Current();
+        const PlayerFile file = ReachOf(list_.Path(next));
         if (file.kind == PlayerFile::None) {
-            const std::string& path = store_.Path(next);
+            const std::string& path = list_.Path(next);
             if (std::find(view.cannotOpen.begin(), view.cannotOpen.end(), path) == view.cannotOpen.end())
                 view.cannotOpen.push_back(path);
             continue;
         }
-        view.selectedRow = next;
-        MarkRow(next, view);
-        store_.SelectCurrent(next);
+        view.selectedRow = list_.RowShowing(next);
+        MarkEntry(next, view);
+        list_.MakeCurrent(next);
         StartEntry(file, view);
         state_ = PlayState::Running;
         return;
@@ -170,13 +179,15 @@ PlaybackView PlaybackMachine::Seek(int32_t second) {
 PlaybackView PlaybackMachine::Press(int button, int row) {
     PlaybackView view;
     lastButton_ = static_cast<uint8_t>(button);
-    if (button != 1 || row < 0) return view;
-    store_.Unmark(row);
-    view.rows.push_back(row);
+    const int32_t entry = list_.EntryAt(row);
+    if (button != 1 || entry < 0) return view;
+    list_.Unmark(entry);
+    RowChanged(entry, view);
     return view;
 }
 
 void PlaybackMachine::Select(int row) {
-    if (lastButton_ != 0 || row < 0) return;
-    store_.SelectCurrent(row);
+    const int32_t entry = list_.EntryAt(row);
+    if (lastButton_ != 0 || entry < 0) return;
+    list_.MakeCurrent(entry);
 }

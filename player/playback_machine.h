@@ -10,14 +10,14 @@
 #include "platform/random.h"
 #include "player/playback.h"
 #include "player/wa_int.h"
-#include "tracklist/store.h"
+#include "tracklist/playback_list.h"
 
-// What the window shows after a playback event. An empty field leaves its
-// control as it is.
+// What the window shows after a playback event, in the rows it shows. An
+// empty field leaves its control as it is.
 struct PlaybackView {
-    bool allRows = false;               // every row shown again (TrackStore::Rows)
-    std::vector<int> rows;              // rows whose text (TrackStore::Row) changed
-    std::optional<int> selectedRow;     // the list's selection
+    std::optional<int32_t> allRows;     // every row shown again: this many of them
+    std::vector<int> rows;              // rows whose text changed (a mark put or taken away)
+    std::optional<int> selectedRow;     // the list's selection; -1 none
     std::optional<std::string> song;    // the file the player holds
     std::optional<std::string> position;  // "Pos: n"
     std::optional<int32_t> seekMax;     // the seek bar's maximum, the song's length
@@ -26,8 +26,8 @@ struct PlaybackView {
     std::optional<std::string> elapsed;    // "[mm:ss]"
     std::optional<std::string> remaining;  // "<mm:ss>"
     std::optional<uint32_t> pollEveryMs;   // the playback timer's interval
-    std::optional<bool> polling;           // the playback timer on or off
-    std::vector<std::string> cannotOpen;   // files the player cannot open, told in one box
+    std::optional<bool> polling;           // the playback timer on or off, after the box when there is one
+    std::vector<std::string> cannotOpen;   // files the player cannot open, told in one box without a tick
 };
 
 enum class PlayState {
@@ -37,16 +37,15 @@ enum class PlayState {
 };
 
 // Playback: the transport buttons, choosing entries with the mouse on the
-// list, and the timer's poll of the player. Each event changes the store's
-// marks and current entry and the state, talks to the player, and returns what
-// the window shows.
+// list, and the timer's poll of the player. Each event tells the list which
+// entries are played and current, changes the state, talks to the player, and
+// returns what the window shows. The rows it takes and returns are those the
+// list shows; the advance goes through the entries shown while a filter is on.
 class PlaybackMachine {
 public:
-    // The advance goes through the entries `shown` shows while the list is filtered.
-    PlaybackMachine(TrackStore& store, const ListFilter& shown, WAInt& player, FileSystem& files,
-                    const CodePage& codePage, Clock& clock, RandomGenerator& random)
-        : store_(store), shown_(shown), player_(player), files_(files), codePage_(codePage), clock_(clock),
-          random_(random) {}
+    PlaybackMachine(const PlaybackList& list, WAInt& player, FileSystem& files, const CodePage& codePage,
+                    Clock& clock, RandomGenerator& random)
+        : list_(list), player_(player), files_(files), codePage_(codePage), clock_(clock), random_(random) {}
 
     PlayState State() const { return state_; }
     int32_t SongLength() const { return songLength_; }
@@ -57,7 +56,7 @@ public:
 
     // The play button: starts the current entry, sending its file only when the player holds another.
     PlaybackView Play();
-    // A double click on the list, the row it selected (-1 none): plays that entry.
+    // A double click on the list, the row it selected (-1 none): plays the entry it shows.
     PlaybackView DoubleClick(int row);
     // The timer: shows where the song is and, when the player has stopped,
     // starts the next entry (at random when asked).
@@ -70,12 +69,12 @@ public:
     // The user moved the seek bar to the second.
     PlaybackView Seek(int32_t second);
     // A mouse button (0 left, 1 right, 2 middle) pressed on the list with the
-    // row selected (-1 none): the right one unmarks that entry.
+    // row selected (-1 none): the right one unmarks the entry it shows.
     PlaybackView Press(int button, int row);
     // Any button released on the list.
     void Release() { lastButton_ = kMiddleOrNone; }
-    // The list's selection changed to the row: it becomes the current entry
-    // while the left button is held, and only then.
+    // The list's selection changed to the row: its entry becomes the current
+    // one while the left button is held, and only then.
     void Select(int row);
 
 private:
@@ -83,8 +82,12 @@ private:
     static constexpr uint8_t kMiddleOrNone = 2;
 
     PlayerFile ReachOf(const std::string& path) { return FileForPlayer(player_, files_, codePage_, path); }
-    // Marks the entry as played; a row that does not exist is the list's error.
-    void MarkRow(int i, PlaybackView& view);
+    // Marks the entry as played, its row shown again; an entry that does not exist is the list's error.
+    void MarkEntry(int32_t entry, PlaybackView& view);
+    // The entry's row, when one shows it, among those whose text changed.
+    void RowChanged(int32_t entry, PlaybackView& view) const;
+    // The view of an event that ends now: the timer after the box as the state leaves it.
+    PlaybackView Ended(PlaybackView view) const;
     // Gives the player the current entry's file, which it can open, and starts
     // it; returns the length it answered (WaitForLength).
     int32_t LoadEntry(const PlayerFile& file, PlaybackView& view);
@@ -96,8 +99,7 @@ private:
     // Starts the next entry the player can open; none, and the timer stops.
     void Advance(bool random, PlaybackView& view);
 
-    TrackStore& store_;
-    const ListFilter& shown_;
+    PlaybackList list_;
     WAInt& player_;
     FileSystem& files_;
     const CodePage& codePage_;

@@ -349,11 +349,15 @@ PlaylistChoices TrackList::PlaylistChoicesOffered() const {
 std::string TrackList::SavePlaylist(const std::string& path, const PlaylistChoices& choices,
                                     const std::vector<int32_t>& rows) {
     Options.playlist = choices;
+    return OutsideFolderMessage(WritePlaylist(path, EntriesOf(rows)), choices.folder);
+}
+
+int TrackList::WritePlaylist(const std::string& path, const std::vector<int32_t>& entries) {
     const std::vector<PlaylistItem> items =
-        PlaylistItems(Store, EntriesOf(rows), files_, Options.rateText, Options.exactTimes, CacheUse());
-    const WrittenPlaylist written = PlaylistBytes(items, path, PlaylistKindOf(path), codePage_, choices);
+        PlaylistItems(Store, entries, files_, Options.rateText, Options.exactTimes, CacheUse());
+    const WrittenPlaylist written = PlaylistBytes(items, path, PlaylistKindOf(path), codePage_, Options.playlist);
     files_.ReplaceContent(path, written.bytes);
-    return OutsideFolderMessage(written.outside, choices.folder);
+    return written.outside;
 }
 
 void TrackList::SaveText(const std::string& path, const std::vector<int32_t>& rows) const {

@@ -15,6 +15,7 @@
 #include "tracklist/list_options.h"
 #include "tracklist/list_view.h"
 #include "tracklist/opened_paths.h"
+#include "tracklist/playback_list.h"
 #include "tracklist/search.h"
 #include "tracklist/statefile/settings_file.h"
 #include "tracklist/store.h"
@@ -104,6 +105,10 @@ public:
     // the window (a selection); none, every row shown.
     std::string SavePlaylist(const std::string& path, const PlaylistChoices& choices,
                              const std::vector<int32_t>& rows = {});
+    // The entries given written as the play list the path names, by the play
+    // list choices kept (Save to M3U's last ones). Returns how many files lay
+    // outside the device's folder and were written whole.
+    int WritePlaylist(const std::string& path, const std::vector<int32_t>& entries);
     // "Save to TXT": the rows in a text file; `rows` as for SavePlaylist.
     void SaveText(const std::string& path, const std::vector<int32_t>& rows = {}) const;
     // The entries the rows of the window show, in order; no rows: every entry shown.
@@ -152,6 +157,8 @@ public:
     // The entries the list shows, and which of them a row shows (-1: none).
     const ListFilter& Shown() const { return filter_; }
     int32_t EntryAt(int row) const { return filter_.EntryAt(row, Store.Count()); }
+    // The list as playback asks and tells it: entries by the rows shown.
+    PlaybackList ForPlayback() { return {Store, filter_}; }
 
 private:
     // A command as the window sees it: the outermost call's view in the rows

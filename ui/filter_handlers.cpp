@@ -13,7 +13,7 @@ void Tform1::FilterEditKey(int key) {
     }
     if (key != kEnterKey || ListBox1->Count() == 0) return;
     ListBox1->SetItemIndex(0);
-    ShowPlayback(Playback.DoubleClick(List.EntryAt(0)));
+    ShowPlayback(Playback.DoubleClick(0));
 }
 
 void Tform1::RowsByTagsChange() { ShowList(List.ShowRowsBy(RowsByTags->Checked(), RowFormatEdit->Text())); }

@@ -1,18 +1,12 @@
 #pragma once
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/codepage.h"
-#include "platform/filesystem.h"
 #include "platform/pump.h"
-#include "platform/random.h"
 #include "platform/shell.h"
-#include "tracklist/fit.h"
-#include "tracklist/fit_lengths.h"
-#include "tracklist/playlist_choices.h"
-#include "tracklist/store.h"
+#include "tracklist/fit_session.h"
+#include "tracklist/list_view.h"
 #include "ui/controls.h"
 
 // The controls of the "Fit to length" dialog, numbered as its child windows are.
@@ -24,33 +18,15 @@ enum FitControlId : int {
 };
 }  // namespace fit_id
 
-// What the dialog works with besides its controls.
-struct FitServices {
-    TrackStore& store;
-    std::vector<int32_t> entries;  // those fitted: the entries the list shows
-    FileSystem& files;
-    RandomGenerator& random;
-    Shell& shell;
-    const CodePage& codePage;
-    Clock& clock;
-    MessagePump& pump;
-    InfoCache cache{};
-};
-
-// What Save discs needs to know of the main window.
-struct FitSaveOptions {
-    std::string rateText;
-    bool exactTimes = false;
-    std::string* playlistFileName;  // offered in the save dialog, and kept as the last play list
-    PlaylistChoices choices;        // the paths, separators, text and line ends Save to M3U writes
-};
-
 // "Fit to length": the length, the gap and the track limit, the way and the
 // discs chosen; the plan shown before anything changes; Apply makes the list
-// the planned entries, Save discs writes a play list per disc.
-class FitDialog {
+// the planned entries, Save discs writes a play list per disc. Each event reads
+// the fields, makes one call on the fit session and shows what it returned.
+class FitDialog : public FitStatus {
 public:
-    FitDialog(const FitServices& services, const FitSaveOptions& save) : s_(services), save_(save) {}
+    // playlistFileName: the name Save discs offers; PlaylistFileName() is the one last chosen.
+    FitDialog(FitSession& session, Shell& shell, MessagePump& pump, std::string playlistFileName)
+        : session_(session), shell_(shell), pump_(pump), playlistFileName_(std::move(playlistFileName)) {}
 
     // Wired by the host before Open.
     CheckBox* Presets[4] = {};
@@ -72,35 +48,30 @@ public:
     // A control's event, by its number: true when the dialog is to close.
     bool Fire(int control);
     // How full each disc of the plan is, in thousandths, row by row.
-    const std::vector<int>& Fullness() const { return fullness_; }
-    bool Applied() const { return applied_; }
-    // The entries the list keeps, in their new order, once applied.
-    const std::vector<int32_t>& AppliedOrder() const { return appliedOrder_; }
+    const std::vector<int>& Fullness() const { return shown_.fullness; }
+    // The list as Apply made it; none when the dialog closed otherwise.
+    const std::optional<ListView>& Applied() const { return applied_; }
+    const std::string& PlaylistFileName() const { return playlistFileName_; }
+
+    // The status line while the session times or places, the window kept answering.
+    bool Show(const std::string& text) override;
 
 private:
     void ChoosePreset(int k);
-    bool ReadChoices(FitChoices& choices);
     void Refit();
-    void ShowPlan();
-    void ShowNothing(const std::string& why);
-    void Apply();
+    void ShowPlan(FitView view);
     void SaveDiscs();
 
-    FitServices s_;
-    FitSaveOptions save_;
+    FitSession& session_;
+    Shell& shell_;
+    MessagePump& pump_;
+    std::string playlistFileName_;
     bool writing_ = false;  // the dialog writes its own fields: their changes are not the user's
-    // The radio groups' choices, as their own clicks set them: a preset's index or kTypedLength.
-    int length_ = 0;
-    FitWay way_ = FitWay::Best;
-    bool split_ = false;
-    bool timed_ = false;
-    FitLengths lengths_;
-    FitChoices choices_;
-    FitPlan plan_;
-    std::vector<int> fullness_;
-    std::vector<int32_t> appliedOrder_;
+    // The radio groups' choices, as their own clicks set them; the texts are read as the fit runs.
+    FitFields fields_;
+    FitView shown_;
     TextRows discLines_, leftOutLines_;  // what DiscList and LeftOutList show
-    bool applied_ = false;
+    std::optional<ListView> applied_;
 };
 
 // Runs the dialog modally over the main window.

@@ -2,8 +2,9 @@
 #include "ui/form.h"
 
 void Tform1::Button12Click() {
-    FitDialog dialog({Store, List.EntriesOf(RowsOffered()), files, Randomizer, shell, codePage, clock, pump, List.CacheUse()},
-                     {List.Options.rateText, List.Options.exactTimes, &playlistFileName_, List.Options.playlist});
+    FitSession session({List, List.EntriesOf(RowsOffered()), files, Randomizer, clock});
+    FitDialog dialog(session, shell, pump, playlistFileName_);
     FitHost->Run(dialog);
-    if (dialog.Applied()) ShowList(List.Fit(dialog.AppliedOrder()));
+    playlistFileName_ = dialog.PlaylistFileName();
+    if (dialog.Applied()) ShowList(*dialog.Applied());
 }

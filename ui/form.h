@@ -52,7 +52,7 @@ public:
           Cache(List.Cache),
           ListBox1Rows(List),
           Winamp(services.messages),
-          Playback(Store, List.Shown(), Winamp, files, codePage, clock, Randomizer) {}
+          Playback(List.ForPlayback(), Winamp, files, codePage, clock, Randomizer) {}
 
     FileSystem& files;
     Shell& shell;

@@ -19,15 +19,10 @@ void Show(Control& control, const std::optional<std::string>& text) {
 
 }  // namespace
 
-// Playback speaks of entries; the list shows rows, fewer of them while a filter is on.
 void Tform1::ShowPlayback(const PlaybackView& view) {
-    const ListFilter& shown = List.Shown();
-    if (view.allRows) ListBox1->Show(ListBox1Rows, shown.Rows(Store.Count()));
-    for (const int entry : view.rows) {
-        const int32_t row = shown.RowShowing(entry, Store.Count());
-        if (row >= 0) ListBox1->Changed(row);
-    }
-    if (view.selectedRow) ListBox1->SetItemIndex(shown.RowShowing(*view.selectedRow, Store.Count()));
+    if (view.allRows) ListBox1->Show(ListBox1Rows, *view.allRows);
+    for (const int row : view.rows) ListBox1->Changed(row);
+    if (view.selectedRow) ListBox1->SetItemIndex(*view.selectedRow);
     Show(*Label9, view.song);
     Show(*Label12, view.position);
     if (view.seekMax) TrackBar1->SetMax(*view.seekMax);
@@ -36,25 +31,25 @@ void Tform1::ShowPlayback(const PlaybackView& view) {
     ShowClock(*Label8, view.elapsed);
     ShowClock(*Label7, view.remaining);
     if (view.pollEveryMs) Timer1->SetInterval(*view.pollEveryMs);
+    if (!view.cannotOpen.empty()) {
+        Timer1->SetEnabled(false);  // no tick inside the box
+        shell.ShowError(CannotOpenMessage(view.cannotOpen));
+    }
     if (view.polling) Timer1->SetEnabled(*view.polling);
-    if (view.cannotOpen.empty()) return;
-    Timer1->SetEnabled(false);  // no tick inside the box
-    shell.ShowError(CannotOpenMessage(view.cannotOpen));
-    Timer1->SetEnabled(Playback.State() == PlayState::Running);
 }
 
 void Tform1::SpeedButton2Click() { ShowPlayback(Playback.Play()); }
 
-void Tform1::ListBox1DblClick() { ShowPlayback(Playback.DoubleClick(List.EntryAt(ListBox1->ItemIndex()))); }
+void Tform1::ListBox1DblClick() { ShowPlayback(Playback.DoubleClick(ListBox1->ItemIndex())); }
 
 void Tform1::ListBox1MouseDown(int button) {
-    ShowPlayback(Playback.Press(button, List.EntryAt(ListBox1->ItemIndex())));
+    ShowPlayback(Playback.Press(button, ListBox1->ItemIndex()));
 }
 
 void Tform1::ListBox1MouseUp() { Playback.Release(); }
 
 void Tform1::ListBox1Click() {
-    Playback.Select(List.EntryAt(ListBox1->ItemIndex()));
+    Playback.Select(ListBox1->ItemIndex());
     ShowSelection();
 }
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/entry_rows.h"
-#include "player/playback.h"
 #include "tracklist/duplicates.h"
+#include "tracklist/next_entry.h"
 #include "tracklist/text.h"
 
 namespace {

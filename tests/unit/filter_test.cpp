@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "player/playback.h"
 #include "tests/support/entry_rows.h"
+#include "tracklist/next_entry.h"
 #include "ui/events.h"
 
 namespace {

@@ -28,7 +28,7 @@ struct Playback {
     MemClock clock;
     RandomGenerator random;
     ListFilter shown;
-    PlaybackMachine machine{store, shown, winamp, files, codePage, clock, random};
+    PlaybackMachine machine{PlaybackList(store, shown), winamp, files, codePage, clock, random};
 
     Playback() {
         SetEntries(store, {{"a [00:10]", "c:\\m\\a.mp3", 0}, {"b [00:10]", "c:\\m\\b.mp3", 0},
@@ -153,4 +153,38 @@ TEST(PlaybackMachine, TheSongEndAdvanceSelectsMarksAndShowsTheNextEntry) {
     EXPECT_EQ(view.length, "[03:20]");
     EXPECT_EQ(view.seekMax, 200);
     EXPECT_FALSE(view.allRows);
+}
+
+TEST(PlaybackMachine, UnderAFilterItTakesAndReturnsTheRowsShown) {
+    Playback p;
+    SetEntries(p.store,
+               {{"abba one", "c:\\m\\1.mp3", 0}, {"other", "c:\\m\\2.mp3", 0}, {"abba two", "c:\\m\\3.mp3", 0}});
+    p.shown.Type("abba", p.store, nullptr, [] { return false; });  // entries 0 and 2, in rows 0 and 1
+    p.store.SelectCurrent(1);
+
+    PlaybackView view = p.machine.DoubleClick(1);
+    EXPECT_EQ(view.song, "c:\\m\\3.mp3");
+    EXPECT_TRUE(p.store.Played(1));
+    EXPECT_EQ(view.rows, std::vector<int>{}) << "the entry marked has no row shown";
+    EXPECT_EQ(p.machine.DoubleClick(2).song, std::nullopt) << "no row 2 is shown";
+
+    p.player.playing = 0;
+    view = p.machine.Tick(false);
+    EXPECT_EQ(p.store.Current(), 0) << "after the last shown entry, the first";
+    EXPECT_EQ(view.selectedRow, 0);
+    EXPECT_EQ(view.rows, std::vector<int>{0});
+
+    view = p.machine.Press(1, 1);
+    EXPECT_FALSE(p.store.Played(2));
+    EXPECT_EQ(view.rows, std::vector<int>{1});
+
+    p.machine.Release();
+    p.machine.Press(0, 1);
+    p.machine.Select(1);
+    EXPECT_EQ(p.store.Current(), 2);
+
+    p.store.Mark(2);
+    view = p.machine.Tick(true);
+    EXPECT_EQ(view.allRows, 2) << "every shown entry played: both rows shown again";
+    EXPECT_EQ(view.rows.size(), 1u);
 }

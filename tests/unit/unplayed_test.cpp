@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/random.h"
-#include "player/playback.h"
+#include "tracklist/next_entry.h"
 #include "tracklist/store.h"
 
 namespace {
