@@ -135,7 +135,9 @@ void Selections(bench::BenchWindow& bw, int rounds) {
     std::vector<std::string> texts(form.Store.Texts(), form.Store.Texts() + count), paths;
     for (int i = 0; i < count; ++i) paths.push_back(form.Store.Path(i));
     form.ListBox1->SetItemIndex(-1);
+    SendMessageW(bw.list, WM_SETREDRAW, FALSE, 0);
     for (int i = 0; i < count; i += 2) SendMessageW(bw.list, LB_SETSEL, TRUE, i);
+    SendMessageW(bw.list, WM_SETREDRAW, TRUE, 0);
     const double del = Ms(bw.list, [&] { form.Button9Click(); });
     std::vector<std::string> t = texts, p = paths;
     const double t0 = bench::Now();

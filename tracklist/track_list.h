@@ -153,7 +153,7 @@ public:
     // How long the filter runs before the window shows what it found: the
     // first slice answers a keystroke, the others fill the rows in while the
     // window goes on answering between them.
-    static constexpr uint32_t kFilterAnswerMs = 30, kFilterStepMs = 40;
+    static constexpr uint32_t kFilterAnswerMs = 15, kFilterStepMs = 40;
     // The entries the list shows, and which of them a row shows (-1: none).
     const ListFilter& Shown() const { return filter_; }
     int32_t EntryAt(int row) const { return filter_.EntryAt(row, Store.Count()); }

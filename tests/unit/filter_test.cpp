@@ -208,21 +208,21 @@ TEST(FilterAdvance, NextEntryKeepsToTheShownEntries) {
 // starts over.
 TEST(FilterSlices, ALongListIsFilteredInSlicesThatANewQueryDrops) {
     MemForm m;
-    m.clock.step = 20;  // two chunks to a slice
+    m.clock.step = 20;  // a chunk to the keystroke's slice, two to each later one
     const int32_t count = 65541;
     for (int32_t i = 0; i < count; ++i)
         m.form.Store.Add("c:\\m\\" + std::to_string(i) + ".mp3", (i % 2 ? "odd " : "even ") + std::to_string(i), 1);
     m.FilterEdit.SetText("odd");
     m.form.FilterEditChange();
-    EXPECT_EQ(m.ListBox1.Count(), ListFilter::kChunk);
+    EXPECT_EQ(m.ListBox1.Count(), ListFilter::kChunk / 2);
     EXPECT_TRUE(m.FilterTimer.Enabled());
     m.ListBox1.SetItemIndex(7);
     m.events.Fire(control_id::FilterTimer, FormEvent::Timer);
-    EXPECT_EQ(m.ListBox1.Count(), 2 * ListFilter::kChunk);
+    EXPECT_EQ(m.ListBox1.Count(), ListFilter::kChunk / 2 + ListFilter::kChunk);
     EXPECT_EQ(m.ListBox1.ItemIndex(), 7) << "the rows found later leave the selection";
     m.FilterEdit.SetText("even");
     m.form.FilterEditChange();
-    EXPECT_EQ(m.ListBox1.Count(), ListFilter::kChunk);
+    EXPECT_EQ(m.ListBox1.Count(), ListFilter::kChunk / 2);
     while (m.FilterTimer.Enabled()) m.events.Fire(control_id::FilterTimer, FormEvent::Timer);
     EXPECT_EQ(m.ListBox1.Count(), 32771);
     EXPECT_EQ(m.ListBox1.Item(32770), "even 65540");
