@@ -14,8 +14,7 @@
 // a list plus a front that turns; the lists are rebuilt at the end.
 #include "tracklist/exchange_order.h"
 
-#include <numeric>
-#include <utility>
+#include <algorithm>
 
 #include "tracklist/count_tree.h"
 #include "tracklist/sort_rank_counts.h"
@@ -70,14 +69,23 @@ struct Queues {
     }
 };
 
-// The entries in the order the passes insert them: as they stand after the
-// pass for i = 0, which carries the first of the largest texts to the front.
-std::vector<int32_t> InsertionOrder(const std::vector<int32_t>& rank, int32_t count) {
-    std::vector<int32_t> at(static_cast<size_t>(count));
-    std::iota(at.begin(), at.end(), 0);
-    for (int32_t j = 1; j < count; ++j)
-        if (rank[at[0]] < rank[at[j]]) std::swap(at[0], at[j]);
-    return at;
+// Visits the entries in the order the passes insert them: as they stand after
+// the pass for i = 0, which carries a running maximum forward, leaving at each
+// place where a larger text first appears the maximum before it, and at place
+// 0 the first of the largest texts.
+template <class Visit>
+void InInsertionOrder(const std::vector<int32_t>& rank, int32_t count, Visit visit) {
+    if (count == 0) return;
+    visit(static_cast<int32_t>(std::max_element(rank.begin(), rank.end()) - rank.begin()));
+    int32_t carried = 0;
+    for (int32_t j = 1; j < count; ++j) {
+        if (rank[carried] < rank[j]) {
+            visit(carried);
+            carried = j;
+        } else {
+            visit(j);
+        }
+    }
 }
 
 // The list of one run, rebuilt from the places where its entries joined (the
@@ -97,16 +105,16 @@ void WriteRun(const Run& run, const Queues& queues, CountTree& free, std::vector
 
 }  // namespace
 
-std::vector<int32_t> ExchangeSortOrder(const std::vector<std::string_view>& texts, int32_t count) {
-    TextRanks ranks = RankTexts(texts, count);
+std::vector<int32_t> ExchangeSortOrder(const SortKeyList& keys, int32_t count) {
+    TextRanks ranks = RankTexts(keys, count);
     Queues queues(ranks);
     RankCounts inserted(ranks.Distinct());
-    for (const int32_t entry : InsertionOrder(ranks.rank, count)) {
+    InInsertionOrder(ranks.rank, count, [&](int32_t entry) {
         const int32_t rank = ranks.rank[entry];
         const int32_t run = queues.runOf[rank];
         if (run >= 0) queues.Join(queues.runs[run], entry, inserted.Below(rank));
         inserted.Add(rank);
-    }
+    });
     std::vector<int32_t> order = std::move(ranks.sorted), list;
     CountTree free(0);
     for (Run& run : queues.runs) {

@@ -8,24 +8,24 @@ constexpr size_t kChunkBytes = 8;
 constexpr uint32_t kMoreThanChunk = kChunkBytes + 1;
 
 // A text at a depth: its next eight bytes, the high byte first and zeros past
-// its end, and how many of them it has (kMoreThanChunk when more follow). Zeros
-// past the end sort as a real zero byte would, so a prefix comes first by `left`.
+// its end. Zeros past the end sort as a real zero byte would, so a chunk is
+// followed by how many bytes of it the text has (ChunkLeft): a prefix first.
 struct ChunkItem {
     uint64_t chunk;
     const unsigned char* bytes;
     uint32_t size;
-    uint32_t left;
     int32_t text;
 };
 
-bool ChunkBefore(const ChunkItem& a, const ChunkItem& b) {
-    return a.chunk < b.chunk || (a.chunk == b.chunk && a.left < b.left);
+size_t BytesLeft(const ChunkItem& item, size_t depth) { return item.size > depth ? item.size - depth : 0; }
+
+// The bytes left past the depth, counted up to one more than a chunk.
+uint32_t ChunkLeft(const ChunkItem& item, size_t depth) {
+    return static_cast<uint32_t>(std::min<size_t>(BytesLeft(item, depth), kMoreThanChunk));
 }
 
-bool SameChunk(const ChunkItem& a, const ChunkItem& b) { return a.chunk == b.chunk && a.left == b.left; }
-
 void LoadChunk(ChunkItem& item, size_t depth) {
-    const size_t left = item.size > depth ? item.size - depth : 0;
+    const size_t left = BytesLeft(item, depth);
     const unsigned char* bytes = item.bytes + depth;
     uint64_t chunk = 0;
     if (left >= kChunkBytes) {
@@ -34,7 +34,6 @@ void LoadChunk(ChunkItem& item, size_t depth) {
         for (size_t k = 0; k < kChunkBytes; ++k) chunk = chunk << 8 | (k < left ? bytes[k] : 0u);
     }
     item.chunk = chunk;
-    item.left = left > kChunkBytes ? kMoreThanChunk : static_cast<uint32_t>(left);
 }
 
 // Places lo..hi-1, whose texts agree in their first depth bytes.
@@ -62,13 +61,16 @@ void SortRange(const Range& range, std::vector<ChunkItem>& items, std::vector<ui
     LoadChunks(items, range);
     const auto lo = items.begin() + static_cast<std::ptrdiff_t>(range.lo);
     const auto hi = items.begin() + static_cast<std::ptrdiff_t>(range.hi);
-    const auto before = [](const ChunkItem& a, const ChunkItem& b) { return ChunkBefore(a, b); };
+    const size_t depth = range.depth;
+    const auto before = [depth](const ChunkItem& a, const ChunkItem& b) {
+        return a.chunk < b.chunk || (a.chunk == b.chunk && ChunkLeft(a, depth) < ChunkLeft(b, depth));
+    };
     if (!std::is_sorted(lo, hi, before)) std::sort(lo, hi, before);
     size_t from = range.lo;
     for (size_t k = range.lo + 1; k <= range.hi; ++k) {
-        if (k < range.hi && SameChunk(items[k - 1], items[k])) continue;
+        if (k < range.hi && !before(items[k - 1], items[k])) continue;
         if (k < range.hi) newText[k] = 1;
-        if (k - from > 1 && items[from].left == kMoreThanChunk) work.push_back({from, k, range.depth + kChunkBytes});
+        if (k - from > 1 && ChunkLeft(items[from], depth) == kMoreThanChunk) work.push_back({from, k, depth + kChunkBytes});
         from = k;
     }
 }
@@ -92,13 +94,12 @@ TextRanks RanksOf(const std::vector<ChunkItem>& items, const std::vector<uint8_t
 
 }  // namespace
 
-TextRanks RankTexts(const std::vector<std::string_view>& texts, int32_t count) {
+TextRanks RankTexts(const SortKeyList& keys, int32_t count) {
     const auto size = static_cast<size_t>(count);
     std::vector<ChunkItem> items(size);
-    for (size_t i = 0; i < size; ++i) {
-        items[i].bytes = reinterpret_cast<const unsigned char*>(texts[i].data());
-        items[i].size = static_cast<uint32_t>(texts[i].size());
-        items[i].text = static_cast<int32_t>(i);
+    for (int32_t i = 0; i < count; ++i) {
+        const std::string_view key = keys.Key(i);
+        items[i] = {0, reinterpret_cast<const unsigned char*>(key.data()), static_cast<uint32_t>(key.size()), i};
     }
     std::vector<uint8_t> newText(size, 0);
     if (size > 0) newText[0] = 1;

@@ -1,10 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
-// Texts in ascending order, as unsigned bytes with a prefix first, and the dense
-// rank of each: 0 for the smallest, equal texts equal ranks.
+#include "tracklist/sort_key.h"
+
+// The texts in ascending order of their keys, as unsigned bytes with a prefix
+// first, and the dense rank of each: 0 for the smallest, equal texts equal ranks.
 struct TextRanks {
     std::vector<int32_t> sorted;  // the text at each place; equal texts in no particular order
     std::vector<int32_t> rank;    // each text's rank
@@ -16,4 +17,4 @@ struct TextRanks {
 // Sorted eight bytes at a time from the front (a radix sort by the bytes, most
 // significant first), so that a prefix many texts share is read once for each
 // of them instead of once for each comparison.
-TextRanks RankTexts(const std::vector<std::string_view>& texts, int32_t count);
+TextRanks RankTexts(const SortKeyList& keys, int32_t count);
