@@ -8,7 +8,8 @@
 //   and CloseHandle; Load M3U against reading the same bytes by ReadFile.
 // Save to M3U and Load M3U look up every file; their second floor adds one
 // GetFileAttributesExW per path. The entries are 1,000 folders of 1,000 empty
-// files under the temporary folder, made on the first run and kept.
+// files under the temporary folder, made on the first run and kept. The files
+// Exit writes beside the benchmark are removed at the end.
 // Usage: list_files_win32.exe [rounds, default 3]
 #include <windows.h>
 
@@ -165,5 +166,7 @@ int main(int argc, char** argv) {
     b.load.Print("Load M3U", PlainRead(b.m3u).size());
     b.state.Print("Exit: MP3.CFG + cache", PlainRead(bench::BesideMe("MP3.CFG")).size() + PlainRead(bench::BesideMe("Tarvolin.cache")).size());
     b.cache.Print("Exit: the cache alone", PlainRead(bench::BesideMe("Tarvolin.cache")).size());
+    // Exit wrote them beside this program, where the program built with it would start with them.
+    for (const char* name : {"MP3.CFG", "Tarvolin.cache", "Tarvolin.ini"}) DeleteFileA(bench::BesideMe(name).c_str());
     return 0;
 }
