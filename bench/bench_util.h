@@ -198,6 +198,23 @@ void BareWalk(const std::string& root, Found found, bool allAudio = false) {
     }
 }
 
+// File f of folder d in a tree of empty MP3 files.
+inline std::string EmptyFileName(const std::string& root, int folder, int file) {
+    return root + "\\album" + std::to_string(folder) + "\\track " + std::to_string(file) + ".mp3";
+}
+
+// A tree of folders of perFolder empty MP3 files each under root, made unless its last file is there.
+inline void MakeEmptyFiles(const std::string& root, int folders, int perFolder) {
+    if (GetFileAttributesA(EmptyFileName(root, folders - 1, perFolder - 1).c_str()) != INVALID_FILE_ATTRIBUTES) return;
+    CreateDirectoryA(root.c_str(), nullptr);
+    for (int d = 0; d < folders; ++d) {
+        CreateDirectoryA((root + "\\album" + std::to_string(d)).c_str(), nullptr);
+        for (int f = 0; f < perFolder; ++f)
+            CloseHandle(CreateFileA(EmptyFileName(root, d, f).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
+                                    nullptr));
+    }
+}
+
 // The files of a saved list in folders of perFolder under dir's "music", each
 // written by write(its path in dir), and the entry lines naming them all.
 template <class Write>

@@ -2,8 +2,9 @@
 // another folder of the same disk by the dialog's copy (the plan, each target
 // looked up again, CopyFileExW with the progress line shown and the window's
 // messages taken every 40 ms, each copy's size checked) and by CopyFileExW in
-// a plain loop, alternated in the same run. Also the longest time between two
-// turns of the window's messages during the dialog's copies.
+// a plain loop, alternated in the same run, which goes first alternating. Also
+// the longest time between two turns of the window's messages during the
+// dialog's copies.
 // Usage: copy_files_win32 [FILES [ROUNDS]]   (2,000 files of 1-10 MB, 3 rounds of each)
 #include <windows.h>
 
@@ -32,6 +33,8 @@ size_t SizeOf(size_t i) { return kMB + (i * 7'919'993) % (9 * kMB); }
 class TimedPump : public MessagePump {
 public:
     double longest = 0;
+    // A copy begins: the time before it is no gap of its own.
+    void Start() { last_ = 0; }
     bool PumpAndAskStop() override {
         const double now = bench::Now();
         if (last_ > 0) longest = std::max(longest, now - last_);
@@ -82,6 +85,7 @@ struct CopyBench {
         double seconds = 0;
         host.script = [&](MemCopyHost& h) {
             h.Type(h.FolderEdit, copy_id::FolderEdit, dir.path + "\\to");
+            pump.Start();
             const double start = bench::Now();
             h.Press(copy_id::OkButton);
             seconds = bench::Now() - start;
@@ -110,8 +114,10 @@ int main(int argc, char** argv) {
     TimedPump pump;
     std::vector<double> product, baseline;
     for (int r = 0; r < rounds; ++r) {
+        // Which goes first alternates: the one after copies while the first one's writes go to the disk.
+        if (r % 2 == 1) baseline.push_back(bench.Baseline());
         product.push_back(bench.Product(pump));
-        baseline.push_back(bench.Baseline());
+        if (r % 2 == 0) baseline.push_back(bench.Baseline());
         std::printf("round %d: dialog's copy %.2f s, CopyFileExW loop %.2f s\n", r + 1, product.back(), baseline.back());
     }
     const double p = bench::Median(product), b = bench::Median(baseline);

@@ -18,17 +18,6 @@ using bench::Now;
 
 namespace {
 
-void MakeEmptyFiles(const std::string& root, int folders, int perFolder) {
-    CreateDirectoryA(root.c_str(), nullptr);
-    for (int d = 0; d < folders; ++d) {
-        const std::string dir = root + "\\album" + std::to_string(d);
-        CreateDirectoryA(dir.c_str(), nullptr);
-        for (int f = 0; f < perFolder; ++f)
-            CloseHandle(CreateFileA((dir + "\\track " + std::to_string(f) + ".mp3").c_str(), GENERIC_WRITE, 0, nullptr,
-                                    CREATE_ALWAYS, 0, nullptr));
-    }
-}
-
 void MakeTree(const std::string& root) {
     CreateDirectoryA(root.c_str(), nullptr);
     int files = 0;
@@ -61,7 +50,7 @@ int main(int argc, char** argv) {
     const bool sized = argc > 3;
     const std::string root = std::string(temp) + (sized ? "tarvolin_search_bench_sized" : "tarvolin_search_bench");
     if (sized)
-        MakeEmptyFiles(root, std::max(1, atoi(argv[2])), std::max(1, atoi(argv[3])));
+        bench::MakeEmptyFiles(root, std::max(1, atoi(argv[2])), std::max(1, atoi(argv[3])));
     else
         MakeTree(root);
 

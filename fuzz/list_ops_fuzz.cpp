@@ -66,7 +66,7 @@ void Sort(TrackStore& store) {
     SortEntries(store, cp);
     const std::vector<std::string> after = Texts(store);
     const SortKeyList keys = SortKeys(after.data(), static_cast<int32_t>(after.size()), cp);
-    FUZZ_CHECK(std::is_sorted(keys.keys.begin(), keys.keys.end()));
+    for (int32_t k = 1; k < static_cast<int32_t>(after.size()); ++k) FUZZ_CHECK(!(keys.Key(k) < keys.Key(k - 1)));
     for (int32_t k = 0; k < store.Count(); ++k) {
         const size_t from = std::stoul(store.Path(k));
         FUZZ_CHECK(before[from] == after[k]);

@@ -15,35 +15,18 @@
 #include "tracklist/exchange_order.h"
 
 #include <algorithm>
-#include <numeric>
-#include <utility>
 
 #include "tracklist/count_tree.h"
+#include "tracklist/sort_rank_counts.h"
+#include "tracklist/sort_ranks.h"
 
 namespace {
-
-// Dense rank of every text: 0 for the smallest, equal texts equal ranks.
-std::vector<int32_t> DenseRanks(const std::vector<std::string_view>& texts, int32_t count, int32_t& distinct) {
-    // Each text beside its index, so that the sort compares what lies beside it.
-    std::vector<std::pair<std::string_view, int32_t>> byText(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) byText[i] = {texts[i], i};
-    // A string_view compares its characters as unsigned bytes.
-    std::sort(byText.begin(), byText.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<int32_t> ranks(static_cast<size_t>(count));
-    distinct = 0;
-    for (int32_t k = 0; k < count; ++k) {
-        if (k > 0 && byText[k - 1].first < byText[k].first) ++distinct;
-        ranks[byText[k].second] = distinct;
-    }
-    if (count > 0) ++distinct;
-    return ranks;
-}
 
 // One run of equal texts. Its entries form a list in which each joined at a
 // known place; the front of the queue is a place in that list.
 struct Run {
     int32_t start = 0;  // where the run's entries begin in the result
+    int32_t base = 0;   // where they begin in the lists of members and places
     int32_t joined = 0;
     int32_t front = 0;
     int32_t smallerSeen = 0;  // smaller entries inserted when it last turned
@@ -55,16 +38,66 @@ struct Run {
     }
 };
 
+// The runs of more than one entry; an entry alone with its text has its place
+// in the sorted order already.
+struct Queues {
+    std::vector<int32_t> runOf;  // each rank's run, -1 for a rank of one entry
+    std::vector<Run> runs;
+    std::vector<int32_t> members, places;  // entries as they joined their runs, and the places they took
+
+    explicit Queues(const TextRanks& ranks) : runOf(static_cast<size_t>(ranks.Distinct()), -1) {
+        int32_t base = 0;
+        for (int32_t rank = 0; rank < ranks.Distinct(); ++rank) {
+            if (ranks.Size(rank) < 2) continue;
+            runOf[rank] = static_cast<int32_t>(runs.size());
+            Run run;
+            run.start = ranks.start[rank];
+            run.base = base;
+            runs.push_back(run);
+            base += ranks.Size(rank);
+        }
+        members.resize(static_cast<size_t>(base));
+        places.resize(static_cast<size_t>(base));
+    }
+
+    void Join(Run& run, int32_t entry, int32_t smallerInserted) {
+        run.TurnTo(smallerInserted);
+        members[run.base + run.joined] = entry;
+        places[run.base + run.joined] = run.front;
+        ++run.joined;
+        ++run.front;  // the old front moves one place up; the place counts modulo the size
+    }
+};
+
+// Visits the entries in the order the passes insert them: as they stand after
+// the pass for i = 0, which carries a running maximum forward, leaving at each
+// place where a larger text first appears the maximum before it, and at place
+// 0 the first of the largest texts.
+template <class Visit>
+void InInsertionOrder(const std::vector<int32_t>& rank, int32_t count, Visit visit) {
+    if (count == 0) return;
+    visit(static_cast<int32_t>(std::max_element(rank.begin(), rank.end()) - rank.begin()));
+    int32_t carried = 0;
+    for (int32_t j = 1; j < count; ++j) {
+        if (rank[carried] < rank[j]) {
+            visit(carried);
+            carried = j;
+        } else {
+            visit(j);
+        }
+    }
+}
+
 // The list of one run, rebuilt from the places where its entries joined (the
 // last to join takes its place among all, each earlier one among those left),
 // written to the result from the front of the queue.
-void WriteRun(const Run& run, const std::vector<int32_t>& members, const std::vector<int32_t>& places,
-              CountTree& free, std::vector<int32_t>& list, std::vector<int32_t>& order) {
+void WriteRun(const Run& run, const Queues& queues, CountTree& free, std::vector<int32_t>& list,
+              std::vector<int32_t>& order) {
     free.FillOnes(run.joined);
     list.resize(static_cast<size_t>(run.joined));
     for (int32_t t = run.joined - 1; t >= 0; --t) {
-        const int32_t at = free.FindNth(places[run.start + t]);
-        list[at] = members[run.start + t];
+        const int32_t at = free.FindNth(queues.places[run.base + t]);
+        list[at] = queues.members[run.base + t];
         free.Add(at, -1);
     }
     for (int32_t q = 0; q < run.joined; ++q) order[run.start + q] = list[(run.front + q) % run.joined];
@@ -72,38 +105,21 @@ void WriteRun(const Run& run, const std::vector<int32_t>& members, const std::ve
 
 }  // namespace
 
-std::vector<int32_t> ExchangeSortOrder(const std::vector<std::string_view>& texts, int32_t count) {
-    std::vector<int32_t> at(static_cast<size_t>(count));
-    std::iota(at.begin(), at.end(), 0);
-    for (int32_t j = 1; j < count; ++j)
-        if (texts[at[0]] < texts[at[j]]) std::swap(at[0], at[j]);
-
-    int32_t distinct = 0;
-    const std::vector<int32_t> ranks = DenseRanks(texts, count, distinct);
-    std::vector<Run> runs(static_cast<size_t>(distinct));
-    for (const int32_t rank : ranks) ++runs[rank].joined;
-    for (int32_t rank = 1; rank < distinct; ++rank) runs[rank].start = runs[rank - 1].start + runs[rank - 1].joined;
-    for (Run& run : runs) run.joined = 0;
-
-    // Entries as they join their runs: who, and at which place of the run's list.
-    std::vector<int32_t> members(static_cast<size_t>(count)), places(static_cast<size_t>(count));
-    CountTree inserted(distinct);
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t rank = ranks[at[i]];
-        Run& run = runs[rank];
-        run.TurnTo(inserted.Below(rank));
-        members[run.start + run.joined] = at[i];
-        places[run.start + run.joined] = run.front;
-        ++run.joined;
-        ++run.front;  // the old front moves one place up; the place counts modulo the size
-        inserted.Add(rank, 1);
-    }
-
-    std::vector<int32_t> order(static_cast<size_t>(count)), list;
+std::vector<int32_t> ExchangeSortOrder(const SortKeyList& keys, int32_t count) {
+    TextRanks ranks = RankTexts(keys, count);
+    Queues queues(ranks);
+    RankCounts inserted(ranks.Distinct());
+    InInsertionOrder(ranks.rank, count, [&](int32_t entry) {
+        const int32_t rank = ranks.rank[entry];
+        const int32_t run = queues.runOf[rank];
+        if (run >= 0) queues.Join(queues.runs[run], entry, inserted.Below(rank));
+        inserted.Add(rank);
+    });
+    std::vector<int32_t> order = std::move(ranks.sorted), list;
     CountTree free(0);
-    for (int32_t rank = 0; rank < distinct; ++rank) {
-        runs[rank].TurnTo(inserted.Below(rank));
-        WriteRun(runs[rank], members, places, free, list, order);
+    for (Run& run : queues.runs) {
+        run.TurnTo(run.start);  // every smaller entry is in by now, and there are as many as the run's start
+        WriteRun(run, queues, free, list, order);
     }
     return order;
 }

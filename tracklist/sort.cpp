@@ -5,7 +5,7 @@
 
 std::vector<int32_t> SortEntries(TrackStore& store, const CodePage& cp) {
     const SortKeyList keys = SortKeys(store.Texts(), store.Count(), cp);
-    std::vector<int32_t> order = ExchangeSortOrder(keys.keys, store.Count());
+    std::vector<int32_t> order = ExchangeSortOrder(keys, store.Count());
     store.Reorder(order);
     return order;
 }

@@ -34,22 +34,14 @@ std::string WideKey(const std::string& text, const CodePage& cp) {
 
 SortKeyList SortKeys(const std::string* texts, int32_t count, const CodePage& cp) {
     SortKeyList list;
-    list.keys.resize(static_cast<size_t>(count));
+    list.texts = texts;
     for (int32_t i = 0; i < count; ++i) {
         // Plain ASCII is the same in every code page, and most names are.
-        if (!HasHighByte(texts[i])) {
-            list.keys[i] = texts[i];
-            continue;
-        }
+        if (!HasHighByte(texts[i])) continue;
         if (list.made.empty()) list.made.resize(static_cast<size_t>(count));
-        if (cp.Utf8ToAnsi(texts[i], list.made[i])) {
-            list.keys[i] = list.made[i];
-            continue;
-        }
-        for (int32_t k = 0; k < count; ++k) {
-            list.made[k] = WideKey(texts[k], cp);
-            list.keys[k] = list.made[k];
-        }
+        if (cp.Utf8ToAnsi(texts[i], list.made[i])) continue;
+        // A text of more than the page: every key made of three bytes a character.
+        for (int32_t k = 0; k < count; ++k) list.made[k] = WideKey(texts[k], cp);
         break;
     }
     return list;

@@ -14,10 +14,14 @@
 // is no part of valid UTF-8 is 2, 0 and the byte. Texts that fit the page keep
 // their order among themselves, and every other text falls in after them by its
 // UTF-16 text.
-// The keys view the texts themselves where those are their own keys (plain ASCII),
-// and keys of their own otherwise; they last as long as the texts and this.
+// A text that is its own key (plain ASCII while every text fits the page) is
+// read where it is; the others have keys of their own, made (empty for the rest).
+// The keys last as long as the texts and this.
 struct SortKeyList {
+    const std::string* texts = nullptr;
     std::vector<std::string> made;
-    std::vector<std::string_view> keys;
+    std::string_view Key(int32_t i) const {
+        return made.empty() || made[i].empty() ? std::string_view(texts[i]) : std::string_view(made[i]);
+    }
 };
 SortKeyList SortKeys(const std::string* texts, int32_t count, const CodePage& cp);

@@ -118,6 +118,25 @@ void TrackStore::Unmark(int i) {
 
 void TrackStore::Reorder(const std::vector<int32_t>& order) {
     unplayedStale_ = true;
+    // Each cycle of the order moved round in place: no second copy of the list.
+    std::vector<bool> placed(order.size());
+    for (int32_t start = 0; start < static_cast<int32_t>(order.size()); ++start) {
+        if (placed[start] || order[start] == start) continue;
+        const uint8_t heldMark = rowMarked_[start];
+        StoredEntry held = TakeEntry(start);
+        int32_t to = start;
+        for (int32_t from = order[to]; from != start; to = from, from = order[to]) {
+            MoveSlot(from, to);
+            placed[to] = true;
+        }
+        PutEntry(to, std::move(held));
+        rowMarked_[to] = heldMark;
+        placed[to] = true;
+    }
+}
+
+void TrackStore::Gather(const std::vector<int32_t>& order) {
+    unplayedStale_ = true;
     MoveInOrder(texts_, order);
     MoveInOrder(paths_, order);
     MoveInOrder(played_, order);
@@ -127,7 +146,7 @@ void TrackStore::Reorder(const std::vector<int32_t>& order) {
 
 void TrackStore::Keep(const std::vector<int32_t>& order) {
     const auto kept = std::find(order.begin(), order.end(), current_);
-    Reorder(order);
+    Gather(order);
     count_ = static_cast<int32_t>(order.size());
     totalSeconds_ = 0;
     for (int32_t i = 0; i < count_; ++i) totalSeconds_ += seconds_[i];

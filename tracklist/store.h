@@ -101,7 +101,8 @@ public:
     // The reverse: the entry unmarked, and its text without the marker's last
     // four characters when it ends in a marker; the row shows the text.
     void Unmark(int i);
-    // The entries in the order given: order[k] is the entry that goes to place k.
+    // The entries in the order given, a permutation of them: order[k] is the
+    // entry that goes to place k.
     void Reorder(const std::vector<int32_t>& order);
     // Only the entries given, in that order: order[k] is the entry that goes to
     // place k. Marks go with their entries, the current entry follows its own
@@ -137,6 +138,8 @@ private:
     // Slot i given up, and filled with an entry (its row unmarked); slots are added up to it.
     StoredEntry TakeEntry(int i);
     void PutEntry(int i, StoredEntry&& entry);
+    // The entries given moved to the front in that order (order[k] to place k).
+    void Gather(const std::vector<int32_t>& order);
     // Slot from's entry and row mark moved to slot to.
     void MoveSlot(int from, int to);
     // At least that many slots.

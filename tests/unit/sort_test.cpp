@@ -25,6 +25,18 @@ std::string RandomText(std::mt19937& random) {
     return text;
 }
 
+// A text of 0 to 30 characters that shares a prefix of up to 24 with the
+// others, so that the sort compares past its first eight-byte chunks; a zero
+// byte is among the characters, since texts are compared by their length too.
+std::string RandomLongText(std::mt19937& random) {
+    static const char kBytes[] = {'a', 'b', '\0', '\x7f'};
+    std::string text = std::string(random() % 25, 'x');
+    text.resize(std::min<size_t>(30, text.size() + random() % 7), 'a');
+    for (size_t k = text.size() - std::min<size_t>(text.size(), random() % 4); k < text.size(); ++k)
+        text[k] = kBytes[random() % sizeof kBytes];
+    return text;
+}
+
 }  // namespace
 
 TEST_F(SortTest, AscendingByBytesWithPathsAndMarks) {
@@ -83,6 +95,23 @@ TEST_F(SortTest, MatchesTheLiteralLoopsOnRandomLists) {
             LiteralSortEntries(expected);
             ASSERT_EQ(SlotsOf(form.Store, 0, kSlots), SlotsOf(expected, 0, kSlots)) << "seed " << seed << " list " << list;
         }
+    }
+}
+
+TEST_F(SortTest, MatchesTheLiteralLoopsOnLongTextsWithSharedPrefixes) {
+    TrackStore expected;
+    std::mt19937 random(7);
+    for (int list = 0; list < 2000; ++list) {
+        std::vector<std::string> pool(1 + random() % 12);
+        for (auto& text : pool) text = RandomLongText(random);
+        std::vector<EntryRow> slots;
+        for (int i = 0; i < 40; ++i)
+            slots.push_back({pool[random() % pool.size()], "p" + std::to_string(i), static_cast<uint8_t>(random() % 2)});
+        SetSlots(form.Store, slots, 40);
+        SetSlots(expected, slots, 40);
+        SortEntries(form.Store, codePage);
+        LiteralSortEntries(expected);
+        ASSERT_EQ(SlotsOf(form.Store, 0, 40), SlotsOf(expected, 0, 40)) << "list " << list;
     }
 }
 
