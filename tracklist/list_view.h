@@ -23,6 +23,7 @@ struct ListView {
     std::optional<int> rows;            // the list shown again: its first this many entries
     bool rowsAdded = false;  // with rows: only rows added behind those shown, which stay as they are
     std::optional<int> selected;        // the row selected and current; -1 for none
+    std::vector<int32_t> selectedRows;  // besides: the rows selected again with it (an Undo of their DEL)
     std::optional<std::string> summary;       // the count and the total
     std::optional<std::string> dirsSearched;  // the directories searched
     // Beside the filter: "N of M [hh:mm:ss]" while it is on, the term it

@@ -84,6 +84,10 @@ ListView TrackList::Filtered(ListView view) {
     if (!filter_.On()) return view;
     if (view.rows) view.rows = filter_.Rows(all);
     if (view.selected && *view.selected >= 0) view.selected = filter_.RowOf(*view.selected, all);
+    std::vector<int32_t> rows;
+    for (const int32_t entry : view.selectedRows)
+        if (filter_.RowShowing(entry, all) >= 0) rows.push_back(filter_.RowShowing(entry, all));
+    view.selectedRows = std::move(rows);
     view.filterNote = FilterNote(filter_, all);
     return view;
 }

@@ -59,6 +59,9 @@ public:
     // Ctrl+A), all of them; ItemIndex is then the one with the caret, or the
     // first when the caret's row is not selected.
     virtual std::vector<int32_t> SelectedRows() const = 0;
+    // Selects these rows (ascending) and no other, the caret on the last; where
+    // only one can be selected, the last alone. Reports no click.
+    virtual void SelectRows(const std::vector<int32_t>& rows) = 0;
 };
 
 // A timer of the window: enabled means ticking, every Interval() milliseconds.

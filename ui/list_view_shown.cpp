@@ -18,6 +18,7 @@ void Tform1::ShowList(const ListView& view) {
     if (view.rows && view.rowsAdded) ListBox1->Extend(*view.rows);
     if (view.rows && !view.rowsAdded) ListBox1->Show(ListBox1Rows, *view.rows);
     if (view.selected) ListBox1->SetItemIndex(*view.selected);
+    if (view.selectedRows.size() > 1) ListBox1->SelectRows(view.selectedRows);
     FilterTimer->SetEnabled(List.Filtering());
     ShowSelection();
     // Entries a play list named and that were not found are offered to be looked for instead.

@@ -26,6 +26,7 @@ TEST_F(PlayedListTest, ShiftSelectedRowsShowTheirTimeAndGoWithDeleteUntilUndone)
     PressControlKey('Z');
     ASSERT_TRUE(WaitUntil(5000, [&] { return RowCount(list) == 4; }));
     EXPECT_EQ(Rows(list), whole);
+    EXPECT_EQ(TextOf(control_id::SelectionNote), "2 selected, 0:00:05") << "selected again as they were";
     PressControlKey('Y');
     ASSERT_TRUE(WaitUntil(5000, [&] { return RowCount(list) == 2; }));
     EXPECT_EQ(Rows(list), (std::vector<std::string>{whole[0], whole[3]}));

@@ -106,8 +106,7 @@ public:
         std::sort(rows.begin(), rows.end());
         return rows;
     }
-    // Rows selected as Shift and Ctrl select them, the caret on the last.
-    void SelectRows(const std::vector<int32_t>& rows) {
+    void SelectRows(const std::vector<int32_t>& rows) override {
         SetItemIndex(rows.empty() ? -1 : rows.back());
         for (const int32_t row : rows)
             if (Exists(row) && row != selected_) more_.push_back(row);

@@ -106,6 +106,8 @@ TEST_F(SelectedRowsTest, TheDeleteKeyRemovesEverySelectedEntryAndUndoAndRedoTake
     EXPECT_EQ(SelectionNote.Text(), "");
     form.UndoKey();
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"e0", "e1  <-", "e2", "e3  <-"}));
+    EXPECT_EQ(ListBox1.SelectedRows(), (std::vector<int32_t>{1, 2})) << "selected again as they were";
+    EXPECT_EQ(SelectionNote.Text(), "2 selected, 0:07:07");
     EXPECT_TRUE(form.Store.Played(1));
     EXPECT_FALSE(form.Store.Played(2));
     form.RedoKey();

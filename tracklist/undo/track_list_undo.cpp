@@ -20,8 +20,10 @@ ListView TrackList::StepShown() {
 ListView TrackList::Undo() {
     if (!history_.CanUndo()) return {};
     return AsShown([&] {
-        history_.Undo(Store);
-        return StepShown();
+        std::vector<int32_t> selected = history_.Undo(Store);
+        ListView view = StepShown();
+        view.selectedRows = std::move(selected);
+        return view;
     });
 }
 

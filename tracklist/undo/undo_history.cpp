@@ -13,7 +13,11 @@ void UndoHistory::Push(UndoStep step) {
     done_ = steps_.size();
 }
 
-void UndoHistory::Undo(TrackStore& store) { steps_[--done_].Undo(store); }
+std::vector<int32_t> UndoHistory::Undo(TrackStore& store) {
+    UndoStep& step = steps_[--done_];
+    step.Undo(store);
+    return step.Change().SelectedBack();
+}
 
 void UndoHistory::Redo(TrackStore& store) { steps_[done_++].Redo(store); }
 

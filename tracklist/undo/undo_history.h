@@ -19,8 +19,8 @@ public:
     void Push(UndoStep step);
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < steps_.size(); }
-    // Only when they can.
-    void Undo(TrackStore& store);
+    // Only when they can. Undo returns the entries it put back selected (StepChange::SelectedBack).
+    std::vector<int32_t> Undo(TrackStore& store);
     void Redo(TrackStore& store);
     void Clear();
 

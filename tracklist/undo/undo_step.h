@@ -13,6 +13,7 @@ public:
     void Undo(TrackStore& store);
     void Redo(TrackStore& store);
     size_t Bytes() const { return bytes_; }
+    const StepChange& Change() const { return *change_; }
 
 private:
     std::unique_ptr<StepChange> change_;

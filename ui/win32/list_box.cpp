@@ -200,6 +200,15 @@ LRESULT Win32ListBox::SelectAlone(WPARAM row) {
     return static_cast<LRESULT>(row);
 }
 
+void Win32ListBox::SelectRows(const std::vector<int32_t>& rows) {
+    SetItemIndex(rows.empty() ? -1 : rows.back());
+    if (!SelectsMany()) return;
+    SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+    for (const int32_t row : rows) SendMessageW(hwnd_, LB_SETSEL, TRUE, row);
+    SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
 std::vector<int32_t> Win32ListBox::SelectedRows() const {
     if (!SelectsMany()) {
         const int row = ItemIndex();

@@ -39,6 +39,7 @@ public:
     int ItemIndex() const override;
     void SetItemIndex(int row) override;
     std::vector<int32_t> SelectedRows() const override;
+    void SelectRows(const std::vector<int32_t>& rows) override;
 
     // The window procedure of kListBoxClass, whose windows are created with their control.
     static const WNDPROC Proc;
