@@ -29,7 +29,7 @@ const DialogRow kCopyLayout[] = {
     {copy_id::AmountBest, Part::Radio, 280, 144, 130, 17, "Best fit by si&ze"},
     {0, Part::Label, 80, 170, 120, 13, "Device size (e.g. 4 GB):"},
     {copy_id::DeviceSizeEdit, Part::Edit, 206, 167, 80, 21, ""},
-    {copy_id::Verify, Part::CheckBox, 8, 194, 300, 17, "&copy_id::Verify: read each copy back and compare it"},
+    {copy_id::Verify, Part::CheckBox, 8, 194, 300, 17, "&Verify: read each copy back and compare it"},
     {copy_id::Status, Part::Label, 8, 220, 404, 13, ""},
     {copy_id::OkButton, Part::DefaultButton, 256, 242, 75, 23, "OK"},
     {copy_id::CancelButton, Part::Button, 337, 242, 75, 23, "Cancel"},
