@@ -16,4 +16,6 @@ void Tform1::FilterEditKey(int key) {
     ShowPlayback(Playback.DoubleClick(0));
 }
 
-void Tform1::RowsByTagsChange() { ShowList(List.ShowRowsBy(RowsByTags->Checked(), RowFormatEdit->Text())); }
+void Tform1::RowsByTagsClick(bool checked) { ShowList(List.ShowRowsBy(checked, List.Options.rows.format)); }
+
+void Tform1::RowFormatEditChange() { ShowList(List.ShowRowsBy(List.Options.rows.byTags, RowFormatEdit->Text())); }

@@ -123,8 +123,9 @@ public:
     void FilterEditChange();
     void FilterEditKey(int key);
     void FilterTimerTimer();
-    // "Rows by tags" and its format: the rows shown again by them.
-    void RowsByTagsChange();
+    // "Rows by tags" (the state its click left) and its format: the rows shown again by them.
+    void RowsByTagsClick(bool checked);
+    void RowFormatEditChange();
     // How soon the next slice of a long filter runs: the window answers in between.
     static constexpr unsigned kFilterEveryMs = 1;
     // The check boxes of the options, each telling the list the state its click left, and the two fields of numbers.

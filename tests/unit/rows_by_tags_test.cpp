@@ -24,9 +24,10 @@ struct RowsByTagsTest : ::testing::Test, MemForm {
         form.Store.MarkRow(1);
     }
     void Show(bool byTags, const std::string& format) {
-        RowsByTags.SetChecked(byTags);
         RowFormatEdit.SetText(format);
-        form.RowsByTagsChange();
+        events.Fire(control_id::RowFormatEdit, FormEvent::Change);
+        RowsByTags.SetChecked(byTags);
+        events.Fire(control_id::RowsByTags, FormEvent::Click, byTags ? 1 : 0);
     }
 };
 
