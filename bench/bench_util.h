@@ -132,6 +132,12 @@ double Painted(HWND list, F change) {
     return Now() - t0;
 }
 
+// The same in milliseconds.
+template <class F>
+double PaintedMs(HWND list, F change) {
+    return Painted(list, change) * 1000;
+}
+
 // The count of a no-data list box set, and the list repainted.
 inline void BareSetCount(HWND list, size_t count) {
     SendMessageW(list, LB_SETCOUNT, count, 0);

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,8 +25,6 @@
 using bench::Median;
 
 namespace {
-
-double Ms(HWND list, const std::function<void()>& change) { return bench::Painted(list, change) * 1000; }
 
 void Fill(Tform1& form, int entries) {
     for (int i = 0; i < entries; ++i) {
@@ -77,7 +74,7 @@ void Filters(bench::BenchWindow& bw, int rounds) {
         form.FilterEdit->SetText(q);
         form.FilterEditChange();
     };
-    const double firstFold = Ms(bw.list, [&] {
+    const double firstFold = bench::PaintedMs(bw.list, [&] {
         type("song");
         while (form.List.Filtering()) form.List.ContinueFilter();
     });
@@ -87,9 +84,9 @@ void Filters(bench::BenchWindow& bw, int rounds) {
         size_t matches = 0;
         for (int r = 0; r < rounds; ++r) {
             type("");
-            answer.push_back(Ms(bw.list, [&] { type(q); }));
+            answer.push_back(bench::PaintedMs(bw.list, [&] { type(q); }));
             type("");
-            pass.push_back(Ms(bw.list, [&] {
+            pass.push_back(bench::PaintedMs(bw.list, [&] {
                 form.List.Filter(q, -1);
                 while (form.List.Filtering()) form.List.ContinueFilter();
             }));
@@ -106,7 +103,7 @@ void Filters(bench::BenchWindow& bw, int rounds) {
 
 void RowsByTags(bench::BenchWindow& bw, int rounds) {
     Tform1& form = bw.form;
-    const auto page = [&] { return Ms(bw.list, [&] { InvalidateRect(bw.list, nullptr, TRUE); }); };
+    const auto page = [&] { return bench::PaintedMs(bw.list, [&] { InvalidateRect(bw.list, nullptr, TRUE); }); };
     std::vector<double> plain, tags;
     for (int r = 0; r < rounds; ++r) {
         form.List.ShowRowsBy(false, "[%artist% - ]%title%");
@@ -124,7 +121,7 @@ void Selections(bench::BenchWindow& bw, int rounds) {
     std::vector<double> all;
     for (int r = 0; r < rounds; ++r) {
         form.ListBox1->SetItemIndex(0);
-        all.push_back(Ms(bw.list, [&] {
+        all.push_back(bench::PaintedMs(bw.list, [&] {
             SendMessageW(bw.list, LB_SETSEL, TRUE, -1);
             form.ListBox1Click();
         }));
@@ -138,7 +135,7 @@ void Selections(bench::BenchWindow& bw, int rounds) {
     SendMessageW(bw.list, WM_SETREDRAW, FALSE, 0);
     for (int i = 0; i < count; i += 2) SendMessageW(bw.list, LB_SETSEL, TRUE, i);
     SendMessageW(bw.list, WM_SETREDRAW, TRUE, 0);
-    const double del = Ms(bw.list, [&] { form.Button9Click(); });
+    const double del = bench::PaintedMs(bw.list, [&] { form.Button9Click(); });
     std::vector<std::string> t = texts, p = paths;
     const double t0 = bench::Now();
     size_t to = 0;
@@ -165,12 +162,12 @@ void Selections(bench::BenchWindow& bw, int rounds) {
         return (bench::Now() - s) * 1000;
     };
     form.List.Clear();  // the model's Clear: the window's asks first
-    const double undoClear = Ms(bw.list, [&] { form.UndoKey(); });
+    const double undoClear = bench::PaintedMs(bw.list, [&] { form.UndoKey(); });
     const double floorClear = restored();
     std::printf("Undo of Clear: %.1f ms, floor %.1f ms, ratio %.2f (%d entries)\n", undoClear, floorClear,
                 undoClear / floorClear, form.Store.Count());
     form.Button2Click();
-    const double undoSort = Ms(bw.list, [&] { form.UndoKey(); });
+    const double undoSort = bench::PaintedMs(bw.list, [&] { form.UndoKey(); });
     const double floorSort = restored();
     std::printf("Undo of Sort: %.1f ms, floor %.1f ms, ratio %.2f\n", undoSort, floorSort, undoSort / floorSort);
 

@@ -16,15 +16,6 @@
 
 using bench::Median;
 
-namespace {
-
-template <class F>
-double Timed(HWND list, F command) {
-    return bench::Painted(list, command) * 1000;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     bench::BenchWindow bw;
@@ -38,7 +29,7 @@ int main(int argc, char** argv) {
     }
     form.ListBox1->Show(form.ListBox1Rows, form.Store.Count());
     const auto floor = [&] {
-        return Timed(counted, [&] {
+        return bench::PaintedMs(counted, [&] {
             size_t bytes = 0;
             for (int i = 0; i < form.Store.Count(); ++i) bytes += form.Store.Text(i).size();
             bench::BareSetCount(counted, bytes > 0 ? static_cast<size_t>(form.Store.Count()) : 0);
@@ -47,17 +38,17 @@ int main(int argc, char** argv) {
     std::vector<double> del, delFloor;
     for (int r = 0; r < rounds; ++r) {
         form.ListBox1->SetItemIndex(form.Store.Count() / 2);
-        del.push_back(Timed(bw.list, [&] { form.Button9Click(); }));
+        del.push_back(bench::PaintedMs(bw.list, [&] { form.Button9Click(); }));
         delFloor.push_back(floor());
     }
     std::printf("entries %d, times in ms\n", MaxEntries);
     std::printf("DEL of one row:      %8.1f   floor %8.1f   ratio %.2f\n", Median(del), Median(delFloor),
                 Median(del) / Median(delFloor));
-    const double format = Timed(bw.list, [&] { form.Button3Click(); });
+    const double format = bench::PaintedMs(bw.list, [&] { form.Button3Click(); });
     const double formatFloor = floor();
     std::printf("Format text:         %8.1f   floor %8.1f   ratio %.2f\n", format, formatFloor, format / formatFloor);
     // The model's call and the list shown again: the handler would end on the box that counts what went.
-    const double fold = Timed(bw.list, [&] {
+    const double fold = bench::PaintedMs(bw.list, [&] {
         const ListView view = form.List.RemoveDuplicates(-1);
         form.ListBox1->Show(form.ListBox1Rows, view.rows ? *view.rows : form.Store.Count());
     });

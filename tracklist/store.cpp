@@ -1,6 +1,7 @@
 #include "tracklist/store.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "tracklist/text.h"
@@ -196,4 +197,10 @@ int32_t TrackStore::NthUnplayed(int32_t r) const {
 void TrackStore::SelectCurrent(int row) {
     current_ = row;
     currentPath_ = row >= 0 ? paths_[row] : std::string();
+}
+
+std::vector<int32_t> EveryEntry(int32_t count) {
+    std::vector<int32_t> entries(static_cast<size_t>(std::max(count, 0)));
+    std::iota(entries.begin(), entries.end(), 0);
+    return entries;
 }

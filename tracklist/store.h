@@ -17,6 +17,10 @@ struct StoredEntry {
     uint64_t seconds = 0;
 };
 
+// The entries 0 to count - 1, in order: a whole list as the commands that
+// take some of its entries take it.
+std::vector<int32_t> EveryEntry(int32_t count);
+
 // Appended to a list row when its entry is marked as played.
 extern const char* const PlayedMarker;
 

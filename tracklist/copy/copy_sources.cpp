@@ -1,9 +1,7 @@
 #include "tracklist/copy/copy_sources.h"
 
 CopySources FindCopySources(const TrackStore& store, FileSystem& files) {
-    std::vector<int32_t> all(static_cast<size_t>(store.Count()));
-    for (int32_t i = 0; i < store.Count(); ++i) all[static_cast<size_t>(i)] = i;
-    return FindCopySources(store, all, files);
+    return FindCopySources(store, EveryEntry(store.Count()), files);
 }
 
 CopySources FindCopySources(const TrackStore& store, const std::vector<int32_t>& entries, FileSystem& files) {

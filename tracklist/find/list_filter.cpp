@@ -82,12 +82,6 @@ int32_t ListFilter::RowShowing(int32_t entry, int32_t all) const {
 }
 
 std::vector<int32_t> ListFilter::ShownEntries(int32_t all) const {
-    std::vector<int32_t> entries;
-    if (!on_) {
-        entries.resize(static_cast<size_t>(all));
-        for (int32_t i = 0; i < all; ++i) entries[static_cast<size_t>(i)] = i;
-        return entries;
-    }
-    entries.assign(shown_.begin(), shown_.end());
-    return entries;
+    if (!on_) return EveryEntry(all);
+    return std::vector<int32_t>(shown_.begin(), shown_.end());
 }

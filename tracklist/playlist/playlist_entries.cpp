@@ -115,7 +115,5 @@ std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, const std::vect
 
 std::vector<PlaylistItem> PlaylistItems(const TrackStore& store, FileSystem& files, const std::string& rateText,
                                         bool exactTimes, const InfoCache& cache) {
-    std::vector<int32_t> all(static_cast<size_t>(store.Count()));
-    for (int32_t i = 0; i < store.Count(); ++i) all[static_cast<size_t>(i)] = i;
-    return PlaylistItems(store, all, files, rateText, exactTimes, cache);
+    return PlaylistItems(store, EveryEntry(store.Count()), files, rateText, exactTimes, cache);
 }
