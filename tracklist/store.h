@@ -83,7 +83,8 @@ public:
     }
     // Removes the entries at the rows (ascending, each a row of the list) in
     // one pass; what stays keeps its order and its marks. The vacated slots
-    // keep what they held. Returns the removed entries, in the rows' order.
+    // keep their played marks, and one row's vacated slot everything it held.
+    // Returns the removed entries, in the rows' order.
     std::vector<StoredEntry> RemoveRows(const std::vector<int32_t>& rows);
     // The reverse: each entry put back at its row (ascending, rows of the list
     // afterwards), the entries between moved down to make room.

@@ -1,4 +1,6 @@
 // Taking entries out of the list and putting them back, many at once.
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "tracklist/store.h"
@@ -36,8 +38,12 @@ std::vector<StoredEntry> TrackStore::RemoveRows(const std::vector<int32_t>& rows
     std::vector<StoredEntry> removed;
     if (rows.empty()) return removed;
     const int32_t kept = count_ - static_cast<int32_t>(rows.size());
-    std::vector<StoredEntry> vacated;
-    for (int32_t i = kept; i < count_; ++i) vacated.push_back(Entry(i));
+    // An entry added later takes over its slot's played mark: the vacated
+    // slots keep theirs. One row removed leaves the slot past the end exactly
+    // as it was, its texts too, as a delete always has.
+    const std::vector<uint8_t> vacatedMarks(played_.begin() + kept, played_.begin() + count_);
+    std::optional<StoredEntry> last;
+    if (rows.size() == 1) last = Entry(count_ - 1);
     removed.reserve(rows.size());
     size_t next = 0;
     int32_t to = rows.front();
@@ -49,7 +55,9 @@ std::vector<StoredEntry> TrackStore::RemoveRows(const std::vector<int32_t>& rows
             MoveSlot(from, to++);
         }
     }
-    for (int32_t i = kept; i < count_; ++i) PutEntry(i, std::move(vacated[static_cast<size_t>(i - kept)]));
+    std::copy(vacatedMarks.begin(), vacatedMarks.end(), played_.begin() + kept);
+    std::fill(rowMarked_.begin() + kept, rowMarked_.begin() + count_, uint8_t{0});
+    if (last) PutEntry(kept, std::move(*last));
     count_ = kept;
     return removed;
 }

@@ -58,7 +58,7 @@ public:
     // the current entry and the total stay as they were, as for one row. The
     // row where the first deleted entry stood is selected (the last row when
     // none is left there). Nothing changes on an empty selection.
-    ListView Delete(const std::vector<int32_t>& rows);
+    ListView Delete(std::vector<int32_t> rows);
     // Keeps the selected row on its entry, or on the one it was folded into.
     ListView RemoveDuplicates(int selected);
     ListView Clear();
@@ -120,8 +120,9 @@ public:
     // A row of the window as it shows: the entry's text, or its tags in the
     // format followed by the text's duration; the played marker behind it.
     std::string ShownRow(int row) const;
-    // Beside the list while more than one row is selected: "N selected, h:mm:ss"; else empty.
-    std::string SelectionNote(const std::vector<int32_t>& rows) const;
+    // The rows selected in the window, kept for the next step's Undo to select
+    // again; beside the list while there are more than one: "N selected, h:mm:ss"; else empty.
+    std::string Select(std::vector<int32_t> rows);
 
     // "Copy files...": the folder the list's files share, offered as the one
     // below which their folders are kept.
@@ -188,6 +189,7 @@ private:
     UndoHistory history_;
     ListFilter filter_;
     int32_t selectedUnfiltered_ = -1;  // the entry selected as the filter went on
+    std::vector<int32_t> selected_;    // the entries selected in the window, when more than one
     int depth_ = 0;                    // the commands running, one inside another
     RowFormat rowFormat_ = ReadRowFormat(kDefaultRowFormat);
 };

@@ -6,8 +6,8 @@ void Tform1::Button2Click() { ShowList(List.Sort()); }
 void Tform1::Button3Click() { ShowList(List.Format()); }
 
 void Tform1::Button9Click() {
-    const std::vector<int32_t> rows = ListBox1->SelectedRows();
-    ShowList(rows.size() > 1 ? List.Delete(rows) : List.Delete(ListBox1->ItemIndex()));
+    std::vector<int32_t> rows = ListBox1->SelectedRows();
+    ShowList(rows.size() > 1 ? List.Delete(std::move(rows)) : List.Delete(ListBox1->ItemIndex()));
 }
 
 void Tform1::Button13Click() { ShowList(List.RemoveDuplicates(ListBox1->ItemIndex())); }

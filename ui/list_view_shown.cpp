@@ -25,7 +25,7 @@ void Tform1::ShowList(const ListView& view) {
     if (view.leftOut.missing.empty()) ShowLeftOut(view.leftOut.message);
 }
 
-void Tform1::ShowSelection() { SelectionNote->SetText(List.SelectionNote(ListBox1->SelectedRows())); }
+void Tform1::ShowSelection() { SelectionNote->SetText(List.Select(ListBox1->SelectedRows())); }
 
 std::vector<int32_t> Tform1::RowsOffered() {
     std::vector<int32_t> rows = ListBox1->SelectedRows();

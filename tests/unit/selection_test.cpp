@@ -6,26 +6,26 @@
 #include "tracklist/selection/selection_summary.h"
 #include "tracklist/track_list.h"
 
-TEST(Selection, SecondsAndSummaryOfTheSelectedEntries) {
-    TrackStore store;
-    for (const uint64_t seconds : {5u, 100u, 327u, 3600u, 86407u}) store.Add("p", "t", seconds);
+TEST(Selection, NoteOfTheSelectedEntriesAndTheirTime) {
+    MemFileSystem files;
+    MemCodePage codePage;
+    MemClock clock;
+    TrackList list(files, codePage, clock);
+    for (const uint64_t seconds : {5u, 100u, 327u, 3600u, 86407u}) list.Store.Add("p", "t", seconds);
     const struct {
         std::vector<int32_t> rows;
-        uint64_t seconds;
-        const char* summary;
+        const char* note;
     } cases[] = {
-        {{}, 0, "0 selected, 0:00:00"},
-        {{1}, 100, "1 selected, 0:01:40"},
-        {{2, 0, 1}, 432, "3 selected, 0:07:12"},
-        {{3}, 3600, "1 selected, 1:00:00"},
-        {{4, 0}, 86412, "2 selected, 24:00:12"},
-        {{5, -1, 1}, 100, "3 selected, 0:01:40"},  // rows outside the list add no time
+        {{}, ""},
+        {{3}, ""},  // one row selected says nothing
+        {{0, 1}, "2 selected, 0:01:45"},
+        {{4, 0}, "2 selected, 24:00:12"},
+        {{2, 0, 1}, "3 selected, 0:07:12"},
+        {{1, 1, 3}, "2 selected, 1:01:40"},
+        {{5, -1, 1}, "1 selected, 0:01:40"},  // rows outside the list are no entries
+        {{0, 1, 2, 3, 4}, "5 selected, 25:07:19"},
     };
-    for (const auto& c : cases) {
-        const uint64_t seconds = SelectionSeconds(store, c.rows);
-        EXPECT_EQ(seconds, c.seconds) << c.summary;
-        EXPECT_EQ(SelectionSummary(static_cast<int32_t>(c.rows.size()), seconds), c.summary);
-    }
+    for (const auto& c : cases) EXPECT_EQ(list.Select(c.rows), c.note) << ::testing::PrintToString(c.rows);
 }
 
 TEST(Selection, DeletingKeepsMarksWithWhatStaysAndTheCurrentEntryAsOneRowsDeleteDoes) {
@@ -58,8 +58,9 @@ TEST(Selection, DeletingKeepsMarksWithWhatStaysAndTheCurrentEntryAsOneRowsDelete
         }
         EXPECT_EQ(EntriesOf(list.Store), left);
         const auto kept = static_cast<int>(left.size());
-        EXPECT_EQ(SlotsOf(list.Store, kept, 5), std::vector<EntryRow>(five.begin() + kept, five.end()))
-            << "the vacated slots keep what they held";
+        for (int slot = kept; slot < 5; ++slot)
+            EXPECT_EQ(list.Store.Played(slot), five[static_cast<size_t>(slot)].played != 0)
+                << "the vacated slot " << slot << " keeps its played mark";
         EXPECT_EQ(list.Store.UnplayedCount(), unplayed) << "random play picks among what stays";
         EXPECT_EQ(list.Store.Current(), 2);
         EXPECT_EQ(list.Store.CurrentPath(), "p2");
@@ -113,6 +114,19 @@ TEST_F(SelectedRowsTest, TheDeleteKeyRemovesEverySelectedEntryAndUndoAndRedoTake
     form.RedoKey();
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"e0", "e3"}));
     EXPECT_TRUE(form.Store.Played(1));
+}
+
+TEST_F(SelectedRowsTest, UndoOfAnyStepSelectsTheRowsSelectedBeforeIt) {
+    Select({0, 2, 3});
+    form.Button8Click();  // Clear
+    EXPECT_EQ(ListBox1.Count(), 0);
+    for (int round = 0; round < 2; ++round) {
+        form.UndoKey();
+        EXPECT_EQ(ListBox1.SelectedRows(), (std::vector<int32_t>{0, 2, 3})) << "round " << round;
+        EXPECT_EQ(SelectionNote.Text(), "3 selected, 1:05:32");
+        form.RedoKey();
+        EXPECT_EQ(ListBox1.Count(), 0);
+    }
 }
 
 TEST_F(SelectedRowsTest, SavesOfferTheSelectedEntriesAlone) {

@@ -11,9 +11,3 @@ std::vector<int32_t> SelectedRows(std::vector<int32_t> rows, int32_t count) {
     return rows;
 }
 
-uint64_t SelectionSeconds(const TrackStore& store, const std::vector<int32_t>& rows) {
-    uint64_t seconds = 0;
-    for (const int32_t row : rows)
-        if (store.HasRow(row)) seconds += store.Seconds(row);
-    return seconds;
-}

@@ -1,5 +1,6 @@
 // DEL on a selection of many rows.
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "tracklist/selection/selected_rows.h"
@@ -7,14 +8,14 @@
 #include "tracklist/track_list.h"
 #include "tracklist/undo/removed_rows.h"
 
-ListView TrackList::Delete(const std::vector<int32_t>& selection) {
+ListView TrackList::Delete(std::vector<int32_t> selection) {
     return AsShown([&] {
-        std::vector<int32_t> entries;
-        entries.reserve(selection.size());
-        for (const int32_t row : selection) entries.push_back(EntryAt(row));
-        std::vector<int32_t> rows = SelectedRows(entries, Store.Count());
+        // The shown rows become entries in place, in the same order.
+        for (int32_t& row : selection) row = EntryAt(row);
+        std::vector<int32_t> rows = SelectedRows(std::move(selection), Store.Count());
         if (rows.empty()) return ListView{};
         ListPosition before = PositionOf(Store);
+        selected_ = rows;
         std::vector<StoredEntry> removed = Store.RemoveRows(rows);
         ListView view = AllRows();
         view.selected = std::min(rows.front(), Store.Count() - 1);
@@ -31,8 +32,20 @@ std::vector<int32_t> TrackList::EntriesOf(const std::vector<int32_t>& rows) cons
     return entries;
 }
 
-std::string TrackList::SelectionNote(const std::vector<int32_t>& rows) const {
+std::string TrackList::Select(std::vector<int32_t> rows) {
+    selected_.clear();
     if (rows.size() < 2) return std::string();
-    const std::vector<int32_t> entries = EntriesOf(rows);
-    return SelectionSummary(static_cast<int32_t>(entries.size()), SelectionSeconds(Store, entries));
+    // The list box reports each selected row once and in order: another
+    // selection is put in order first.
+    const int32_t shown = filter_.Rows(Store.Count());
+    const bool listed = rows.front() >= 0 && rows.back() < shown &&
+                        std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<int32_t>()) == rows.end();
+    if (!listed) rows = SelectedRows(std::move(rows), shown);
+    uint64_t seconds = 0;
+    for (int32_t& row : rows) {
+        row = EntryAt(row);
+        seconds += Store.Seconds(row);
+    }
+    selected_ = std::move(rows);
+    return SelectionSummary(static_cast<int32_t>(selected_.size()), seconds);
 }

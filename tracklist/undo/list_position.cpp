@@ -1,7 +1,7 @@
 #include "tracklist/undo/list_position.h"
 
 ListPosition PositionOf(const TrackStore& store) {
-    ListPosition position{store.Current(), store.CurrentPath(), store.TotalSeconds(), {}};
+    ListPosition position{store.Current(), store.CurrentPath(), store.TotalSeconds(), {}, {}};
     for (int32_t i = 0; i < store.Count(); ++i)
         if (store.RowMarked(i)) position.markedRows.push_back(i);
     return position;
@@ -15,5 +15,5 @@ void Restore(TrackStore& store, const ListPosition& position) {
 }
 
 size_t BytesOf(const ListPosition& position) {
-    return sizeof(ListPosition) + position.currentPath.size() + position.markedRows.size() * sizeof(int32_t);
+    return sizeof(ListPosition) + position.currentPath.size() + (position.markedRows.size() + position.selected.size()) * sizeof(int32_t);
 }

@@ -6,13 +6,15 @@
 
 #include "tracklist/store.h"
 
-// Where the list stands beside its entries: the current entry, the total and
-// the rows playback put the marker behind.
+// Where the list stands beside its entries: the current entry, the total,
+// the rows playback put the marker behind and the entries selected in the
+// window when more than one was.
 struct ListPosition {
     int32_t current = 0;
     std::string currentPath;
     uint64_t totalSeconds = 0;
     std::vector<int32_t> markedRows;
+    std::vector<int32_t> selected;
 };
 
 ListPosition PositionOf(const TrackStore& store);

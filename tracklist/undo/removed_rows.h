@@ -12,7 +12,6 @@ public:
     void Undo(TrackStore& store) override;
     void Redo(TrackStore& store) override;
     size_t Bytes() const override { return bytes_; }
-    std::vector<int32_t> SelectedBack() const override { return rows_; }
 
 private:
     std::vector<int32_t> rows_;

@@ -14,7 +14,4 @@ public:
     virtual void Redo(TrackStore& store) = 0;
     // The bytes it holds, done or undone, estimated when it was made.
     virtual size_t Bytes() const = 0;
-    // The entries an Undo put back that were selected when the step was
-    // taken (those a DEL of a selection removed); none for other kinds.
-    virtual std::vector<int32_t> SelectedBack() const { return {}; }
 };

@@ -5,7 +5,11 @@
 #include "tracklist/track_list.h"
 
 void TrackList::Remember(ListPosition before, std::unique_ptr<StepChange> change) {
-    if (change) history_.Push(UndoStep(std::move(change), std::move(before), PositionOf(Store)));
+    if (!change) return;
+    // The window shows the list again after the step, and with it a new selection.
+    before.selected = std::move(selected_);
+    selected_.clear();
+    history_.Push(UndoStep(std::move(change), std::move(before), PositionOf(Store)));
 }
 
 ListView TrackList::StepShown() {

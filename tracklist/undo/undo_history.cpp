@@ -16,7 +16,7 @@ void UndoHistory::Push(UndoStep step) {
 std::vector<int32_t> UndoHistory::Undo(TrackStore& store) {
     UndoStep& step = steps_[--done_];
     step.Undo(store);
-    return step.Change().SelectedBack();
+    return step.SelectedBefore();
 }
 
 void UndoHistory::Redo(TrackStore& store) { steps_[done_++].Redo(store); }

@@ -19,7 +19,7 @@ public:
     void Push(UndoStep step);
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < steps_.size(); }
-    // Only when they can. Undo returns the entries it put back selected (StepChange::SelectedBack).
+    // Only when they can. Undo returns the entries selected before the step.
     std::vector<int32_t> Undo(TrackStore& store);
     void Redo(TrackStore& store);
     void Clear();

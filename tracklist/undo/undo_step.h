@@ -14,6 +14,8 @@ public:
     void Redo(TrackStore& store);
     size_t Bytes() const { return bytes_; }
     const StepChange& Change() const { return *change_; }
+    // The entries selected before the step, which its Undo selects again.
+    const std::vector<int32_t>& SelectedBefore() const { return before_.selected; }
 
 private:
     std::unique_ptr<StepChange> change_;

@@ -4,6 +4,7 @@
 
 #include "platform/run_error.h"
 #include "platform/win32/wide_text.h"
+#include "tracklist/store.h"
 #include "ui/layout.h"
 #include "ui/win32/window_object.h"
 
@@ -191,13 +192,25 @@ LRESULT Win32ListBox::SelectedWithCaret() {
 // set, and the list scrolled to it; -1 selects none, and another row outside
 // the list changes nothing.
 LRESULT Win32ListBox::SelectAlone(WPARAM row) {
-    if (row == static_cast<WPARAM>(-1)) PassOn(LB_SETSEL, FALSE, -1);
+    if (row == static_cast<WPARAM>(-1)) UnselectAll();
     if (row >= static_cast<WPARAM>(Count())) return LB_ERR;
-    PassOn(LB_SETSEL, FALSE, -1);
+    UnselectAll();
     PassOn(LB_SETSEL, TRUE, static_cast<LPARAM>(row));
     PassOn(LB_SETANCHORINDEX, row, 0);
     PassOn(LB_SETCARETINDEX, row, FALSE);
     return static_cast<LRESULT>(row);
+}
+
+// A few selected rows are unselected one by one: unselecting every row
+// visits all of them, a million after a long list was shown.
+void Win32ListBox::UnselectAll() {
+    constexpr LRESULT kFew = 64;
+    const LRESULT count = PassOn(LB_GETSELCOUNT, 0, 0);
+    if (count > kFew) PassOn(LB_SETSEL, FALSE, -1);
+    if (count <= 0 || count > kFew) return;
+    int rows[kFew];
+    const LRESULT got = PassOn(LB_GETSELITEMS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(rows));
+    for (LRESULT i = 0; i < got; ++i) PassOn(LB_SETSEL, FALSE, rows[i]);
 }
 
 void Win32ListBox::SelectRows(const std::vector<int32_t>& rows) {
@@ -215,6 +228,8 @@ std::vector<int32_t> Win32ListBox::SelectedRows() const {
         return row >= 0 ? std::vector<int32_t>{row} : std::vector<int32_t>{};
     }
     const LRESULT count = SendMessageW(hwnd_, LB_GETSELCOUNT, 0, 0);
+    // Every row, as after Ctrl+A, without the list box writing each one out.
+    if (count > 0 && count == Count()) return EveryEntry(static_cast<int32_t>(count));
     std::vector<int32_t> rows(count > 0 ? static_cast<size_t>(count) : 0);
     if (!rows.empty()) SendMessageW(hwnd_, LB_GETSELITEMS, rows.size(), reinterpret_cast<LPARAM>(rows.data()));
     return rows;

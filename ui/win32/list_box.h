@@ -52,6 +52,7 @@ private:
     LRESULT TextOf(WPARAM row, wchar_t* buffer) const;
     bool SelectsMany() const;
     LRESULT SelectedWithCaret();
+    void UnselectAll();
     LRESULT SelectAlone(WPARAM row);
 
     TextRows noRows_;
