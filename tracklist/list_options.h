@@ -7,8 +7,8 @@
 
 // Every option that steers the list, as the window's check boxes and fields
 // set them: each changed by its control's own event, by the saved state and the
-// settings at start-up, and by the play list options dialog. The defaults are
-// the window's designed states.
+// settings at start-up, and by the play list options dialog. The defaults give
+// the window's option boxes their designed states.
 struct ListOptions {
     ListOptions() { format.countText = "3"; }
 

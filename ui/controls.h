@@ -60,8 +60,12 @@ public:
     // first when the caret's row is not selected.
     virtual std::vector<int32_t> SelectedRows() const = 0;
     // Selects these rows (ascending) and no other, the caret on the last; where
-    // only one can be selected, the last alone. Reports no click.
+    // only one can be selected, the last alone. A selection scattered over more
+    // than kMostSelectedRuns runs of neighbouring rows is the last row alone:
+    // the system's list box takes about half a millisecond for each run.
+    // Reports no click.
     virtual void SelectRows(const std::vector<int32_t>& rows) = 0;
+    static constexpr size_t kMostSelectedRuns = 2000;
 };
 
 // A timer of the window: enabled means ticking, every Interval() milliseconds.

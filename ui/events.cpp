@@ -5,6 +5,7 @@
 
 #include "ui/control_ids.h"
 #include "ui/form.h"
+#include "ui/option_rows.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ struct Binding {
     FormEvent event;
     void (*run)(Tform1& form, int arg);
 };
-
-// Every option's check box runs the one handler that tells the list its state.
-template <int Box>
-void OptionBoxClick(Tform1& form, int checked) {
-    form.OptionBoxClick(Box, checked != 0);
-}
 
 const Binding kBindings[] = {
     {control_id::Form, FormEvent::Create, [](Tform1& f, int) { f.FormCreate(); }},
@@ -67,18 +62,6 @@ const Binding kBindings[] = {
     {control_id::RowFormatEdit, FormEvent::Change, [](Tform1& f, int) { f.RowFormatEditChange(); }},
     {control_id::Edit2, FormEvent::Change, [](Tform1& f, int) { f.Edit2Change(); }},
     {control_id::Edit3, FormEvent::Change, [](Tform1& f, int) { f.Edit3Change(); }},
-    {control_id::CheckBox1, FormEvent::Click, OptionBoxClick<control_id::CheckBox1>},
-    {control_id::CheckBox2, FormEvent::Click, OptionBoxClick<control_id::CheckBox2>},
-    {control_id::CheckBox3, FormEvent::Click, OptionBoxClick<control_id::CheckBox3>},
-    {control_id::CheckBox4, FormEvent::Click, OptionBoxClick<control_id::CheckBox4>},
-    {control_id::CheckBox5, FormEvent::Click, OptionBoxClick<control_id::CheckBox5>},
-    {control_id::CheckBox6, FormEvent::Click, OptionBoxClick<control_id::CheckBox6>},
-    {control_id::CheckBox7, FormEvent::Click, OptionBoxClick<control_id::CheckBox7>},
-    {control_id::CheckBox8, FormEvent::Click, OptionBoxClick<control_id::CheckBox8>},
-    {control_id::CheckBox9, FormEvent::Click, OptionBoxClick<control_id::CheckBox9>},
-    {control_id::CheckBox10, FormEvent::Click, OptionBoxClick<control_id::CheckBox10>},
-    {control_id::CheckBox11, FormEvent::Click, OptionBoxClick<control_id::CheckBox11>},
-    {control_id::CheckBox12, FormEvent::Click, OptionBoxClick<control_id::CheckBox12>},
 };
 
 const Binding* Find(int control, FormEvent event) {
@@ -100,5 +83,8 @@ void RunHandler(Shell& shell, const std::function<void()>& handler) {
 void EventRouter::Fire(int control, FormEvent event, int arg) {
     const Binding* b = Find(control, event);
     if (b) RunHandler(form_.shell, [&] { b->run(form_, arg); });
+    // Every option's check box runs the one handler that tells the list its state.
+    if (event == FormEvent::Click && OptionBoxOf(control))
+        RunHandler(form_.shell, [&] { form_.OptionBoxClick(control, arg != 0); });
     if (event != FormEvent::Close) RunHandler(form_.shell, [&] { form_.AfterEvent(); });
 }

@@ -130,6 +130,8 @@ public:
     static constexpr unsigned kFilterEveryMs = 1;
     // The check boxes of the options, each telling the list the state its click left, and the two fields of numbers.
     void OptionBoxClick(int control, bool checked);
+    // The check box of the window with that control id, or none.
+    CheckBox* CheckBoxOf(int id) const;
     void Edit2Change();
     void Edit3Change();
 

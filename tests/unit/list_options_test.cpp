@@ -1,54 +1,41 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/mem_form.h"
+#include "ui/option_rows.h"
 
 namespace {
 
-struct ListOptionsTest : ::testing::Test, MemForm {};
-
-struct BoxCase {
-    const char* name;
-    MemCheckBox MemForm::*box;
-    bool (*option)(const ListOptions& options);
-};
-
-const BoxCase kBoxes[] = {
-    {"Spaces to underscores", &MemForm::CheckBox1, [](const ListOptions& o) { return o.format.spacesToUnderscores; }},
-    {"Backslashes to spaces", &MemForm::CheckBox2, [](const ListOptions& o) { return o.format.backslashesToSpaces; }},
-    {"Underscores to spaces", &MemForm::CheckBox3, [](const ListOptions& o) { return o.format.underscoresToSpaces; }},
-    {"Cut extension", &MemForm::CheckBox4, [](const ListOptions& o) { return o.format.cutExtension; }},
-    {"Add Sub", &MemForm::CheckBox5, [](const ListOptions& o) { return o.addSub; }},
-    {"Upcase Dir", &MemForm::CheckBox6, [](const ListOptions& o) { return o.upcaseDir; }},
-    {"Cut first", &MemForm::CheckBox7, [](const ListOptions& o) { return o.format.cutFirst; }},
-    {"Cut before last", &MemForm::CheckBox8, [](const ListOptions& o) { return o.format.cutBeforeLast; }},
-    {"Random", &MemForm::CheckBox9, [](const ListOptions& o) { return o.random; }},
-    {"Add MP3", &MemForm::CheckBox10, [](const ListOptions& o) { return o.addMp3; }},
-    {"Exact times", &MemForm::CheckBox11, [](const ListOptions& o) { return o.exactTimes; }},
-    {"All audio", &MemForm::CheckBox12, [](const ListOptions& o) { return o.allAudio; }},
+struct ListOptionsTest : ::testing::Test, MemForm {
+    MemCheckBox& BoxOf(const OptionBox& box) { return dynamic_cast<MemCheckBox&>(*form.CheckBoxOf(box.design.id)); }
 };
 
 }  // namespace
 
-// The window is built with its designed states and the list starts with its
-// defaults: the two agree, so no option differs from what its box shows.
-TEST_F(ListOptionsTest, TheDesignedStatesAreTheListsDefaults) {
-    for (const BoxCase& c : kBoxes) EXPECT_EQ((this->*c.box).Checked(), c.option(form.List.Options)) << c.name;
-    EXPECT_EQ(Edit2.Text(), form.List.Options.rateText);
-    EXPECT_EQ(Edit3.Text(), form.List.Options.format.countText);
+// The window is built with the list's defaults in its boxes: two of them on.
+TEST_F(ListOptionsTest, TheWindowStartsWithTheListsDefaults) {
+    std::vector<std::string> checked;
+    for (const OptionBox& box : OptionBoxes()) {
+        EXPECT_EQ(BoxOf(box).Checked(), box.option(form.List.Options)) << box.design.text;
+        if (BoxOf(box).Checked()) checked.push_back(BoxOf(box).Text());
+    }
+    EXPECT_EQ(checked, (std::vector<std::string>{"Add Sub", "Upcase Dir"}));
+    EXPECT_EQ(OptionBoxes().size(), 12u);
+    EXPECT_EQ(Edit2.Text(), "128");
+    EXPECT_EQ(Edit3.Text(), "3");
 }
 
 TEST_F(ListOptionsTest, EachBoxTellsTheListItsOwnStateWhenClickedAndNoOtherOption) {
-    for (const BoxCase& c : kBoxes) {
-        SCOPED_TRACE(c.name);
-        const bool before = c.option(form.List.Options);
-        (this->*c.box).Click();
-        EXPECT_EQ(c.option(form.List.Options), !before);
-        for (const BoxCase& other : kBoxes) {
-            if (other.box == c.box) continue;
-            EXPECT_EQ(other.option(form.List.Options), (this->*other.box).Checked()) << other.name;
+    for (const OptionBox& box : OptionBoxes()) {
+        SCOPED_TRACE(box.design.text);
+        const bool before = box.option(form.List.Options);
+        BoxOf(box).Click();
+        EXPECT_EQ(box.option(form.List.Options), !before);
+        for (const OptionBox& other : OptionBoxes()) {
+            if (other.design.id == box.design.id) continue;
+            EXPECT_EQ(other.option(form.List.Options), BoxOf(other).Checked()) << other.design.text;
         }
-        (this->*c.box).Click();
-        EXPECT_EQ(c.option(form.List.Options), before);
+        BoxOf(box).Click();
+        EXPECT_EQ(box.option(form.List.Options), before);
     }
 }
 
@@ -70,7 +57,8 @@ TEST_F(ListOptionsTest, AfterARestartEveryBoxShowsTheOptionTheListHolds) {
     Edit2.Type("160");
     form.Button5Click();
     const auto next = Restarted();
-    for (const BoxCase& c : kBoxes) EXPECT_EQ((next.get()->*c.box).Checked(), c.option(next->form.List.Options)) << c.name;
+    for (const OptionBox& box : OptionBoxes())
+        EXPECT_EQ(next->form.CheckBoxOf(box.design.id)->Checked(), box.option(next->form.List.Options)) << box.design.text;
     const ListOptions& options = next->form.List.Options;
     EXPECT_EQ(std::vector<bool>({options.addSub, options.random, options.addMp3, options.exactTimes, options.allAudio}),
               std::vector<bool>({false, true, true, true, true}));

@@ -135,3 +135,24 @@ TEST_F(ListBoxWindowTest, ManyRowsAreSelectedWithShiftCtrlAndCtrlA) {
     extended.SetItemIndex(2);
     EXPECT_EQ(extended.SelectedRows(), std::vector<int32_t>{2});
 }
+
+TEST_F(ListBoxWindowTest, RowsSelectedFromCodeAreSelectedRunByRunUpToTheirBound) {
+    Win32ListBox extended(102, recorder);
+    HWND box = host.Add(kListBoxClass, WS_VSCROLL | LBS_EXTENDEDSEL | kListBoxStyle, extended);
+    TextRows many;
+    const int count = 2 * static_cast<int>(ListBox::kMostSelectedRuns) + 10;
+    many.texts.assign(static_cast<size_t>(count), "row");
+    extended.Show(many, count);
+    const std::vector<int32_t> threeRuns = {0, 1, 2, 7, 9, 10};
+    extended.SelectRows(threeRuns);
+    EXPECT_EQ(extended.SelectedRows(), threeRuns);
+    EXPECT_EQ(SendMessageW(box, LB_GETCARETINDEX, 0, 0), 10);
+    std::vector<int32_t> scattered;
+    for (int32_t row = 0; row < count; row += 2) scattered.push_back(row);
+    ASSERT_GT(scattered.size(), ListBox::kMostSelectedRuns);
+    extended.SelectRows(scattered);
+    EXPECT_EQ(extended.SelectedRows(), std::vector<int32_t>{scattered.back()}) << "too many runs: the last row alone";
+    scattered.resize(ListBox::kMostSelectedRuns);
+    extended.SelectRows(scattered);
+    EXPECT_EQ(extended.SelectedRows(), scattered);
+}

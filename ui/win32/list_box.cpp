@@ -161,8 +161,7 @@ void Win32ListBox::Extend(int count) {
     SendMessageW(hwnd_, LB_SETCOUNT, static_cast<WPARAM>(count), 0);
     if (SelectedRows() != selected) {
         if (!SelectsMany()) SetItemIndex(selected.empty() ? -1 : selected.front());
-        for (const int32_t row : SelectsMany() ? selected : std::vector<int32_t>{})
-            SendMessageW(hwnd_, LB_SETSEL, TRUE, row);
+        if (SelectsMany()) SelectRuns(selected);
     }
     if (caret >= 0) SendMessageW(hwnd_, LB_SETCARETINDEX, static_cast<WPARAM>(caret), FALSE);
     SendMessageW(hwnd_, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
@@ -215,11 +214,28 @@ void Win32ListBox::UnselectAll() {
 
 void Win32ListBox::SelectRows(const std::vector<int32_t>& rows) {
     SetItemIndex(rows.empty() ? -1 : rows.back());
-    if (!SelectsMany()) return;
+    if (!SelectsMany() || RunsOf(rows).size() > kMostSelectedRuns) return;
     SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
-    for (const int32_t row : rows) SendMessageW(hwnd_, LB_SETSEL, TRUE, row);
+    SelectRuns(rows);
     SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+// Each run of neighbouring rows (ascending) as its first and last row.
+std::vector<std::pair<int32_t, int32_t>> Win32ListBox::RunsOf(const std::vector<int32_t>& rows) {
+    std::vector<std::pair<int32_t, int32_t>> runs;
+    for (const int32_t row : rows) {
+        if (!runs.empty() && row == runs.back().second + 1)
+            runs.back().second = row;
+        else
+            runs.emplace_back(row, row);
+    }
+    return runs;
+}
+
+// One call of the system's list box for each run, which costs it as much as one row does.
+void Win32ListBox::SelectRuns(const std::vector<int32_t>& rows) {
+    for (const auto& [first, last] : RunsOf(rows)) SendMessageW(hwnd_, LB_SELITEMRANGEEX, first, last);
 }
 
 std::vector<int32_t> Win32ListBox::SelectedRows() const {

@@ -1,4 +1,7 @@
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "ui/controls.h"
 #include "ui/win32/child_control.h"
 
@@ -53,6 +56,8 @@ private:
     bool SelectsMany() const;
     LRESULT SelectedWithCaret();
     void UnselectAll();
+    static std::vector<std::pair<int32_t, int32_t>> RunsOf(const std::vector<int32_t>& rows);
+    void SelectRuns(const std::vector<int32_t>& rows);
     LRESULT SelectAlone(WPARAM row);
 
     TextRows noRows_;
