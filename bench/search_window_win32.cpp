@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     HWND form = app.WaitForWindow();
     if (!form) return 1;
     uidriver::SetText(uidriver::Control(form, control_id::Edit1), dir.path + "\\tree");
-    const int option = mode == Mode::Audio ? control_id::CheckBox12 : control_id::CheckBox11;
+    const int option = mode == Mode::Audio ? control_id::AllAudioBox : control_id::ExactTimesBox;
     if (mode != Mode::Estimates) SendMessageA(uidriver::Control(form, option), BM_CLICK, 0, 0);
     if (uidriver::Checked(uidriver::Control(form, option)) != (mode != Mode::Estimates)) return 1;
 

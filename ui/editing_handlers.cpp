@@ -10,7 +10,7 @@ void Tform1::Button9Click() {
     ShowList(rows.size() > 1 ? List.Delete(std::move(rows)) : List.Delete(ListBox1->ItemIndex()));
 }
 
-void Tform1::Button13Click() { ShowList(List.RemoveDuplicates(ListBox1->ItemIndex())); }
+void Tform1::RemoveDuplicatesClick() { ShowList(List.RemoveDuplicates(ListBox1->ItemIndex())); }
 
 void Tform1::Button8Click() {
     // A long list, or one the filter hides entries of, is asked about first;

@@ -72,7 +72,6 @@ public:
     WAInt Winamp;
     PlaybackMachine Playback;
 
-    // Controls: Label14 shows the time left, CheckBox11 is "Exact times", CheckBox12 "All audio".
 #define TARVOLIN_FIELD(Type, name) Type* name = nullptr;
     TARVOLIN_FORM_FIELDS(TARVOLIN_FIELD)
 #undef TARVOLIN_FIELD
@@ -101,8 +100,8 @@ public:
     void Button9Click();
     void Button10Click();
     void Button11Click();
-    void Button12Click();
-    void Button13Click();  // "Remove duplicates"
+    void FitToLengthClick();
+    void RemoveDuplicatesClick();  // "Remove duplicates"
     void CopyFilesClick();
     void Button6Click();
     void Button7Click();

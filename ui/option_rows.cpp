@@ -27,9 +27,9 @@ const std::vector<OptionBox>& OptionBoxes() {
      [](ListOptions& o) -> bool& { return o.random; }},
     {{CheckBox10, Kind::CheckBox, Panel1, 8, 200, 97, 17, "Add MP3", 11, 0, Picture::None},
      [](ListOptions& o) -> bool& { return o.addMp3; }},
-    {{CheckBox11, Kind::CheckBox, Panel1, 8, 216, 97, 17, "Exact times", 12, 0, Picture::None},
+    {{ExactTimesBox, Kind::CheckBox, Panel1, 8, 216, 97, 17, "Exact times", 12, 0, Picture::None},
      [](ListOptions& o) -> bool& { return o.exactTimes; }},
-    {{CheckBox12, Kind::CheckBox, Panel1, 8, 232, 97, 17, "All audio", 13, 0, Picture::None},
+    {{AllAudioBox, Kind::CheckBox, Panel1, 8, 232, 97, 17, "All audio", 13, 0, Picture::None},
      [](ListOptions& o) -> bool& { return o.allAudio; }},
     };
     return boxes;

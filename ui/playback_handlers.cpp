@@ -74,5 +74,5 @@ void Tform1::ShowTimeLeft() {
                                           {Playback.State(), Playback.SongLength(), Playback.ShownSecond()}, clock);
     if (text == timeLeftShown_) return;
     timeLeftShown_ = text;
-    Label14->SetText(text);
+    TimeLeftText->SetText(text);
 }

@@ -62,7 +62,7 @@ struct AllAudioE2ETest : E2ETest {
     // Searches the music folder; the rows, sorted.
     Lines SearchMusic(bool allAudio, size_t expected) {
         SetChecked(control_id::CheckBox5, false);
-        SetChecked(control_id::CheckBox12, allAudio);
+        SetChecked(control_id::AllAudioBox, allAudio);
         SendMessageW(C(control_id::ListBox1), LB_RESETCONTENT, 0, 0);
         SearchFor(music);
         EXPECT_TRUE(WaitUntil(20000, [&] { return Rows(C(control_id::ListBox1)).size() == expected; }));
@@ -88,8 +88,8 @@ struct AllAudioE2ETest : E2ETest {
 TEST_F(AllAudioE2ETest, WithTheOptionTheSearchShowsEachFilesRealLengthAndWithoutItTheMp3FilesAlone) {
     MakeMusic();
     Start();
-    EXPECT_FALSE(Checked(C(control_id::CheckBox12)));
-    EXPECT_EQ(TextOf(control_id::CheckBox12), "All audio");
+    EXPECT_FALSE(Checked(C(control_id::AllAudioBox)));
+    EXPECT_EQ(TextOf(control_id::AllAudioBox), "All audio");
     EXPECT_EQ(SearchMusic(true, 7), EveryRow(mp3Estimate));
     EXPECT_EQ(TextOf(control_id::Label1), "7 [00:00:" + std::to_string(kEncodedSeconds + mp3Estimate) + "]");
     EXPECT_EQ(SearchMusic(false, 1), Lines{"g.mp3" + EntryTime(mp3Estimate)});
@@ -105,7 +105,7 @@ TEST_F(AllAudioE2ETest, TheOptionAndTheListSurviveARestart) {
     GetPrivateProfileStringA("Options", "AllAudio", "(none)", read, sizeof read, (appDir + "\\Tarvolin.ini").c_str());
     EXPECT_EQ(std::string(read), "1");
     Start();
-    EXPECT_TRUE(Checked(C(control_id::CheckBox12)));
+    EXPECT_TRUE(Checked(C(control_id::AllAudioBox)));
     Lines rows = Rows(C(control_id::ListBox1));
     std::sort(rows.begin(), rows.end());
     EXPECT_EQ(rows, EveryRow(mp3Restored));

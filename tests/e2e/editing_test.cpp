@@ -272,7 +272,7 @@ TEST_F(EditingTest, RemoveDuplicatesLeavesEachFileOnceAndTheTotalFollows) {
     ASSERT_TRUE(WaitUntil(10000, [&] { return ListRows().size() == 4; }));
     Settle(form);
     EXPECT_EQ(TextOf(control_id::Label1), "4 [00:00:06]");
-    Click(C(control_id::Button13));
+    Click(C(control_id::RemoveDuplicatesButton));
     HWND box = WaitForBox(form);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(BoxText(box), "2 duplicate entries were removed.");

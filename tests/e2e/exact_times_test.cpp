@@ -30,7 +30,7 @@ struct ExactTimesE2ETest : E2ETest {
     // Searches the music folder, the rows without their directory; the rows, sorted.
     Lines SearchMusic(bool exact) {
         SetChecked(control_id::CheckBox5, false);
-        SetChecked(control_id::CheckBox11, exact);
+        SetChecked(control_id::ExactTimesBox, exact);
         SendMessageW(C(control_id::ListBox1), LB_RESETCONTENT, 0, 0);
         SearchFor(dir.path + "\\music");
         EXPECT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).size() == 3; }));
@@ -46,8 +46,8 @@ struct ExactTimesE2ETest : E2ETest {
 TEST_F(ExactTimesE2ETest, SearchShowsTheFilesOwnLengthsWithTheOptionAndTheEstimatesWithout) {
     MakeMusic();
     Start();
-    EXPECT_FALSE(Checked(C(control_id::CheckBox11)));
-    EXPECT_EQ(TextOf(control_id::CheckBox11), "Exact times");
+    EXPECT_FALSE(Checked(C(control_id::ExactTimesBox)));
+    EXPECT_EQ(TextOf(control_id::ExactTimesBox), "Exact times");
     EXPECT_EQ(SearchMusic(true), (Lines{"a.mp3 [00:02]", "b.mp3 [00:10]", "c.mp3 [01:00]"}));
     EXPECT_EQ(TextOf(control_id::Label1), "3 [00:01:12]");
     EXPECT_EQ(SearchMusic(false), (Lines{"a.mp3 [00:01]", "b.mp3 [00:05]", "c.mp3 [00:30]"}));
@@ -79,7 +79,7 @@ TEST_F(ExactTimesE2ETest, TheOptionAndTheWindowsPlaceSurviveARestart) {
     EXPECT_EQ(ReadWholeFile(stateFile), saved + "BBAB12800000\r\n");
 
     Start();
-    EXPECT_TRUE(Checked(C(control_id::CheckBox11)));
+    EXPECT_TRUE(Checked(C(control_id::ExactTimesBox)));
     EXPECT_EQ(ScreenRect(form).left, 200);
     EXPECT_EQ(ScreenRect(form).top, 150);
     Lines rows = uidriver::Rows(C(control_id::ListBox1));
@@ -91,7 +91,7 @@ TEST_F(ExactTimesE2ETest, TheOptionAndTheWindowsPlaceSurviveARestart) {
 TEST_F(ExactTimesE2ETest, APlaceOffEveryScreenOpensTheWindowWhereItWasDesigned) {
     dir.Write("app\\Tarvolin.ini", "[Window]\r\nLeft=-5000\r\nTop=-5000\r\n[Options]\r\nExactTimes=1\r\n");
     Start();
-    EXPECT_TRUE(Checked(C(control_id::CheckBox11)));
+    EXPECT_TRUE(Checked(C(control_id::ExactTimesBox)));
     EXPECT_EQ(ScreenRect(form).left, 111);
     EXPECT_EQ(ScreenRect(form).top, 56);
 }

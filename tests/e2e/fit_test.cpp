@@ -33,7 +33,7 @@ struct FitE2ETest : E2ETest {
     }
 
     void OpenFit() {
-        Click(C(control_id::Button12));
+        Click(C(control_id::FitToLengthButton));
         ASSERT_TRUE(WaitUntil(10000, [&] {
             fit = FindWindowW(L"TFitToLength", L"Fit to length");
             return fit && IsWindowVisible(fit) && !Rows(F(fit_id::DiscList)).empty();

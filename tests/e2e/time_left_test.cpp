@@ -54,7 +54,7 @@ struct TimeLeftE2ETest : PlayedListTest {
 
     // The line's time, and its end near now plus that time.
     void ExpectLeft(int seconds) {
-        const std::string line = TextOf(control_id::Label14);
+        const std::string line = TextOf(control_id::TimeLeftText);
         const std::string time = std::to_string(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" +
                                  TwoDigits(seconds % 60);
         ASSERT_EQ(line.substr(0, time.size() + 7), time + ", ends ") << line;
@@ -66,8 +66,8 @@ struct TimeLeftE2ETest : PlayedListTest {
 
 TEST_F(TimeLeftE2ETest, InListOrderTheRestOfTheSongAndEveryEntryAfterIt) {
     StartWithList();
-    EXPECT_EQ(TextOf(control_id::Label13), "Left:");
-    EXPECT_EQ(TextOf(control_id::Label14), "0:06:00");  // idle, from the first entry
+    EXPECT_EQ(TextOf(control_id::TimeLeftLabel), "Left:");
+    EXPECT_EQ(TextOf(control_id::TimeLeftText), "0:06:00");  // idle, from the first entry
     PlayRow(1);
     int second = PauseAt(3);
     ExpectLeft(600 - second + 180);
@@ -80,7 +80,7 @@ TEST_F(TimeLeftE2ETest, AtRandomTheRestOfTheSongAndEveryEntryNotPlayed) {
     StartWithList();
     Click(C(control_id::CheckBox9));
     ASSERT_TRUE(WaitUntil(5000, [&] { return Checked(C(control_id::CheckBox9)); }));
-    EXPECT_EQ(TextOf(control_id::Label14), "0:06:00");  // idle: every entry not played
+    EXPECT_EQ(TextOf(control_id::TimeLeftText), "0:06:00");  // idle: every entry not played
     PlayRow(1);
     int second = PauseAt(3);
     ExpectLeft(600 - second + 60 + 180);

@@ -27,7 +27,7 @@ TEST_F(E2ETest, TheTimesCacheBringsBackTheListAndReadsAChangedFileAgain) {
     dir.Write("music\\b.mp3", mp3bytes::InfoFile(2297));  // 60.00 s
     Start();
     SetChecked(control_id::CheckBox5, false);
-    SetChecked(control_id::CheckBox11, true);
+    SetChecked(control_id::ExactTimesBox, true);
     SearchFor(dir.path + "\\music");
     ASSERT_TRUE(WaitUntil(10000, [&] { return Rows(C(control_id::ListBox1)).size() == 2; }));
     Settle(form);

@@ -96,7 +96,7 @@ TEST_F(E2ETest, ControlsShowTheirDesignedTextsAndStates) {
         {control_id::CheckBox9, "Random"},          {control_id::Label2, "MP3's found:"},   {control_id::Label5, "BitsPerSample:"},
         {control_id::Label6, "[00:00]"},            {control_id::Label7, "<00:00>"},        {control_id::Label9, "SoundName.Mp3"},
         {control_id::Label12, "Pos: 0000"},         {control_id::Edit3, "3"},               {control_id::Label11, "Volume:"},
-        {control_id::Button13, "Remove duplicates"},
+        {control_id::RemoveDuplicatesButton, "Remove duplicates"},
     };
     for (const auto& t : texts) EXPECT_EQ(TextOf(t.first), t.second) << control_id::Name(t.first);
     EXPECT_EQ(SendMessageW(C(control_id::Edit2), EM_GETLIMITTEXT, 0, 0), 3);
@@ -120,7 +120,7 @@ TEST_F(E2ETest, TabGoesThroughTheControlsInTheDesignedOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{
                          "ListBox1", "DriveComboBox1", "Button1", "DirectoryOutline1", "Edit1", "Edit2", "Button2",
                          "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "Edit3", "CheckBox7", "CheckBox8",
-                         "CheckBox5", "CheckBox6", "Button5", "CheckBox10", "CheckBox11", "CheckBox12", "Button8",
-                         "Button9", "Button10", "Button11", "Button12", "Button13", "FilterEdit", "RowsByTags",
+                         "CheckBox5", "CheckBox6", "Button5", "CheckBox10", "ExactTimesBox", "AllAudioBox", "Button8",
+                         "Button9", "Button10", "Button11", "FitToLengthButton", "RemoveDuplicatesButton", "FilterEdit", "RowsByTags",
                          "RowFormatEdit"}));
 }

@@ -30,8 +30,8 @@ struct AllAudioTest : ::testing::Test, MemForm {
     }
 
     void Search(bool allAudio, bool exact = false) {
-        CheckBox11.UserSets(exact);
-        CheckBox12.UserSets(allAudio);
+        ExactTimesBox.UserSets(exact);
+        AllAudioBox.UserSets(allAudio);
         Edit1.SetText("c:\\music");
         form.Button1Click();
     }
@@ -71,7 +71,7 @@ TEST_F(AllAudioTest, ADropTakesAudioFilesWithTheOptionAndNamesWhatItLeftOut) {
     };
     for (const auto& c : cases) {
         shell.messages.clear();
-        CheckBox12.UserSets(c.allAudio);
+        AllAudioBox.UserSets(c.allAudio);
         form.OpenPaths({"c:\\music\\wave.WAV", "c:\\music\\song.mp3", "c:\\music\\notes.txt"}, OpenedFrom::Drop);
         EXPECT_EQ(ListBox1.Rows(), c.rows) << c.allAudio;
         EXPECT_EQ(shell.messages, Rows{c.told}) << c.allAudio;
@@ -95,7 +95,7 @@ TEST_F(AllAudioTest, APlayListLoadsAudioFilesAndCallsTheOthersNotAudio) {
     };
     for (const auto& c : cases) {
         shell.messages.clear();
-        CheckBox12.UserSets(c.allAudio);
+        AllAudioBox.UserSets(c.allAudio);
         form.Button11Click();
         EXPECT_EQ(ListBox1.Rows(), c.rows) << c.allAudio;
         EXPECT_EQ(shell.messages, Rows{c.told}) << c.allAudio;
@@ -124,7 +124,7 @@ TEST_F(AllAudioTest, TheListComesBackAfterARestartWithTheReadersTimes) {
     const Rows searched = ListBox1.Rows();
     form.Button5Click();
     const auto next = Restarted();
-    EXPECT_TRUE(next->CheckBox12.Checked());
+    EXPECT_TRUE(next->AllAudioBox.Checked());
     EXPECT_EQ(next->ListBox1.Rows(), searched);
     EXPECT_EQ(next->Label1.Text(), "4 [00:01:09]");
 }

@@ -55,7 +55,7 @@ TEST_F(DuplicatesTest, KeepsMarksCurrentEntryAndSelectionAndTheSummaryShowsTheNe
     form.Store.Mark(2);                 // a's copy played: random play is not to pick a again
     form.Store.SelectCurrent(4);        // b's copy playing
     ListBox1.SetItemIndex(3);           // c selected
-    form.Button13Click();
+    form.RemoveDuplicatesClick();
     EXPECT_EQ(PathsOf(form.Store), (Paths{"c:\\m\\a.mp3", "c:\\m\\b.mp3", "c:\\m\\c.mp3"}));
     EXPECT_EQ(ListBox1.Rows(), (Paths{"c:\\m\\a.mp3 [00:01]", "c:\\m\\b.mp3 [00:02]", "c:\\m\\c.mp3 [00:04]"}));
     EXPECT_TRUE(form.Store.Played(0));
@@ -80,14 +80,14 @@ TEST_F(DuplicatesTest, NoneToRemoveSaysSoAndChangesNothing) {
     form.Store.SelectCurrent(1);
     ListBox1.SetItemIndex(0);
     Label1.SetText("2 [00:00:09]");  // as a restored list shows the file's total
-    events.Fire(control_id::Button13, FormEvent::Click);
+    events.Fire(control_id::RemoveDuplicatesButton, FormEvent::Click);
     EXPECT_EQ(PathsOf(form.Store), (Paths{"c:\\m\\a.mp3", "c:\\m\\b.mp3"}));
     EXPECT_EQ(form.Store.Current(), 1);
     EXPECT_EQ(ListBox1.ItemIndex(), 0);
     EXPECT_EQ(Label1.Text(), "2 [00:00:09]");
     EXPECT_EQ(shell.messages, Paths{"No file is in the list twice: nothing was removed."});
     form.Button8Click();
-    form.Button13Click();
+    form.RemoveDuplicatesClick();
     EXPECT_EQ(shell.messages.back(), "No file is in the list twice: nothing was removed.");
 }
 
@@ -97,7 +97,7 @@ TEST_F(DuplicatesTest, ARestoredListCountsItsOwnSeconds) {
     files.AddFileWithContent("c:\\tarvolin\\MP3.CFG", "c:\\m\\a.mp3B\r\nc:\\m\\b.mp3A\r\nC:\\M\\A.MP3B\r\nBBBB12800000\r\n");
     form.LoadState();
     EXPECT_EQ(Label1.Text(), "3 [00:00:07]");
-    form.Button13Click();
+    form.RemoveDuplicatesClick();
     EXPECT_EQ(Label1.Text(), "2 [00:00:05]");
     EXPECT_TRUE(form.Store.Played(1));
 }

@@ -103,7 +103,7 @@ const BoundEvent kBoundEvents[] = {
          m.shell.openFileName = "c:\\m\\l.m3u";
      },
      [](MemForm& m) { return m.ListBox1.Count() == 1; }},
-    {control_id::Button13, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.form.Store.Add("C:\\M\\A.MP3", "a", 1); },
+    {control_id::RemoveDuplicatesButton, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.form.Store.Add("C:\\M\\A.MP3", "a", 1); },
      [](MemForm& m) { return m.form.Store.Count() == 2; }},
     {control_id::SpeedButton1, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40061, 0); }},
     {control_id::SpeedButton2, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.Timer1.Enabled(); }},
@@ -143,7 +143,7 @@ TEST(EventRouter, EachBoundEventRunsItsHandler) {
 
 TEST(ControlIds, NamesAndNumbersMatch) {
     EXPECT_EQ(control_id::kCount, 67);
-    EXPECT_EQ(control_id::CheckBox12 - control_id::Form, 58) << "the designed controls keep their numbers";
+    EXPECT_EQ(control_id::AllAudioBox - control_id::Form, 58) << "the designed controls keep their numbers";
     EXPECT_STREQ(control_id::Name(control_id::FilterEdit), "FilterEdit");
     EXPECT_STREQ(control_id::Name(control_id::Form), "form1");
     EXPECT_STREQ(control_id::Name(control_id::ListBox1), "ListBox1");

@@ -61,7 +61,7 @@ struct ExactTimesTest : ::testing::Test, MemForm {
     ExactTimesTest() { AddMusic(files); }
 
     void Search(bool exact) {
-        CheckBox11.UserSets(exact);
+        ExactTimesBox.UserSets(exact);
         Edit1.SetText("c:\\music");
         form.Button1Click();
     }
@@ -99,7 +99,7 @@ TEST(ExactTimes, SearchReadsLittleOfEachFile) {
     MemForm m;
     const uint32_t frames = 40000;  // 8.3 MB, 1045 s
     m.files.AddFileWithContent("c:\\long\\long.mp3", InfoFile(frames));
-    m.CheckBox11.UserSets(true);
+    m.ExactTimesBox.UserSets(true);
     m.Edit1.SetText("c:\\long");
     m.form.Button1Click();
     EXPECT_EQ(m.form.Store.TotalSeconds(), RoundedSeconds(frames * 1152.0 / 44100));
@@ -122,7 +122,7 @@ TEST(ExactTimes, AFileThatCannotBeOpenedKeepsItsEstimate) {
     LockedFiles locked;
     AddMusic(locked);
     MemForm m(locked);
-    m.CheckBox11.UserSets(true);
+    m.ExactTimesBox.UserSets(true);
     m.Edit1.SetText("c:\\music");
     m.form.Button1Click();
     Rows rows;
@@ -145,7 +145,7 @@ TEST_F(ExactTimesTest, AfterARestartTheListShowsTheSameTimesAsTheSearch) {
     const Rows searched = ListBox1.Rows();
     const std::string summary = Label1.Text();
     const auto next = ExitAndRestart();
-    EXPECT_TRUE(next->CheckBox11.Checked());
+    EXPECT_TRUE(next->ExactTimesBox.Checked());
     EXPECT_EQ(next->ListBox1.Rows(), searched);
     EXPECT_EQ(next->Label1.Text(), summary);
 }
@@ -154,7 +154,7 @@ TEST_F(ExactTimesTest, TheStateFileIsWrittenAlikeWithTheOptionOnAndOff) {
     Search(true);
     form.Button5Click();
     const std::string withExact = files.Content("c:\\tarvolin\\MP3.CFG");
-    CheckBox11.UserSets(false);
+    ExactTimesBox.UserSets(false);
     form.Button5Click();
     EXPECT_EQ(files.Content("c:\\tarvolin\\MP3.CFG"), withExact);
     EXPECT_EQ(withExact, "c:\\music\\half_down.mp3B\r\nc:\\music\\half_up.mp3B\r\nc:\\music\\ten.mp3B\r\n"
@@ -166,7 +166,7 @@ TEST_F(ExactTimesTest, APlayListLoadsWithTheReadersTimes) {
     shell.openAnswer = true;
     shell.openFileName = "c:\\lists\\all.m3u";
     for (const bool exact : {true, false}) {
-        CheckBox11.UserSets(exact);
+        ExactTimesBox.UserSets(exact);
         form.Button11Click();
         EXPECT_EQ(ListBox1.Rows(), (exact ? Rows{Row(kMusic[2], 10), Row(kMusic[1], 4)}
                                           : Rows{Row(kMusic[2], 5), Row(kMusic[1], 2)}));
@@ -197,7 +197,7 @@ TEST(ExactTimesPlaylist, SaveTitlesEntriesByTheirTagsAndTimesThem) {
     m.shell.saveAnswer = true;
     for (const bool exact : {true, false}) {
         for (const auto& [list, pls] : {std::pair{"c:\\m\\list.m3u", false}, std::pair{"c:\\m\\list.pls", true}}) {
-            m.CheckBox11.UserSets(exact);
+            m.ExactTimesBox.UserSets(exact);
             m.shell.saveFileName = list;
             m.form.Button10Click();
             std::string expected = pls ? "[playlist]\r\n" : "#EXTM3U\r\n";

@@ -41,7 +41,7 @@ struct FitDialogTest : ::testing::Test, MemForm {
             h.Type(h.LengthEdit, fit_id::LengthEdit, length);
             if (then) then(h);
         };
-        form.Button12Click();
+        form.FitToLengthClick();
     }
 };
 
@@ -50,7 +50,7 @@ struct FitDialogTest : ::testing::Test, MemForm {
 TEST_F(FitDialogTest, OpensOnAnEightyMinuteCdWithItsGapAndLimit) {
     std::vector<int> fullness;
     fitHost.script = [&](MemFitHost& h) { fullness = h.Dialog().Fullness(); };
-    form.Button12Click();
+    form.FitToLengthClick();
     EXPECT_TRUE(fitHost.Presets[0].Checked());
     EXPECT_EQ(fitHost.GapEdit.Text(), "2");
     EXPECT_EQ(fitHost.TracksEdit.Text(), "99");
@@ -165,7 +165,7 @@ TEST_F(FitDialogTest, SaveDiscsWritesAPlayListPerDiscAndKeepsTheList) {
 TEST_F(FitDialogTest, EscWhileTimingShowsNothingAndChangesNothing) {
     clock.step = 1000;
     pump.escAt = 1;
-    form.Button12Click();
+    form.FitToLengthClick();
     EXPECT_EQ(fitHost.Status.Text(), "Timing stopped: press Fit to time the entries again");
     EXPECT_TRUE(fitHost.DiscList.Rows().empty());
     EXPECT_FALSE(fitHost.ApplyButton.Enabled());

@@ -52,8 +52,8 @@ TEST_F(ListOptionsTest, AfterARestartEveryBoxShowsTheOptionTheListHolds) {
     CheckBox5.UserSets(false);
     CheckBox9.UserSets(true);
     CheckBox10.UserSets(true);
-    CheckBox11.UserSets(true);
-    CheckBox12.UserSets(true);
+    ExactTimesBox.UserSets(true);
+    AllAudioBox.UserSets(true);
     Edit2.Type("160");
     form.Button5Click();
     const auto next = Restarted();

@@ -17,8 +17,8 @@ struct SettingsTest : ::testing::Test, MemForm {};
 
 TEST_F(SettingsTest, ExitKeepsTheOptionsTheFolderAndThePlaceForTheNextStart) {
     files.AddFile("c:\\music\\a.mp3", 16000);
-    CheckBox11.UserSets(true);
-    CheckBox12.UserSets(true);
+    ExactTimesBox.UserSets(true);
+    AllAudioBox.UserSets(true);
     shell.saveAnswer = true;
     shell.saveFileName = "d:\\lists\\mine.m3u";
     form.Button10Click();
@@ -31,8 +31,8 @@ TEST_F(SettingsTest, ExitKeepsTheOptionsTheFolderAndThePlaceForTheNextStart) {
     EXPECT_EQ(ini.Read(kIni, "Window", "Top"), "200");
 
     const auto next = Restarted();
-    EXPECT_TRUE(next->CheckBox11.Checked());
-    EXPECT_TRUE(next->CheckBox12.Checked());
+    EXPECT_TRUE(next->ExactTimesBox.Checked());
+    EXPECT_TRUE(next->AllAudioBox.Checked());
     EXPECT_EQ(next->shell.form.left, 300);
     EXPECT_EQ(next->shell.form.top, 200);
     next->shell.saveAnswer = false;
@@ -57,8 +57,8 @@ TEST_F(SettingsTest, WithoutTheFileOrWithBadValuesTheDefaultsHold) {
         if (c.top) m.ini.Write(kIni, "Window", "Top", c.top);
         const ScreenRect designed = m.shell.form;
         m.form.RestoreSettings();
-        EXPECT_FALSE(m.CheckBox11.Checked());
-        EXPECT_FALSE(m.CheckBox12.Checked());
+        EXPECT_FALSE(m.ExactTimesBox.Checked());
+        EXPECT_FALSE(m.AllAudioBox.Checked());
         EXPECT_EQ(m.shell.form.left, designed.left);
         EXPECT_EQ(m.shell.form.top, designed.top);
     }

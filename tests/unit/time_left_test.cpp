@@ -67,12 +67,12 @@ TEST(TimeLeftTest, TheWindowsLineFollowsEveryEvent) {
     m.form.Store.ShowTexts();
     m.ListBox1.Show(m.form.ListBox1Rows, m.form.Store.Count());
     m.events.Fire(control_id::Form, FormEvent::Timer);
-    EXPECT_EQ(m.Label14.Text(), "0:05:00");
+    EXPECT_EQ(m.TimeLeftText.Text(), "0:05:00");
     m.CheckBox9.UserSets(true);
-    EXPECT_EQ(m.Label14.Text(), "0:03:00");
+    EXPECT_EQ(m.TimeLeftText.Text(), "0:03:00");
     m.ListBox1.SetItemIndex(0);
     m.events.Fire(control_id::Button9, FormEvent::Click);  // DEL
-    EXPECT_EQ(m.Label14.Text(), "0:02:00");
+    EXPECT_EQ(m.TimeLeftText.Text(), "0:02:00");
     m.events.Fire(control_id::Button8, FormEvent::Click);  // Clear playlist
-    EXPECT_EQ(m.Label14.Text(), "0:00:00");
+    EXPECT_EQ(m.TimeLeftText.Text(), "0:00:00");
 }

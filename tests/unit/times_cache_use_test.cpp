@@ -15,8 +15,8 @@ struct TimesCacheUseTest : ::testing::Test, MemForm {
         files.AddFileWithContent("c:\\music\\a.mp3", mp3bytes::InfoFile(384));   // 10.03 s
         files.AddFileWithContent("c:\\music\\b.mp3", mp3bytes::InfoFile(2297));  // 60.00 s
         files.AddFileWithContent("c:\\music\\c.flac", std::string("fLaC") + std::string(40, '\0'));  // no length
-        CheckBox11.UserSets(true);  // Exact times
-        CheckBox12.UserSets(true);  // All audio
+        ExactTimesBox.UserSets(true);  // Exact times
+        AllAudioBox.UserSets(true);  // All audio
         Search();
     }
 
