@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_window.h"
@@ -148,8 +149,29 @@ void Selections(bench::BenchWindow& bw, int rounds) {
     bench::BareSetCount(bw.plain, to);
     UpdateWindow(bw.plain);
     const double compact = (bench::Now() - t0) * 1000;
-    std::printf("DEL of %d scattered rows: %.1f ms, floor %.1f ms, ratio %.2f (%d left)\n", (count + 1) / 2, del,
-                compact, del / compact, form.Store.Count());
+    // The same pass keeping the removed texts and paths in an array of their own, as Undo needs them.
+    t = texts;
+    p = paths;
+    const double k0 = bench::Now();
+    std::vector<std::pair<std::string, std::string>> kept;
+    kept.reserve(t.size() / 2 + 1);
+    to = 0;
+    for (size_t from = 0; from < t.size(); ++from) {
+        if (from % 2 == 0) {
+            kept.emplace_back(std::move(t[from]), std::move(p[from]));
+        } else {
+            t[to] = std::move(t[from]);
+            p[to++] = std::move(p[from]);
+        }
+    }
+    t.resize(to);
+    p.resize(to);
+    bench::BareSetCount(bw.plain, to);
+    UpdateWindow(bw.plain);
+    const double compactKeeping = (bench::Now() - k0) * 1000;
+    std::printf("DEL of %d scattered rows: %.1f ms, floor %.1f ms, ratio %.2f; keeping the removed %.1f ms, ratio %.2f "
+                "(%d left)\n",
+                (count + 1) / 2, del, compact, del / compact, compactKeeping, del / compactKeeping, form.Store.Count());
     form.UndoKey();
 
     const auto restored = [&] {

@@ -1,5 +1,7 @@
 #include "ui/win32/dialog_window.h"
 
+#include <algorithm>
+
 #include "platform/win32/wide_text.h"
 #include "ui/events.h"
 #include "ui/layout.h"
@@ -110,17 +112,63 @@ void DialogWindow::CreateControls(HINSTANCE instance) {
         const DialogRow& row = design_->rows[i];
         std::unique_ptr<ChildControl> control = MakeDialogControl(row);
         const DialogPartWindow kind = DialogWindowOf(row.part);
+        const int width = WidthFor(row);
         HWND hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, Wide(row.text).c_str(), WS_CHILD | WS_VISIBLE | kind.style,
-                                    Scaled(row.left, dpi_), Scaled(row.top, dpi_), Scaled(row.width, dpi_),
+                                    Scaled(row.left, dpi_), Scaled(row.top, dpi_), Scaled(width, dpi_),
                                     Scaled(row.height, dpi_), hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
                                     instance, control.get());
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-        const ControlRow layoutRow = {row.id, Kind::Label, 0, row.left, row.top, row.width, row.height, row.text, 0,
+        const ControlRow layoutRow = {row.id, Kind::Label, 0, row.left, row.top, width, row.height, row.text, 0,
                                       FixedSize, Picture::None};
         control->Attach(hwnd, layoutRow);
         control->OnDpi(dpi_);
         controls_.push_back(std::move(control));
     }
+    WidenToControls();
+}
+
+// A caption is never clipped: where the design's width is too narrow for its
+// text in the dialog's font (a wider system font, another language), the
+// control grows to the text. In the design's units, rounded up.
+int DialogWindow::WidthFor(const DialogRow& row) const {
+    int room = 0;  // beside the text: a button's margins, a check box's box
+    switch (row.part) {
+        case Part::Label: break;
+        case Part::FirstRadio:
+        case Part::Radio:
+        case Part::CheckBox: room = GetSystemMetrics(SM_CXMENUCHECK) * dpi_ / kDesignDpi + Scaled(6, dpi_); break;
+        case Part::Button:
+        case Part::DefaultButton: room = Scaled(12, dpi_); break;
+        default: return row.width;
+    }
+    HDC dc = GetDC(hwnd_);
+    const HGDIOBJ old = SelectObject(dc, font_);
+    RECT text = {0, 0, 0, 0};
+    const UINT prefix = row.part == Part::Label ? DT_NOPREFIX : 0;  // labels show '&' as it is
+    DrawTextW(dc, Wide(row.text).c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE | prefix);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd_, dc);
+    const int needed = static_cast<int>(text.right) + room;
+    return std::max(row.width, (needed * kDesignDpi + dpi_ - 1) / dpi_);
+}
+
+// The dialog as wide as its widest control needs, its margin kept, and centred again.
+void DialogWindow::WidenToControls() {
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    LONG right = client.right;
+    for (const auto& control : controls_) {
+        RECT box;
+        GetWindowRect(control->Handle(), &box);
+        MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&box), 2);
+        right = std::max(right, box.right + Scaled(8, dpi_));
+    }
+    if (right == client.right) return;
+    RECT frame;
+    GetWindowRect(hwnd_, &frame);
+    const int grow = static_cast<int>(right - client.right);
+    SetWindowPos(hwnd_, nullptr, frame.left - grow / 2, frame.top, frame.right - frame.left + grow,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Tab, the arrow keys and the mnemonics move between the controls; a quit

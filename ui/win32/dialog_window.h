@@ -68,6 +68,8 @@ private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool Create(HINSTANCE instance);
     void CreateControls(HINSTANCE instance);
+    int WidthFor(const DialogRow& row) const;
+    void WidenToControls();
     void OnCommand(int id, int code);
     void TakeMessages();
     const DialogRow* RowOf(int id) const;
