@@ -62,6 +62,10 @@ public:
     // Keeps the selected row on its entry, or on the one it was folded into.
     ListView RemoveDuplicates(int selected);
     ListView Clear();
+    // What Clear asks first, of a long list or one the filter hides entries
+    // of; empty when it asks nothing.
+    std::string ClearQuestion() const;
+    static constexpr int32_t kClearAsksPast = 100;
     ListView Sort();
     ListView Format();
     // After "Fit to length" made the list: the rows, the current entry and the total.

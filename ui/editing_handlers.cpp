@@ -13,12 +13,9 @@ void Tform1::Button9Click() {
 void Tform1::RemoveDuplicatesClick() { ShowList(List.RemoveDuplicates(ListBox1->ItemIndex())); }
 
 void Tform1::Button8Click() {
-    // A long list, or one the filter hides entries of, is asked about first;
     // Esc and the close box answer No.
-    const int32_t count = Store.Count();
-    if ((count > kClearAsksPast || ListBox1->Count() < count) &&
-        !shell.AskTwoWays("Clear the list of " + std::to_string(count) + " entries? (Undo brings it back.)", "Yes", "No"))
-        return;
+    const std::string question = List.ClearQuestion();
+    if (!question.empty() && !shell.AskTwoWays(question, "Yes", "No")) return;
     ShowList(List.Clear());
 }
 

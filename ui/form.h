@@ -96,7 +96,6 @@ public:
     void UndoKey();
     void RedoKey();
     // "Clear playlist" asks first when the list holds more entries than this.
-    static constexpr int32_t kClearAsksPast = 100;
     void Button9Click();
     void Button10Click();
     void Button11Click();
