@@ -78,7 +78,7 @@ bool IsValidUtf8(const std::string& text) {
     return true;
 }
 
-bool HasHighByte(const std::string& text) {
+bool HasHighByte(std::string_view text) {
     for (const char c : text)
         if (static_cast<unsigned char>(c) > 127) return true;
     return false;

@@ -54,6 +54,11 @@ public:
     uint64_t Seconds(int i) const { return seconds_[i]; }
     // Row i as the list shows it.
     std::string Row(int i) const { return rowMarked_[i] ? texts_[i] + PlayedMarker : texts_[i]; }
+    // The same appended to a text.
+    void AppendRow(int i, std::string& out) const {
+        out += texts_[i];
+        if (rowMarked_[i]) out += PlayedMarker;
+    }
     std::vector<std::string> Rows() const;
     int32_t Current() const { return current_; }
     const std::string& CurrentPath() const { return currentPath_; }

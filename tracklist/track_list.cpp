@@ -365,9 +365,7 @@ int TrackList::WritePlaylist(const std::string& path, const std::vector<int32_t>
 }
 
 void TrackList::SaveText(const std::string& path, const std::vector<int32_t>& rows) const {
-    std::vector<std::string> texts;
-    for (const int32_t entry : EntriesOf(rows)) texts.push_back(Store.Row(entry));
-    files_.WriteContent(path, FileBytesOf(TextFileBytes(texts), codePage_));
+    files_.WritePieces(path, TextFilePieces(Store, EntriesOf(rows), codePage_));
 }
 
 std::string TrackList::CopyFolderOffered() const { return SharedFolderOf(Store); }
