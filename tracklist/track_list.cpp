@@ -1,7 +1,6 @@
 #include "tracklist/track_list.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/run_error.h"
 #include "platform/text_path.h"
@@ -332,11 +331,10 @@ void TrackList::ReadCache() {
 }
 
 void TrackList::WriteCache() {
-    std::unordered_set<std::string> listed;
-    for (int i = 0; i < Store.Count(); ++i) listed.insert(LowerCase(Store.Path(i)));
     try {
-        files_.ReplaceContent(CacheFilePath(files_),
-                              Cache.ToBytes([&](const std::string& path) { return listed.count(path) > 0; },
+        files_.ReplacePieces(CacheFilePath(files_),
+                             Cache.ToPieces(static_cast<size_t>(Store.Count()),
+                                            [this](size_t i) -> const std::string& { return Store.Path(static_cast<int>(i)); },
                                             clock_.DayNumber()));
     } catch (const RunError&) {
         return;  // the old file stays; the records wait for the next write
