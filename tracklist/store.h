@@ -105,6 +105,11 @@ public:
     void MarkRow(int i) { rowMarked_[i] = 1; }
     // Every slot unmarked, every row without the marker playback put there.
     void ClearPlayedMarks();
+    // The played marks of the entries alone, their rows and texts left as they are.
+    void SetPlayed(const std::vector<int32_t>& rows, bool played) {
+        unplayedStale_ = true;
+        for (const int32_t i : rows) played_[i] = played ? 1 : 0;
+    }
     // Marks the entry as played; its row gets the marker unless it ends in one.
     void Mark(int i);
     // The reverse: the entry unmarked, and its text without the marker's last

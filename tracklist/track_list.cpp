@@ -17,6 +17,7 @@
 #include "tracklist/statefile/statefile_save.h"
 #include "tracklist/statefile/statefile_load.h"
 #include "tracklist/undo/edited_texts.h"
+#include "tracklist/undo/folded_rows.h"
 #include "tracklist/undo/reordered.h"
 #include "tracklist/undo/spliced.h"
 
@@ -192,17 +193,18 @@ ListView TrackList::Delete(int row) {
 }
 
 ListView TrackList::RemoveDuplicates(int selected) {
-    return AsOneStep([&] {
+    return AsShown([&] {
+        ListPosition before = PositionOf(Store);
         selected = filter_.EntryAt(selected, Store.Count());
-        const DuplicatesRemoved outcome = ::RemoveDuplicates(Store);
+        DuplicatesRemoved outcome = ::RemoveDuplicates(Store);
         ListView view;
-        if (outcome.removed > 0) {
-            view = AllRows();
-            const bool wasSelected = selected >= 0 && selected < static_cast<int>(outcome.placeOf.size());
-            view.selected = wasSelected ? outcome.placeOf[selected] : -1;
-            view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
-        }
         view.leftOut.message = DuplicatesMessage(outcome.removed);
+        if (outcome.removed == 0) return view;
+        view.rows = AllRows().rows;
+        const bool wasSelected = selected >= 0 && selected < static_cast<int>(outcome.placeOf.size());
+        view.selected = wasSelected ? outcome.placeOf[selected] : -1;
+        view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
+        Remember(std::move(before), std::make_unique<FoldedRows>(std::move(outcome)));
         return view;
     });
 }
