@@ -233,10 +233,9 @@ ListView TrackList::Sort() {
 ListView TrackList::Format() {
     return AsShown([&] {
         ListPosition before = PositionOf(Store);
-        std::vector<std::string> texts(Store.Texts(), Store.Texts() + Store.Count());
-        FormatEntries(Store, Options.format);
+        std::unique_ptr<StepChange> edited = EditedTexts::Applied(Store, FormatEdit(Options.format, Store.Count() > 0));
         ListView view = AllRows();
-        Remember(std::move(before), EditedTexts::Between(std::move(texts), Store));
+        Remember(std::move(before), std::move(edited));
         return view;
     });
 }
