@@ -79,9 +79,10 @@ bool IsValidUtf8(const std::string& text) {
 }
 
 bool HasHighByte(std::string_view text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) > 127) return true;
-    return false;
+    // Every byte read, none compared on its own, so that the compiler reads many at once.
+    unsigned char any = 0;
+    for (const char c : text) any |= static_cast<unsigned char>(c);
+    return any > 127;
 }
 
 std::u16string Utf16Of(const std::string& utf8) {

@@ -25,26 +25,31 @@ namespace {
 constexpr size_t kLinesPieceBytes = size_t{1} << 20;
 constexpr const char* kCrLf = "\r\n";
 
-// Whether every line fits the code page. Plain ASCII is the same in every ANSI code page.
-bool LinesFitCodePage(size_t count, const LineText& line, const CodePage& cp) {
+// How the lines go into the file. Plain ASCII is the same in every ANSI code page.
+enum class LinesAre { Ascii, InCodePage, Utf8 };
+
+LinesAre HowLinesGo(size_t count, const LineText& line, const CodePage& cp) {
+    LinesAre are = LinesAre::Ascii;
     std::string text, ansi;
     for (size_t i = 0; i < count; ++i) {
         text.clear();
         line(i, text);
-        if (HasHighByte(text) && !cp.Utf8ToAnsi(text, ansi)) return false;
+        if (!HasHighByte(text)) continue;
+        if (!cp.Utf8ToAnsi(text, ansi)) return LinesAre::Utf8;
+        are = LinesAre::InCodePage;
     }
-    return true;
+    return are;
 }
 
 class LinePieces {
 public:
     LinePieces(size_t count, LineText line, const CodePage& cp)
-        : count_(count), line_(std::move(line)), cp_(cp), ansi_(LinesFitCodePage(count, line_, cp)) {}
+        : count_(count), line_(std::move(line)), cp_(cp), are_(HowLinesGo(count, line_, cp)) {}
 
     bool Next(std::string_view& piece) {
         buffer_.clear();
         // A text that does not fit the code page is the whole file in UTF-8 after its mark.
-        if (next_ == 0 && count_ > 0 && !ansi_) buffer_ = kUtf8Mark;
+        if (next_ == 0 && count_ > 0 && are_ == LinesAre::Utf8) buffer_ = kUtf8Mark;
         while (next_ < count_ && buffer_.size() < kLinesPieceBytes) AppendLine(next_++);
         piece = buffer_;
         return !buffer_.empty();
@@ -54,7 +59,7 @@ private:
     void AppendLine(size_t i) {
         const size_t at = buffer_.size();
         line_(i, buffer_);
-        if (ansi_ && HasHighByte(std::string_view(buffer_).substr(at))) {
+        if (are_ == LinesAre::InCodePage && HasHighByte(std::string_view(buffer_).substr(at))) {
             cp_.Utf8ToAnsi(buffer_.substr(at), ansiText_);
             buffer_.replace(at, std::string::npos, ansiText_);
         }
@@ -64,7 +69,7 @@ private:
     size_t count_;
     LineText line_;
     const CodePage& cp_;
-    bool ansi_;
+    LinesAre are_;
     size_t next_ = 0;
     std::string buffer_, ansiText_;
 };
