@@ -34,9 +34,11 @@ struct CommandsBench {
 
     CommandsBench() {
         for (int i = 0; i < MaxEntries; ++i) {
-            // Every tenth entry takes the track number of the one before it, in another artist's folder.
-            const std::string path =
-                "C:\\MUSIC\\ARTIST " + std::to_string(i % 200) + "\\track " + std::to_string(i - i % 10 / 9) + ".mp3";
+            // Every tenth entry names the file of the one before it, the folder's letters in lower case.
+            const bool copy = i % 10 == 9;
+            const std::string folder = copy ? "c:\\music\\artist " : "C:\\MUSIC\\ARTIST ";
+            const int n = copy ? i - 1 : i;
+            const std::string path = folder + std::to_string(n % 200) + "\\track " + std::to_string(n) + ".mp3";
             form.Store.Add(path, path + EntryDuration(180), 180);
         }
         form.ListBox1->Show(form.ListBox1Rows, form.Store.Count());
