@@ -7,10 +7,13 @@
 // - the files written against writing the same bytes by CreateFileW, WriteFile
 //   and CloseHandle; Load M3U against reading the same bytes by ReadFile.
 // Save to M3U and Load M3U look up every file; their second floor adds one
-// GetFileAttributesExW per path. The entries are 1,000 folders of 1,000 empty
-// files under the temporary folder, made on the first run and kept. The files
-// Exit writes beside the benchmark are removed at the end.
-// Usage: list_files_win32.exe [rounds, default 3]
+// GetFileAttributesExW per path. Exit replaces its files safely, each flushed
+// to the disk before it takes the old one's place; its second floor flushes
+// the bytes it writes too (FlushFileBuffers). The entries are 1,000 folders of
+// 1,000 empty files under the temporary folder, made on the first run and
+// kept. The files Exit writes beside the benchmark are removed at the end.
+// Usage: list_files_win32.exe [rounds, default 3] [commands, default txt,m3u,exit]
+//   commands: txt (Save to TXT), m3u (Save to M3U, Clear, Load M3U), exit (Exit's files)
 #include <windows.h>
 
 #include <algorithm>
@@ -30,13 +33,14 @@ namespace {
 
 constexpr int kFolders = 1000, kPerFolder = 1000;
 
-// Bytes written by the plain calls; seconds taken.
-double PlainWrite(const std::string& path, const std::string& bytes) {
+// Bytes written by the plain calls, flushed to the disk when asked; seconds taken.
+double PlainWrite(const std::string& path, const std::string& bytes, bool flushed = false) {
     const double t0 = Now();
     HANDLE h = CreateFileW(bench::PlatformWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    if (flushed) FlushFileBuffers(h);
     CloseHandle(h);
     return Now() - t0;
 }
@@ -62,12 +66,13 @@ double LookUps(const std::vector<std::wstring>& paths) {
 }
 
 struct Figures {
-    std::vector<double> ours, floor, lookUps;
+    std::vector<double> ours, floor, second;  // second: the floor with the look-ups, or flushed
     void Print(const char* name, size_t bytes) const {
+        if (ours.empty()) return;
         const double o = Median(ours) * 1000, f = Median(floor) * 1000;
         std::printf("%-24s %10.1f %10.1f %7.2f", name, o, f, o / f);
-        if (!lookUps.empty()) {
-            const double l = f + Median(lookUps) * 1000;
+        if (!second.empty()) {
+            const double l = Median(second) * 1000;
             std::printf(" %12.1f %7.2f", l, o / l);
         }
         std::printf("   %zu bytes\n", bytes);
@@ -118,29 +123,41 @@ struct FilesBench {
         });
     }
 
-    void Round(bool floorFirst) {
-        Alternate(floorFirst, text, [&] { return Timed([&] { form.List.SaveText(txt); }); },
-                  [&] { return PlainWrite(root + "\\floor.txt", PlainRead(txt)); });
+    void Round(bool floorFirst, const std::string& commands) {
+        if (commands.find("txt") != std::string::npos)
+            Alternate(floorFirst, text, [&] { return Timed([&] { form.List.SaveText(txt); }); },
+                      [&] { return PlainWrite(root + "\\floor.txt", PlainRead(txt)); });
+        if (commands.find("exit") != std::string::npos) SaveState(floorFirst);
+        if (commands.find("m3u") != std::string::npos) Playlist(floorFirst);
+    }
+
+    // Save to M3U, then Clear, then Load M3U into the cleared list.
+    void Playlist(bool floorFirst) {
         const PlaylistChoices choices = form.List.PlaylistChoicesOffered();
         Alternate(floorFirst, playlist, [&] { return Timed([&] { form.List.SavePlaylist(m3u, choices); }); },
                   [&] { return PlainWrite(root + "\\floor.m3u", PlainRead(m3u)); });
-        playlist.lookUps.push_back(LookUps(widePaths));
-        SaveState(floorFirst);
+        playlist.second.push_back(playlist.floor.back() + LookUps(widePaths));
         Alternate(floorFirst, clear, [&] { return bench::Painted(bw.list, [&] { Show(form.List.Clear()); }); },
                   [&] { return ClearFloor(); });
         Alternate(floorFirst, load, [&] { return bench::Painted(bw.list, [&] { Show(form.List.LoadPlaylist(m3u)); }); },
                   [&] { return Timed([&] { PlainRead(m3u); }); });
-        load.lookUps.push_back(LookUps(widePaths));
+        load.second.push_back(load.floor.back() + LookUps(widePaths));
     }
 
     // Exit's writes: MP3.CFG with Tarvolin.ini and the cache, then the cache alone.
     void SaveState(bool floorFirst) {
         const std::string cfg = bench::BesideMe("MP3.CFG"), cacheFile = bench::BesideMe("Tarvolin.cache");
         Win32Profile profile;
+        const auto stateFloor = [&](bool flushed) {
+            return PlainWrite(root + "\\floor.cfg", PlainRead(cfg), flushed) +
+                   PlainWrite(root + "\\floor.cache", PlainRead(cacheFile), flushed);
+        };
         Alternate(floorFirst, state, [&] { return Timed([&] { form.List.Save(profile, root, {0, 0}); }); },
-                  [&] { return PlainWrite(root + "\\floor.cfg", PlainRead(cfg)) + PlainWrite(root + "\\floor.cache", PlainRead(cacheFile)); });
+                  [&] { return stateFloor(false); });
+        state.second.push_back(stateFloor(true));
         Alternate(floorFirst, cache, [&] { return Timed([&] { form.List.WriteCache(); }); },
                   [&] { return PlainWrite(root + "\\floor.cache", PlainRead(cacheFile)); });
+        cache.second.push_back(PlainWrite(root + "\\floor.cache", PlainRead(cacheFile), true));
     }
 
     template <class F>
@@ -155,11 +172,13 @@ struct FilesBench {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const std::string commands = argc > 2 ? argv[2] : "txt,m3u,exit";
     FilesBench b;
     if (!b.bw.hwnd) return 1;
-    for (int r = 0; r < rounds; ++r) b.Round(r % 2 == 1);
+    for (int r = 0; r < rounds; ++r) b.Round(r % 2 == 1, commands);
     std::printf("%d entries, %d rounds, times in ms (medians)\n", b.form.Store.Count(), rounds);
-    std::printf("%-24s %10s %10s %7s %12s %7s\n", "command", "ours", "floor", "ratio", "+ look-ups", "ratio");
+    std::printf("%-24s %10s %10s %7s %12s %7s\n", "command", "ours", "floor", "ratio", "2nd floor", "ratio");
+    std::printf("(2nd floor: with a look-up of each file for the play lists, flushed for Exit)\n");
     b.clear.Print("Clear", 0);
     b.text.Print("Save to TXT", PlainRead(b.txt).size());
     b.playlist.Print("Save to M3U", PlainRead(b.m3u).size());

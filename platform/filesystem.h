@@ -4,8 +4,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/byte_source.h"
+
+// A file's bytes handed out a piece at a time, so that a long file is never
+// whole in memory: each call points `piece` at the next bytes, which stay
+// there until the next call, and returns false when none are left.
+using FilePieces = std::function<bool(std::string_view& piece)>;
 
 // File attribute bits as the directory enumeration reports them.
 enum FileAttribute : uint32_t {
@@ -75,7 +81,8 @@ public:
 
     // Replaces a file's content so that a failure at any point leaves the
     // previous file whole. Throws RunError with the run time's text.
-    virtual void ReplaceContent(const std::string& path, const std::string& bytes) = 0;
+    void ReplaceContent(const std::string& path, const std::string& bytes) { ReplacePieces(path, OnePiece(bytes)); }
+    virtual void ReplacePieces(const std::string& path, const FilePieces& pieces) = 0;
 
     // The process's current directory, as the system spells it.
     virtual std::string CurrentDirectory() = 0;
@@ -86,5 +93,10 @@ public:
 
     // Creates the file or empties an existing one, then writes the bytes.
     // Throws RunError "Cannot create file %s" or "Stream write error".
-    virtual void WriteContent(const std::string& path, const std::string& bytes) = 0;
+    void WriteContent(const std::string& path, const std::string& bytes) { WritePieces(path, OnePiece(bytes)); }
+    virtual void WritePieces(const std::string& path, const FilePieces& pieces) = 0;
+
+private:
+    // The bytes as one piece; they last as long as the call that writes them.
+    static FilePieces OnePiece(const std::string& bytes);
 };

@@ -52,6 +52,13 @@ bool SameNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+size_t NoCaseHash::operator()(std::string_view text) const {
+    // FNV-1a over the lower-cased bytes.
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(DowncaseChar(c))) * 1099511628211ull;
+    return static_cast<size_t>(hash);
+}
+
 bool EndsWithNoCase(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && SameNoCase(text.substr(text.size() - end.size()), end);
 }

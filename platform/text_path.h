@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +34,14 @@ char DowncaseChar(char c);
 std::string LowerCase(std::string text);
 // Equal texts when "a".."z" and "A".."Z" count as the same.
 bool SameNoCase(std::string_view a, std::string_view b);
+// A hash and an equality of texts in which "a".."z" and "A".."Z" count as the
+// same, for sets and maps of texts kept where they are (views), not folded copies.
+struct NoCaseHash {
+    size_t operator()(std::string_view text) const;
+};
+struct NoCaseEqual {
+    bool operator()(std::string_view a, std::string_view b) const { return SameNoCase(a, b); }
+};
 // True when the text ends in `end`, "a".."z" and "A".."Z" counting as the same.
 bool EndsWithNoCase(std::string_view text, std::string_view end);
 // The text before its first NUL: all of it that a C string carries.

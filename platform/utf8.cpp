@@ -78,10 +78,11 @@ bool IsValidUtf8(const std::string& text) {
     return true;
 }
 
-bool HasHighByte(const std::string& text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) > 127) return true;
-    return false;
+bool HasHighByte(std::string_view text) {
+    // Every byte read, none compared on its own, so that the compiler reads many at once.
+    unsigned char any = 0;
+    for (const char c : text) any |= static_cast<unsigned char>(c);
+    return any > 127;
 }
 
 std::u16string Utf16Of(const std::string& utf8) {

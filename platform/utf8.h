@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Reads the code point starting at byte `at` and moves `at` past it. False,
 // with `at` unchanged, for a malformed, overlong or surrogate sequence.
@@ -9,7 +10,7 @@ bool NextCodePoint(const std::string& text, size_t& at, uint32_t& codePoint);
 void AppendUtf8(std::string& text, uint32_t codePoint);
 bool IsValidUtf8(const std::string& text);
 // True when some byte is above 127, i.e. the text is not plain ASCII.
-bool HasHighByte(const std::string& text);
+bool HasHighByte(std::string_view text);
 
 // UTF-16 as the system's wide calls take it. A byte that is no part of a valid
 // sequence becomes U+FFFD, so that no text is ever cut short.

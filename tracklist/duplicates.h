@@ -8,6 +8,9 @@
 struct DuplicatesRemoved {
     int removed = 0;
     std::vector<int32_t> placeOf;  // each entry's place in the list afterwards; empty when none was removed
+    std::vector<int32_t> rows;     // where the removed entries stood, ascending
+    std::vector<StoredEntry> entries;  // the removed entries as they were
+    std::vector<int32_t> marked;   // the places afterwards of the entries that took a copy's played mark
 };
 
 // "Remove duplicates": every entry whose file an entry above it names already

@@ -75,12 +75,17 @@ void CutBeforeLast(std::string& text, int32_t n) {
         EraseCharacters(text, starts, static_cast<size_t>(length - n - 1), static_cast<size_t>(length - 1));
 }
 
-void FormatEntries(TrackStore& store, const FormatOptions& options) {
-    // The count is read before any text changes, so a bad count changes nothing.
+std::function<void(std::string&)> FormatEdit(const FormatOptions& options, bool anyText) {
     const bool cutting = options.cutFirst || options.cutBeforeLast;
-    const int32_t n = (cutting && store.Count() > 0) ? StrToInt(options.countText) : 0;
-    for (const FormatStep& step : kFormatSteps) {
-        if (!(options.*step.checked)) continue;
-        store.EditTexts([&](std::string& text) { step.apply(text, n); });
-    }
+    const int32_t n = (cutting && anyText) ? StrToInt(options.countText) : 0;
+    std::vector<void (*)(std::string&, int32_t)> checked;
+    for (const FormatStep& step : kFormatSteps)
+        if (options.*step.checked) checked.push_back(step.apply);
+    return [checked, n](std::string& text) {
+        for (const auto apply : checked) apply(text, n);
+    };
+}
+
+void FormatEntries(TrackStore& store, const FormatOptions& options) {
+    store.EditTexts(FormatEdit(options, store.Count() > 0));
 }

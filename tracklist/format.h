@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "tracklist/store.h"
@@ -35,6 +36,9 @@ struct FormatOptions {
     std::string countText;
 };
 
-// The checked operations applied to every display text, in the order above.
-// A count that is not a number throws the conversion error before any text changes.
+// The checked operations as one edit of a text, in the order above, the count
+// read now (for a list of entries, `anyText`): a count that is not a number
+// throws the conversion error before any text changes.
+std::function<void(std::string&)> FormatEdit(const FormatOptions& options, bool anyText);
+// The edit applied to every display text.
 void FormatEntries(TrackStore& store, const FormatOptions& options);

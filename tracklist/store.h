@@ -54,6 +54,11 @@ public:
     uint64_t Seconds(int i) const { return seconds_[i]; }
     // Row i as the list shows it.
     std::string Row(int i) const { return rowMarked_[i] ? texts_[i] + PlayedMarker : texts_[i]; }
+    // The same appended to a text.
+    void AppendRow(int i, std::string& out) const {
+        out += texts_[i];
+        if (rowMarked_[i]) out += PlayedMarker;
+    }
     std::vector<std::string> Rows() const;
     int32_t Current() const { return current_; }
     const std::string& CurrentPath() const { return currentPath_; }
@@ -101,6 +106,11 @@ public:
     void MarkRow(int i) { rowMarked_[i] = 1; }
     // Every slot unmarked, every row without the marker playback put there.
     void ClearPlayedMarks();
+    // The played marks of the entries alone, their rows and texts left as they are.
+    void SetPlayed(const std::vector<int32_t>& rows, bool played) {
+        unplayedStale_ = true;
+        for (const int32_t i : rows) played_[i] = played ? 1 : 0;
+    }
     // Marks the entry as played; its row gets the marker unless it ends in one.
     void Mark(int i);
     // The reverse: the entry unmarked, and its text without the marker's last

@@ -1,6 +1,12 @@
 #pragma once
-#include <string>
+#include <cstdint>
 #include <vector>
 
-// "Save to TXT": the rows as the lines of a text file, in UTF-8 (FileBytesOf gives the bytes on disk).
-std::string TextFileBytes(const std::vector<std::string>& rows);
+#include "platform/codepage.h"
+#include "platform/filesystem.h"
+#include "tracklist/store.h"
+
+// "Save to TXT": the rows of the entries given, in that order, as the lines of
+// a text file, in pieces (LinesInPieces). The store must not change while they
+// are written.
+FilePieces TextFilePieces(const TrackStore& store, std::vector<int32_t> entries, const CodePage& cp);

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/filesystem.h"
 #include "tracklist/audio/tag_texts.h"
 
 // What the readers found in each file, kept between runs so that a file whose
@@ -41,6 +42,12 @@ public:
     // then those seen in the last kStaleDays, then the most recently seen.
     std::string ToBytes(const std::function<bool(const std::string& path)>& inList, uint32_t today,
                         size_t mostRecords = kMostRecords) const;
+    // The same bytes in pieces (FilePieces), never whole in memory, the files
+    // in a list given by their paths as the list holds them (any letter case):
+    // listedPath(i) for i below `listed`. Neither the cache nor the paths may
+    // change while the pieces are written.
+    FilePieces ToPieces(size_t listed, const std::function<const std::string&(size_t i)>& listedPath, uint32_t today,
+                        size_t mostRecords = kMostRecords);
 
     // The file's record when its size and time of last write are these; the
     // record is marked seen today.
@@ -56,7 +63,14 @@ public:
     bool Changed() const { return changed_; }
     void Written() { changed_ = false; }
 
+    // A record as kept: the write that last found its file in a list (0: none yet).
+    struct Slot {
+        CachedFile file;
+        uint32_t listedAt = 0;
+    };
+
 private:
-    std::unordered_map<std::string, CachedFile> records_;  // by the path in lower case
+    std::unordered_map<std::string, Slot> records_;  // by the path in lower case
+    uint32_t writes_ = 0;                            // the writes that found the files in a list
     bool changed_ = false;
 };

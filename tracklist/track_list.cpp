@@ -1,7 +1,6 @@
 #include "tracklist/track_list.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/run_error.h"
 #include "platform/text_path.h"
@@ -18,6 +17,7 @@
 #include "tracklist/statefile/statefile_save.h"
 #include "tracklist/statefile/statefile_load.h"
 #include "tracklist/undo/edited_texts.h"
+#include "tracklist/undo/folded_rows.h"
 #include "tracklist/undo/reordered.h"
 #include "tracklist/undo/spliced.h"
 
@@ -193,17 +193,18 @@ ListView TrackList::Delete(int row) {
 }
 
 ListView TrackList::RemoveDuplicates(int selected) {
-    return AsOneStep([&] {
+    return AsShown([&] {
+        ListPosition before = PositionOf(Store);
         selected = filter_.EntryAt(selected, Store.Count());
-        const DuplicatesRemoved outcome = ::RemoveDuplicates(Store);
+        DuplicatesRemoved outcome = ::RemoveDuplicates(Store);
         ListView view;
-        if (outcome.removed > 0) {
-            view = AllRows();
-            const bool wasSelected = selected >= 0 && selected < static_cast<int>(outcome.placeOf.size());
-            view.selected = wasSelected ? outcome.placeOf[selected] : -1;
-            view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
-        }
         view.leftOut.message = DuplicatesMessage(outcome.removed);
+        if (outcome.removed == 0) return view;
+        view.rows = AllRows().rows;
+        const bool wasSelected = selected >= 0 && selected < static_cast<int>(outcome.placeOf.size());
+        view.selected = wasSelected ? outcome.placeOf[selected] : -1;
+        view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
+        Remember(std::move(before), std::make_unique<FoldedRows>(std::move(outcome)));
         return view;
     });
 }
@@ -232,10 +233,9 @@ ListView TrackList::Sort() {
 ListView TrackList::Format() {
     return AsShown([&] {
         ListPosition before = PositionOf(Store);
-        std::vector<std::string> texts(Store.Texts(), Store.Texts() + Store.Count());
-        FormatEntries(Store, Options.format);
+        std::unique_ptr<StepChange> edited = EditedTexts::Applied(Store, FormatEdit(Options.format, Store.Count() > 0));
         ListView view = AllRows();
-        Remember(std::move(before), EditedTexts::Between(std::move(texts), Store));
+        Remember(std::move(before), std::move(edited));
         return view;
     });
 }
@@ -332,11 +332,10 @@ void TrackList::ReadCache() {
 }
 
 void TrackList::WriteCache() {
-    std::unordered_set<std::string> listed;
-    for (int i = 0; i < Store.Count(); ++i) listed.insert(LowerCase(Store.Path(i)));
     try {
-        files_.ReplaceContent(CacheFilePath(files_),
-                              Cache.ToBytes([&](const std::string& path) { return listed.count(path) > 0; },
+        files_.ReplacePieces(CacheFilePath(files_),
+                             Cache.ToPieces(static_cast<size_t>(Store.Count()),
+                                            [this](size_t i) -> const std::string& { return Store.Path(static_cast<int>(i)); },
                                             clock_.DayNumber()));
     } catch (const RunError&) {
         return;  // the old file stays; the records wait for the next write
@@ -365,9 +364,7 @@ int TrackList::WritePlaylist(const std::string& path, const std::vector<int32_t>
 }
 
 void TrackList::SaveText(const std::string& path, const std::vector<int32_t>& rows) const {
-    std::vector<std::string> texts;
-    for (const int32_t entry : EntriesOf(rows)) texts.push_back(Store.Row(entry));
-    files_.WriteContent(path, FileBytesOf(TextFileBytes(texts), codePage_));
+    files_.WritePieces(path, TextFilePieces(Store, EntriesOf(rows), codePage_));
 }
 
 std::string TrackList::CopyFolderOffered() const { return SharedFolderOf(Store); }

@@ -1,7 +1,9 @@
 #pragma once
 #include <windows.h>
 
-#include <string>
+#include <string_view>
+
+#include "platform/filesystem.h"
 
 // Owns a handle and gives it back with Release when it goes.
 template <BOOL(WINAPI* Release)(HANDLE)>
@@ -30,4 +32,6 @@ using FileHandle = OwnedHandle<CloseHandle>;  // from CreateFileW
 
 // Writes every byte; returns the error code of the first failure, 0 when all
 // went well. A write that takes nothing counts as a full disk.
-DWORD WriteAll(HANDLE h, const std::string& bytes);
+DWORD WriteAll(HANDLE h, std::string_view bytes);
+// The same for every piece in turn.
+DWORD WriteAll(HANDLE h, const FilePieces& pieces);

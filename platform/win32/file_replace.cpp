@@ -43,11 +43,13 @@ DWORD CreateTempBeside(const std::wstring& target, std::wstring& name, HANDLE& f
     return ERROR_FILE_EXISTS;
 }
 
-// Writes the bytes and flushes them to the disk; the file is closed in every case.
-DWORD WriteFlushed(HANDLE h, const std::string& bytes) {
-    DWORD code = WriteAll(h, bytes);
+// Writes the bytes and flushes them to the disk; the file is closed in every
+// case, also when the pieces throw.
+DWORD WriteFlushed(HANDLE h, const FilePieces& pieces) {
+    FileHandle file(h);
+    DWORD code = WriteAll(h, pieces);
     if (code == ERROR_SUCCESS && !FlushFileBuffers(h)) code = GetLastError();
-    if (!CloseHandle(h) && code == ERROR_SUCCESS) code = GetLastError();
+    if (!file.Close() && code == ERROR_SUCCESS) code = GetLastError();
     return code;
 }
 
@@ -55,6 +57,15 @@ bool IsReadOnly(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
+
+// The temporary file goes unless it was moved into place.
+struct ReplacingTemp {
+    const std::wstring& name;
+    bool moved = false;
+    ~ReplacingTemp() {
+        if (!moved) DeleteFileW(name.c_str());
+    }
+};
 
 }  // namespace
 
@@ -69,18 +80,16 @@ std::wstring FinalPath(const std::wstring& path) {
     return final.empty() ? path : final;
 }
 
-DWORD ReplaceFileContent(const std::wstring& path, const std::string& bytes) {
+DWORD ReplaceFileContent(const std::wstring& path, const FilePieces& pieces) {
     const std::wstring target = FinalPath(path);
     if (IsReadOnly(target)) return ERROR_ACCESS_DENIED;
     std::wstring temp;
     HANDLE file = INVALID_HANDLE_VALUE;
     DWORD code = CreateTempBeside(target, temp, file);
     if (code != ERROR_SUCCESS) return code;
-    code = WriteFlushed(file, bytes);
-    if (code == ERROR_SUCCESS &&
-        MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return ERROR_SUCCESS;
-    if (code == ERROR_SUCCESS) code = GetLastError();
-    DeleteFileW(temp.c_str());
-    return code;
+    ReplacingTemp written{temp};
+    code = WriteFlushed(file, pieces);
+    if (code != ERROR_SUCCESS) return code;
+    written.moved = MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return written.moved ? ERROR_SUCCESS : GetLastError();
 }

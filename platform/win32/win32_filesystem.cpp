@@ -168,16 +168,16 @@ std::unique_ptr<ByteSource> Win32FileSystem::OpenSource(const std::string& path)
     return std::make_unique<FileSource>(file, static_cast<uint64_t>(size.QuadPart));
 }
 
-void Win32FileSystem::ReplaceContent(const std::string& path, const std::string& bytes) {
-    const DWORD code = ReplaceFileContent(WidePath(path), bytes);
+void Win32FileSystem::ReplacePieces(const std::string& path, const FilePieces& pieces) {
+    const DWORD code = ReplaceFileContent(WidePath(path), pieces);
     if (code != ERROR_SUCCESS) ThrowIo(code);
 }
 
-void Win32FileSystem::WriteContent(const std::string& path, const std::string& bytes) {
+void Win32FileSystem::WritePieces(const std::string& path, const FilePieces& pieces) {
     FileHandle file(CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) throw RunError(RunText("Cannot create file %s", path));
-    if (WriteAll(file.get(), bytes) != ERROR_SUCCESS || !file.Close()) throw RunError("Stream write error");
+    if (WriteAll(file.get(), pieces) != ERROR_SUCCESS || !file.Close()) throw RunError("Stream write error");
 }
 
 std::string Win32FileSystem::CurrentDirectory() {

@@ -13,8 +13,8 @@ public:
     std::string ExePath() override;
     std::string ReadContent(const std::string& path) override;
     std::unique_ptr<ByteSource> OpenSource(const std::string& path) override;
-    void ReplaceContent(const std::string& path, const std::string& bytes) override;
-    void WriteContent(const std::string& path, const std::string& bytes) override;
+    void ReplacePieces(const std::string& path, const FilePieces& pieces) override;
+    void WritePieces(const std::string& path, const FilePieces& pieces) override;
     std::string CurrentDirectory() override;
     void ChangeDirectory(const std::string& path) override;
     std::string DriveLetters() override;

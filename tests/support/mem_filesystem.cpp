@@ -61,6 +61,14 @@ private:
 
 bool IsRoot(const std::string& key) { return key.size() == 2 && key[1] == ':'; }
 
+// Every piece, in order.
+std::string PiecesJoined(const FilePieces& pieces) {
+    std::string bytes;
+    std::string_view piece;
+    while (pieces(piece)) bytes += piece;
+    return bytes;
+}
+
 }  // namespace
 
 std::string MemFileSystem::Key(std::string path) {
@@ -191,16 +199,16 @@ bool MemFileSystem::Writable(const std::string& path) const {
     return std::find(readOnlyDirs_.begin(), readOnlyDirs_.end(), dir) == readOnlyDirs_.end();
 }
 
-void MemFileSystem::ReplaceContent(const std::string& passed, const std::string& bytes) {
+void MemFileSystem::ReplacePieces(const std::string& passed, const FilePieces& pieces) {
     const std::string path = UpToNul(passed);
     if (!Writable(path)) throw RunError("File access denied");
-    AddFileWithContent(path, bytes);
+    AddFileWithContent(path, PiecesJoined(pieces));
 }
 
-void MemFileSystem::WriteContent(const std::string& passed, const std::string& bytes) {
+void MemFileSystem::WritePieces(const std::string& passed, const FilePieces& pieces) {
     const std::string path = UpToNul(passed);
     if (!Writable(path)) throw RunError(RunText("Cannot create file %s", path));
-    AddFileWithContent(path, bytes);
+    AddFileWithContent(path, PiecesJoined(pieces));
 }
 
 void MemFileSystem::ChangeDirectory(const std::string& path) {

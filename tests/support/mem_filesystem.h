@@ -43,8 +43,8 @@ public:
     std::string ReadContent(const std::string& path) override;
     // A file added by its size alone reads as that many zeros; a directory does not open.
     std::unique_ptr<ByteSource> OpenSource(const std::string& path) override;
-    void ReplaceContent(const std::string& path, const std::string& bytes) override;
-    void WriteContent(const std::string& path, const std::string& bytes) override;
+    void ReplacePieces(const std::string& path, const FilePieces& pieces) override;
+    void WritePieces(const std::string& path, const FilePieces& pieces) override;
     std::string CurrentDirectory() override { return currentDirectory; }
     // Fails with the system's text when no directory bears the path.
     void ChangeDirectory(const std::string& path) override;

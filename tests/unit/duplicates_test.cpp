@@ -4,6 +4,7 @@
 #include "tests/support/entry_rows.h"
 #include "tracklist/duplicates.h"
 #include "tracklist/next_entry.h"
+#include "tracklist/playlist/playlist_paths.h"
 #include "tracklist/text.h"
 
 namespace {
@@ -47,6 +48,15 @@ TEST(RemoveDuplicates, TheSameFileInAnyCaseAndThroughDotsKeepsItsFirstEntry) {
         EXPECT_EQ(outcome.removed, static_cast<int>(c.paths.size() - c.kept.size())) << c.what;
         EXPECT_EQ(store.TotalSeconds(), outcome.removed > 0 ? c.kept.size() : c.paths.size()) << c.what;
     }
+}
+
+// The paths that need no working out are compared where they are.
+TEST(RemoveDuplicates, APathIsTakenAsItIsExactlyWhenResolvingItChangesNothing) {
+    for (const char* path : {"c:\\m\\a.mp3", "c:\\", "c:", "c:a.mp3", "c:\\m\\", "c:\\m\\\\a.mp3", "c:\\.\\a.mp3",
+                             "c:\\m\\..\\a.mp3", "c:\\m\\...\\a.mp3", "c:\\m\\.a", "c:/m/a.mp3", "\\\\srv\\share\\a.mp3",
+                             "\\\\srv\\share", "\\\\srv", "\\m\\a.mp3", "\\", "m\\a.mp3", "a.mp3", "", ".", "..\\a",
+                             "m\\.", "\\\\srv\\share\\..\\x"})
+        EXPECT_EQ(IsResolvedPath(path), ResolveEntryPath(path, std::string()) == path) << path;
 }
 
 TEST_F(DuplicatesTest, KeepsMarksCurrentEntryAndSelectionAndTheSummaryShowsTheNewTotal) {

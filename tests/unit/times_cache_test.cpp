@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "tests/support/audio_builders.h"
 #include "tests/support/mem_filesystem.h"
 #include "tracklist/cached_info.h"
+#include "platform/text_path.h"
 #include "tracklist/times_cache.h"
 
 namespace {
@@ -20,6 +24,15 @@ CachedFile Record(uint64_t size, uint64_t time, double seconds, const std::strin
     if (!title.empty()) r.tags = {title, "Artist", title + " album", "Various", "Genre\t2", "1994", "3"};
     r.seenDay = day;
     return r;
+}
+
+// The fields of a record's tags when it has none.
+const std::string kNoTags(kTagFieldCount, '\t');
+
+std::string EscapedPath(const std::string& path) {
+    std::string escaped;
+    for (const char c : path) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return escaped;
 }
 
 void ExpectSame(const CachedFile* a, const CachedFile& b) {
@@ -185,4 +198,54 @@ TEST(TimesCacheTest, ARecordWithoutTheOtherTagsIsReadAgainWhenTheyAreNeeded) {
         EXPECT_DOUBLE_EQ(read.Seconds, 1.0);
     }
     EXPECT_TRUE(cache.Find("c:\\m\\a.wav", item.Size, item.LastWrite, 20001)->wholeTags);
+}
+
+// The list's own paths, in any letter case, keep their files' records first;
+// another accent is another file. The file is the one ToBytes writes for the
+// same decision.
+TEST(TimesCacheTest, TheListsPathsInAnyCaseKeepTheirRecordsAsToBytesDecides) {
+    const std::vector<std::string> keys = {"c:\\m\\a.mp3", "c:\\m\\\xc3\xa9.mp3", "c:\\m\\b.mp3", "c:\\n\\a.mp3"};
+    const struct {
+        std::vector<std::string> listed;
+        std::vector<std::string> kept;  // with room for two records
+    } cases[] = {
+        {{}, {"c:\\m\\a.mp3", "c:\\m\\\xc3\xa9.mp3"}},
+        {{"C:\\M\\B.MP3"}, {"c:\\m\\b.mp3", "c:\\m\\a.mp3"}},
+        {{"c:\\N\\A.mp3", "c:\\m\\\xc3\x89.mp3"}, {"c:\\n\\a.mp3", "c:\\m\\a.mp3"}},
+        {{"c:\\m\\\xc3\xa9.MP3", "c:\\m\\\xc3\xa9.mp3", "c:\\m\\x.mp3"}, {"c:\\m\\\xc3\xa9.mp3", "c:\\m\\a.mp3"}},
+    };
+    for (const auto& c : cases) {
+        TimesCache cache;
+        for (size_t k = 0; k < keys.size(); ++k) cache.Put(keys[k], Record(k, k, 1, "", 20000 - static_cast<uint32_t>(k / 2)));
+        std::string bytes;
+        std::string_view piece;
+        const FilePieces pieces = cache.ToPieces(
+            c.listed.size(), [&](size_t i) -> const std::string& { return c.listed[i]; }, 20000, 2);
+        while (pieces(piece)) bytes += piece;
+        std::string expected = kHeader;
+        for (const std::string& key : c.kept) {
+            const size_t k = static_cast<size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+            expected += std::to_string(k) + "\t" + std::to_string(k) + "\t1\t" + std::to_string(20000 - k / 2) + "\t" +
+                        EscapedPath(key) + kNoTags + "\n";
+        }
+        EXPECT_EQ(bytes, expected);
+        const auto listed = [&](const std::string& key) {
+            for (const std::string& path : c.listed)
+                if (LowerCase(path) == key) return true;
+            return false;
+        };
+        EXPECT_EQ(cache.ToBytes(listed, 20000, 2), bytes);
+    }
+}
+
+// A playing time is written as "%.17g" writes it, a whole number of seconds included.
+TEST(TimesCacheTest, SecondsAreWrittenAsPrintfWritesThem) {
+    for (const double seconds : {0.0, 1.0, 180.0, 999999999.0, 7.3, 0.1 + 0.2, 59.999, 1e-5, 123456789.5}) {
+        TimesCache cache;
+        cache.Put("c:\\a.mp3", Record(1, 2, seconds));
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", seconds);
+        EXPECT_EQ(cache.ToBytes([](const std::string&) { return false; }, 20000),
+                  std::string(kHeader) + "1\t2\t" + text + "\t20000\tc:\\\\a.mp3" + kNoTags + "\n");
+    }
 }

@@ -8,13 +8,13 @@
 
 namespace {
 
-bool HasDrive(const std::string& path) { return path.size() >= 2 && IsLetter(path[0]) && path[1] == ':'; }
+bool HasDrive(std::string_view path) { return path.size() >= 2 && IsLetter(path[0]) && path[1] == ':'; }
 
-bool IsUnc(const std::string& path) { return path.size() >= 2 && path[0] == '\\' && path[1] == '\\'; }
+bool IsUnc(std::string_view path) { return path.size() >= 2 && path[0] == '\\' && path[1] == '\\'; }
 
 // Length of the part that ".." never climbs out of: "c:\", "\\server\share\"
 // or a single "\"; 0 for a relative path.
-size_t RootLength(const std::string& path) {
+size_t RootLength(std::string_view path) {
     if (HasDrive(path)) return path.size() > 2 && path[2] == '\\' ? 3 : 2;
     if (IsUnc(path)) {
         const size_t server = path.find('\\', 2);
@@ -88,4 +88,17 @@ std::string ResolveEntryPath(std::string entry, const std::string& folder) {
     if (RootLength(entry) > 1) return Normalized(entry);
     if (!entry.empty() && entry[0] == '\\') return Normalized(DriveOf(folder) + entry);
     return Normalized(folder + entry);
+}
+
+bool IsResolvedPath(std::string_view path) {
+    const size_t root = RootLength(path);
+    if (path.find('/') != std::string_view::npos || (root > 0 && path[root - 1] != '\\')) return false;
+    const std::string_view rest = path.substr(root);
+    for (size_t start = 0; start < rest.size();) {
+        const size_t end = std::min(rest.find('\\', start), rest.size());
+        const std::string_view part = rest.substr(start, end - start);
+        if (part.empty() || part == "." || part == ".." || end + 1 == rest.size()) return false;
+        start = end + 1;
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 // The path as a play list in the folder stores it: relative when the file
 // lies in the folder or below it (letters compared in any case), else as is.
@@ -9,6 +10,9 @@ std::string PathForPlaylist(const std::string& path, const std::string& folder);
 // folder, a path starting with one backslash on the folder's drive, and "."
 // and ".." components worked out.
 std::string ResolveEntryPath(std::string entry, const std::string& folder);
+// True when ResolveEntryPath(path, "") gives the path back as it is: a "\\"
+// after its root, no "/", and no part of it empty, "." or "..".
+bool IsResolvedPath(std::string_view path);
 
 // The path relative to the folder (ending in a backslash), with "..\" for each
 // folder it climbs out of, letters compared in any case; as it is when it lies

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
-
 podatki OptionsOf(const StateOptions& window, int32_t position) {
     podatki options;
     options.AddSubFlag = OptionFlag(window.addSub);
@@ -23,15 +21,24 @@ podatki OptionsOf(const StateOptions& window, int32_t position) {
     return options;
 }
 
-std::string StateFileBytes(const TrackStore& store, const StateOptions& window) {
-    std::string bytes;
-    for (int i = 0; i < store.Count(); ++i) bytes += store.Path(i) + (store.Played(i) ? 'A' : 'B') + kLineEnd;
+// A line for each entry, its path and its played flag, then the options line.
+FilePieces StateFilePieces(const TrackStore& store, const StateOptions& window, const CodePage& cp) {
+    const auto entries = static_cast<size_t>(store.Count());
     // With no current entry playback goes on from the first.
-    return bytes + OptionsLine(OptionsOf(window, std::max(store.Current(), 0))) + kLineEnd;
+    std::string options = OptionsLine(OptionsOf(window, std::max(store.Current(), 0)));
+    const auto line = [&store, entries, options = std::move(options)](size_t i, std::string& out) {
+        if (i == entries) {
+            out += options;
+            return;
+        }
+        out += store.Path(static_cast<int>(i));
+        out += store.Played(static_cast<int>(i)) ? 'A' : 'B';
+    };
+    return LinesInPieces(entries + 1, line, cp);
 }
 
 }  // namespace
 
 void SaveStateFile(const TrackStore& store, FileSystem& files, const CodePage& cp, const StateOptions& options) {
-    files.ReplaceContent(StateFilePath(files), FileBytesOf(StateFileBytes(store, options), cp));
+    files.ReplacePieces(StateFilePath(files), StateFilePieces(store, options, cp));
 }

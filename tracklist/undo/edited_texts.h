@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,9 +12,9 @@
 // taking the step back or doing it again exchanges with the list's.
 class EditedTexts : public StepChange {
 public:
-    // The change from the texts before (one for each entry) to the store's;
+    // Each entry's text rewritten by the edit, and the change that makes;
     // none when no text changed.
-    static std::unique_ptr<StepChange> Between(std::vector<std::string> before, const TrackStore& store);
+    static std::unique_ptr<StepChange> Applied(TrackStore& store, const std::function<void(std::string&)>& edit);
     void Undo(TrackStore& store) override { Exchange(store); }
     void Redo(TrackStore& store) override { Exchange(store); }
     size_t Bytes() const override { return bytes_; }
