@@ -156,9 +156,14 @@ std::string TimesCache::ToBytes(const std::function<bool(const std::string&)>& i
     return bytes;
 }
 
-const TagTexts* TimesCache::TagsOf(const std::string& path) const {
+const CachedFile* TimesCache::Kept(const std::string& path) const {
     const auto found = records_.find(LowerCase(path));
-    return found == records_.end() ? nullptr : &found->second.tags;
+    return found == records_.end() ? nullptr : &found->second;
+}
+
+const TagTexts* TimesCache::TagsOf(const std::string& path) const {
+    const CachedFile* kept = Kept(path);
+    return kept ? &kept->tags : nullptr;
 }
 
 const CachedFile* TimesCache::Find(const std::string& path, uint64_t size, uint64_t writeTime, uint32_t today) {

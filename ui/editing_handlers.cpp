@@ -1,18 +1,29 @@
 // The list commands: sort, format, delete, remove duplicates, clear, and the export as text.
 #include "ui/form.h"
 
-void Tform1::Button2Click() { ShowList(List.Sort()); }
+void Tform1::Button2Click() {
+    FinishLoad();
+    ShowList(List.Sort());
+}
 
-void Tform1::Button3Click() { ShowList(List.Format()); }
+void Tform1::Button3Click() {
+    FinishLoad();
+    ShowList(List.Format());
+}
 
 void Tform1::Button9Click() {
+    FinishLoad();
     const std::vector<int32_t> rows = ListBox1->SelectedRows();
     ShowList(rows.size() > 1 ? List.Delete(rows) : List.Delete(ListBox1->ItemIndex()));
 }
 
-void Tform1::Button13Click() { ShowList(List.RemoveDuplicates(ListBox1->ItemIndex())); }
+void Tform1::Button13Click() {
+    FinishLoad();
+    ShowList(List.RemoveDuplicates(ListBox1->ItemIndex()));
+}
 
 void Tform1::Button8Click() {
+    FinishLoad();
     // A long list, or one the filter hides entries of, is asked about first;
     // Esc and the close box answer No.
     const int32_t count = Store.Count();

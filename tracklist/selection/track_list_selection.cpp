@@ -9,6 +9,7 @@
 
 ListView TrackList::Delete(const std::vector<int32_t>& selection) {
     return AsShown([&] {
+        FinishLoad(-1);
         std::vector<int32_t> entries;
         entries.reserve(selection.size());
         for (const int32_t row : selection) entries.push_back(EntryAt(row));
