@@ -76,6 +76,9 @@ public:
     // Removes the entry at the row; a row outside the list removes the last
     // entry. Nothing on an empty list. The vacated slot keeps what it held.
     void Remove(int row);
+    // Room for that many entries in all (at most the capacity), made at once:
+    // a list known to grow that far is not moved as it grows.
+    void Reserve(int32_t entries);
     // An empty list without a total; the slots keep their marks.
     void Clear() {
         unplayedStale_ = true;

@@ -1,4 +1,5 @@
 // Taking entries out of the list and putting them back, many at once.
+#include <algorithm>
 #include <utility>
 
 #include "tracklist/store.h"
@@ -29,6 +30,15 @@ void TrackStore::Grow(int32_t slots) {
     played_.resize(size);
     rowMarked_.resize(size);
     seconds_.resize(size);
+}
+
+void TrackStore::Reserve(int32_t entries) {
+    const auto size = static_cast<size_t>(std::min(entries, capacity_));
+    texts_.reserve(size);
+    paths_.reserve(size);
+    played_.reserve(size);
+    rowMarked_.reserve(size);
+    seconds_.reserve(size);
 }
 
 std::vector<StoredEntry> TrackStore::RemoveRows(const std::vector<int32_t>& rows) {

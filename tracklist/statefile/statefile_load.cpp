@@ -52,6 +52,7 @@ std::optional<OpenedState> OpenStateFile(TrackStore& store, FileSystem& files, c
         opened.entryLines = read.count > 0 ? read.count - 1 : 0;
     }
     ReadOptionsLine(optionsLine, opened.state);
+    store.Reserve(static_cast<int32_t>(opened.entryLines));
     return opened;
 }
 

@@ -29,7 +29,7 @@ struct OpenedState {
 
 // Reads the state file: nothing (and the store untouched) when there is none.
 // Else the store is emptied first, and RunError thrown when the file cannot be
-// read. A list has at most as many entry lines as the store holds, and only
+// read; then it is given room for the entry lines. A list has at most as many entry lines as the store holds, and only
 // that many are looked up: the lines past them are only counted. The last line
 // is the options line unless it names a file (one look-up, with the rate and
 // Exact times shown).
