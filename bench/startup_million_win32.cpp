@@ -15,7 +15,7 @@
 // With "warm", Exact times is on and Tarvolin.cache holds every file (written
 // by a start and Exit of the program the first time, which reads each file);
 // with "plain", Exact times is off and the cache is not used.
-// The program's folder (the tree's name with "-app") is kept between runs for its cache.
+// The program's folder (the tree's name with "-warm" or "-plain") is kept between runs for its cache.
 // Usage: startup_million_win32.exe [rounds] [plain | warm] [tree]
 //        (from the build folder; the tree is made unless its last file is there;
 //        making it from Linux is far quicker, see BENCHMARKS.md)
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     const bool warm = argc > 2 && std::string(argv[2]) == "warm";
     const std::string root = argc > 3 ? argv[3] : "C:\\tree1m";
     bench::MakeEmptyFiles(root, kFolders, kPerFolder);
-    const std::string app = root + "-app";
+    const std::string app = root + (warm ? "-warm" : "-plain");
     CreateDirectoryA(app.c_str(), nullptr);
     CreateDirectoryA((app + "\\work").c_str(), nullptr);
     CreateDirectoryA((app + "\\empty").c_str(), nullptr);
