@@ -99,7 +99,7 @@ public:
     std::string LoadProgress() const;
     // How long a slice of the check runs: the first before the window shows,
     // the others while the window goes on answering between them.
-    static constexpr uint32_t kLoadAnswerMs = 50, kLoadStepMs = 40;
+    static constexpr uint32_t kLoadAnswerMs = 50, kLoadStepMs = 30;
     // The state file was there at start-up and could not be read: Exit asks
     // before replacing what the user could not see.
     bool StateUnread() const { return stateUnread_; }
