@@ -8,9 +8,13 @@
 //   baseline_window_win32.exe read FILE            character, looked up by FindFirstFileW
 //                                                  or by GetFileAttributesExW, or opened
 //                                                  with its first 4 KB read (the paths in UTF-8)
+//   baseline_window_win32.exe nodata FILE          the rows looked up by GetFileAttributesExW,
+//                                                  in a no-data list box told their count,
+//                                                  which draws the visible ones
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_util.h"
@@ -20,10 +24,28 @@
 
 namespace {
 
+// The rows a no-data list box draws.
+std::vector<std::string> drawnRows;
+
+void DrawRow(const DRAWITEMSTRUCT& item) {
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (item.itemID >= drawnRows.size()) return;
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    const std::wstring text = bench::PlatformWide(drawnRows[item.itemID]);
+    RECT box = item.rcItem;
+    DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &box, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
+}
+
 LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) {
         PostQuitMessage(0);
         return 0;
+    }
+    if (message == WM_DRAWITEM) {
+        DrawRow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
@@ -54,16 +76,20 @@ std::vector<std::string> FoundRows(const std::string& file, bool (*found)(const 
     return rows;
 }
 
-void AddListBox(HWND form, HINSTANCE instance, const std::vector<std::string>& rows) {
+// The list box in ListBox1's place: a plain one holding the rows, or a no-data one told their count.
+void AddListBox(HWND form, HINSTANCE instance, std::vector<std::string> rows, bool noData = false) {
     HFONT font = CreateFontW(kForm.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                              bench::PlatformWide(kForm.namesFontName).c_str());
+    const DWORD kept = noData ? LBS_NODATA | LBS_OWNERDRAWFIXED : LBS_HASSTRINGS;
     HWND list = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | kept | LBS_NOINTEGRALHEIGHT,
                                 272, 0, 353, 329, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id::ListBox1)),
                                 instance, nullptr);
     SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    bench::BareRefill(list, rows);
+    if (!noData) return bench::BareRefill(list, rows);
+    drawnRows = std::move(rows);
+    bench::BareSetCount(list, drawnRows.size());
 }
 
 }  // namespace
@@ -85,6 +111,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show) {
     if (how == "find") AddListBox(hwnd, instance, FoundRows(file, FoundByFind));
     if (how == "attributes") AddListBox(hwnd, instance, FoundRows(file, FoundByAttributes));
     if (how == "read") AddListBox(hwnd, instance, FoundRows(file, bench::ReadHead));
+    if (how == "nodata") AddListBox(hwnd, instance, FoundRows(file, FoundByAttributes), true);
     ShowWindow(hwnd, show);
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);

@@ -1,6 +1,6 @@
 // The start-up's load of a 10,001-entry MP3.CFG inside one process, without
 // the process starts whose spread hides it in startup_list_win32: the model's
-// load (LoadStateFile and ApplyDisplayOptions through the real file system)
+// load (LoadStateFile, its texts shown by the file's options, through the real file system)
 // against the attributes floor's own work (the file read, its lines split, a
 // GetFileAttributesExW per path and the rows made), with the load's parts
 // timed alone: the lines, the file system's look-ups, the bare look-ups.
@@ -76,11 +76,10 @@ int main(int argc, char** argv) {
 
     Part parts[] = {
         {"floor: read, split, GetFileAttributesExW, rows", [&] { return FloorRows(stateFilePath); }, {}},
-        {"ours: LoadStateFile + ApplyDisplayOptions",
+        {"ours: LoadStateFile",
          [&] {
              TrackStore& store = stores[round];  // new, as at the start, and not destroyed within the time
-             const std::optional<LoadedState> loaded = LoadStateFile(store, files, cp, {}, false);
-             ApplyDisplayOptions(store, loaded->options.addSub, loaded->options.upcaseDir);
+             LoadStateFile(store, files, cp, {}, false);
              return static_cast<size_t>(store.Count());
          },
          {}},

@@ -2,8 +2,6 @@
 
 #include "tracklist/audio/audio_file.h"
 
-namespace {
-
 AudioInfo InfoOfRecord(const CachedFile& kept) {
     AudioInfo info;
     info.HasDuration = kept.hasDuration;
@@ -11,8 +9,6 @@ AudioInfo InfoOfRecord(const CachedFile& kept) {
     info.Tags = kept.tags;
     return info;
 }
-
-}  // namespace
 
 AudioInfo CachedFileInfo(FileSystem& files, const std::string& path, const FoundItem& item, const InfoCache& use) {
     if (use.cache) {

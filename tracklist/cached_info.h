@@ -15,6 +15,9 @@ struct InfoCache {
     bool wholeTags = false;
 };
 
+// What a record of the cache says the readers found.
+AudioInfo InfoOfRecord(const CachedFile& kept);
+
 // What the reader of its format finds in the file the path names (item: what
 // the file system reported for it, its size and time of last write): from the
 // cache when it holds a record of that size and time (with all of the tags,

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tracklist/unplayed_index.h"
@@ -80,6 +81,9 @@ public:
     // Removes the entry at the row; a row outside the list removes the last
     // entry. Nothing on an empty list. The vacated slot keeps what it held.
     void Remove(int row);
+    // Room for that many entries in all (at most the capacity), made at once:
+    // a list known to grow that far is not moved as it grows.
+    void Reserve(int32_t entries);
     // An empty list without a total; the slots keep their marks.
     void Clear() {
         unplayedStale_ = true;
@@ -98,6 +102,12 @@ public:
     std::vector<StoredEntry> Splice(int32_t at, int32_t count, std::vector<StoredEntry> entries);
     // The entry at the row as it is stored.
     StoredEntry Entry(int i) const { return {texts_[i], paths_[i], played_[i], seconds_[i]}; }
+    // The entry listed with another playing time, and the text that shows it; the total follows.
+    void Retime(int i, uint64_t seconds, std::string&& text) {
+        totalSeconds_ = totalSeconds_ - seconds_[i] + seconds;
+        seconds_[i] = seconds;
+        texts_[i] = std::move(text);
+    }
     // Exchanges the entry's text with the one given.
     void SwapText(int i, std::string& text) { texts_[i].swap(text); }
 

@@ -33,6 +33,15 @@ void TrackStore::Grow(int32_t slots) {
     seconds_.resize(size);
 }
 
+void TrackStore::Reserve(int32_t entries) {
+    const auto size = static_cast<size_t>(std::min(entries, capacity_));
+    texts_.reserve(size);
+    paths_.reserve(size);
+    played_.reserve(size);
+    rowMarked_.reserve(size);
+    seconds_.reserve(size);
+}
+
 std::vector<StoredEntry> TrackStore::RemoveRows(const std::vector<int32_t>& rows) {
     unplayedStale_ = true;
     std::vector<StoredEntry> removed;

@@ -245,9 +245,14 @@ FilePieces TimesCache::ToPieces(size_t listed, const std::function<const std::st
         mostRecords));
 }
 
-const TagTexts* TimesCache::TagsOf(const std::string& path) const {
+const CachedFile* TimesCache::Kept(const std::string& path) const {
     const auto found = records_.find(LowerCase(path));
-    return found == records_.end() ? nullptr : &found->second.file.tags;
+    return found == records_.end() ? nullptr : &found->second.file;
+}
+
+const TagTexts* TimesCache::TagsOf(const std::string& path) const {
+    const CachedFile* kept = Kept(path);
+    return kept ? &kept->tags : nullptr;
 }
 
 const CachedFile* TimesCache::Find(const std::string& path, uint64_t size, uint64_t writeTime, uint32_t today) {

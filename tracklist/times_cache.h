@@ -52,8 +52,10 @@ public:
     // The file's record when its size and time of last write are these; the
     // record is marked seen today.
     const CachedFile* Find(const std::string& path, uint64_t size, uint64_t writeTime, uint32_t today);
-    // The tags of the file's record, whatever its size and time: what the
-    // list knows of a file it timed; none without a record.
+    // The file's record, whatever its size and time: what the list last knew
+    // of the file; none without a record.
+    const CachedFile* Kept(const std::string& path) const;
+    // The tags of that record; none without a record.
     const TagTexts* TagsOf(const std::string& path) const;
     // The file's record, replacing any other.
     void Put(const std::string& path, const CachedFile& record);

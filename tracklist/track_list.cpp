@@ -14,8 +14,6 @@
 #include "tracklist/text.h"
 #include "tracklist/text_export.h"
 #include "tracklist/playlist/playlist_write.h"
-#include "tracklist/statefile/statefile_save.h"
-#include "tracklist/statefile/statefile_load.h"
 #include "tracklist/undo/edited_texts.h"
 #include "tracklist/undo/folded_rows.h"
 #include "tracklist/undo/reordered.h"
@@ -131,6 +129,7 @@ ListView TrackList::Found(LeftOut leftOut) {
 template <class Command>
 ListView TrackList::AsOneStep(Command command) {
     return AsShown([&] {
+        FinishLoad(-1);
         ListPosition before = PositionOf(Store);
         EntriesBefore entries(Store);
         ListView view = command();
@@ -221,6 +220,7 @@ ListView TrackList::Clear() {
 
 ListView TrackList::Sort() {
     return AsShown([&] {
+        FinishLoad(-1);
         ListPosition before = PositionOf(Store);
         std::vector<int32_t> order = SortEntries(Store, codePage_);
         ListView view = AllRows();
@@ -232,6 +232,7 @@ ListView TrackList::Sort() {
 
 ListView TrackList::Format() {
     return AsShown([&] {
+        FinishLoad(-1);
         ListPosition before = PositionOf(Store);
         std::unique_ptr<StepChange> edited = EditedTexts::Applied(Store, FormatEdit(Options.format, Store.Count() > 0));
         ListView view = AllRows();
@@ -264,63 +265,6 @@ ProgramSettings TrackList::RestoreSettings(Profile& profile) {
     Options.rows = settings.rows;
     rowFormat_ = ReadRowFormat(Options.rows.format);
     return settings;
-}
-
-namespace {
-
-StateOptions StateOptionsOf(const ListOptions& options) {
-    return {options.addSub, options.addMp3, options.upcaseDir, options.random, options.rateText};
-}
-
-void TakeStateOptions(const StateOptions& state, ListOptions& options) {
-    options.addSub = state.addSub;
-    options.addMp3 = state.addMp3;
-    options.upcaseDir = state.upcaseDir;
-    options.random = state.random;
-    options.rateText = state.rateText;
-}
-
-}  // namespace
-
-ListView TrackList::LoadState() {
-    return AsShown([&] { return StateLoaded(); });
-}
-
-ListView TrackList::StateLoaded() {
-    std::optional<LoadedState> loaded;
-    try {
-        loaded = LoadStateFile(Store, files_, codePage_, StateOptionsOf(Options), Options.exactTimes, CacheUse());
-    } catch (const RunError&) {
-        stateUnread_ = true;
-        throw;
-    }
-    if (!loaded) return {};
-    history_.Clear();
-    TakeStateOptions(loaded->options, Options);
-    if (loaded->position) Store.SetCurrentIndex(*loaded->position);
-    ApplyDisplayOptions(Store, Options.addSub, Options.upcaseDir);
-    // A bad number does not stop the start-up: each is shown, and the rest of
-    // the saved state comes back all the same.
-    ListView view = AllRows();
-    view.errors = loaded->errors;
-    if (Store.Count() >= 1) {
-        // A saved position past the list selects nothing.
-        Store.SelectCurrent(Store.HasRow(Store.Current()) ? Store.Current() : -1);
-        view.selected = Store.Current();
-        view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
-        // The saved list enables Save to TXT only, as it always has; Format text waits for a search.
-        view.enablesSaveText = true;
-    }
-    view.leftOut.message = EntriesLeftOutMessage(loaded->leftOut);
-    return view;
-}
-
-void TrackList::Save(Profile& profile, const std::string& playlistFolder, const WindowOrigin& origin) {
-    SaveStateFile(Store, files_, codePage_, StateOptionsOf(Options));
-    // The settings are a convenience: a file that cannot be written keeps the previous ones, unreported.
-    WriteSettings(profile, SettingsFilePath(files_),
-                  {Options.exactTimes, Options.allAudio, playlistFolder, origin, Options.playlist, Options.rows});
-    if (Cache.Size() > 0) WriteCache();
 }
 
 void TrackList::ReadCache() {

@@ -17,6 +17,8 @@
 #include "tracklist/opened_paths.h"
 #include "tracklist/playback_list.h"
 #include "tracklist/search.h"
+#include "tracklist/slice_left.h"
+#include "tracklist/statefile/state_check.h"
 #include "tracklist/statefile/settings_file.h"
 #include "tracklist/store.h"
 #include "tracklist/times_cache.h"
@@ -87,7 +89,21 @@ public:
     ProgramSettings RestoreSettings(Profile& profile);
     // The saved list, its options and position at start-up: nothing when there
     // is no state file; throws RunError when there is one that cannot be read.
+    // The entries come in and are checked against their files a slice at a
+    // time (StateCheck): the first slice here, the next ones by ContinueLoad
+    // until Loading() is false. `selected`: the row the window has selected,
+    // which stays on its entry; once the user selects one, the saved position
+    // gives way to it. A command that changes the list, and Exit, first check
+    // the rest at once (FinishLoad); the others work on the rows shown.
     ListView LoadState();
+    ListView ContinueLoad(int selected);
+    ListView FinishLoad(int selected);
+    bool Loading() const { return check_ != nullptr; }
+    // "Checking files: N %" while the check goes on; empty when it is over.
+    std::string LoadProgress() const;
+    // How long a slice of the check runs: the first before the window shows,
+    // the others while the window goes on answering between them.
+    static constexpr uint32_t kLoadAnswerMs = 50, kLoadStepMs = 30;
     // The state file was there at start-up and could not be read: Exit asks
     // before replacing what the user could not see.
     bool StateUnread() const { return stateUnread_; }
@@ -177,6 +193,10 @@ private:
     SliceLeft FilterSlice(uint32_t ms);
     ListView AllRows();
     ListView StateLoaded();
+    // One slice of the saved list's check, as the window shows it.
+    ListView CheckSlice(const SliceLeft& more, int selectedRow);
+    void FollowGone(const std::vector<int32_t>& gone, int32_t selected, ListView& view);
+    void SelectPosition(ListView& view);
     ListView Found(LeftOut leftOut);
     // The command run as one step, its change found by comparing the entries before and after.
     template <class Command>
@@ -190,6 +210,8 @@ private:
     const CodePage& codePage_;
     Clock& clock_;
     bool stateUnread_ = false;
+    std::unique_ptr<StateCheck> check_;  // the saved list's entries still to check
+    bool positionWaits_ = false;         // the saved position is not selected yet
     UndoHistory history_;
     ListFilter filter_;
     int32_t selectedUnfiltered_ = -1;  // the entry selected as the filter went on

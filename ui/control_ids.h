@@ -13,7 +13,8 @@
     X(SpeedButton4) X(SpeedButton5) X(TrackBar1) X(Timer1) X(Label6) X(Label7) X(Label8) X(Label9)       \
     X(Label10) X(Panel4) X(Label11) X(Button6) X(Button7) X(CheckBox9) X(CheckBox10) X(Button8)          \
     X(Button9) X(Button10) X(Button11) X(Label12) X(ExactTimesBox) X(FitToLengthButton) X(TimeLeftLabel) X(TimeLeftText) X(RemoveDuplicatesButton) \
-    X(AllAudioBox) X(FilterLabel) X(FilterEdit) X(FilterNote) X(FilterTimer) X(CopyFiles) X(SelectionNote) X(RowsByTags) X(RowFormatEdit) X(RowFormatNote)
+    X(AllAudioBox) X(FilterLabel) X(FilterEdit) X(FilterNote) X(FilterTimer) X(CopyFiles) X(SelectionNote) X(RowsByTags) X(RowFormatEdit) X(RowFormatNote) \
+    X(LoadNote) X(LoadTimer)
 
 namespace control_id {
 

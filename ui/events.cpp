@@ -58,6 +58,7 @@ const Binding kBindings[] = {
     {control_id::FilterEdit, FormEvent::Change, [](Tform1& f, int) { f.FilterEditChange(); }},
     {control_id::FilterEdit, FormEvent::Key, [](Tform1& f, int key) { f.FilterEditKey(key); }},
     {control_id::FilterTimer, FormEvent::Timer, [](Tform1& f, int) { f.FilterTimerTimer(); }},
+    {control_id::LoadTimer, FormEvent::Timer, [](Tform1& f, int) { f.LoadTimerTimer(); }},
     {control_id::RowsByTags, FormEvent::Click, [](Tform1& f, int checked) { f.RowsByTagsClick(checked != 0); }},
     {control_id::RowFormatEdit, FormEvent::Change, [](Tform1& f, int) { f.RowFormatEditChange(); }},
     {control_id::Edit2, FormEvent::Change, [](Tform1& f, int) { f.Edit2Change(); }},

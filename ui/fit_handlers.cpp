@@ -2,6 +2,7 @@
 #include "ui/form.h"
 
 void Tform1::FitToLengthClick() {
+    FinishLoad();
     FitSession session({List, List.EntriesOf(RowsOffered()), files, Randomizer, clock});
     FitDialog dialog(session, shell, pump, playlistFileName_);
     FitHost->Run(dialog);

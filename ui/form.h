@@ -140,6 +140,10 @@ public:
     // The state file and Tarvolin.ini, read at start-up (the settings first); Exit writes them.
     void RestoreSettings();
     void LoadState();
+    // The saved list's next slice, brought in and checked against its files;
+    // LoadNote shows how far the check is.
+    void LoadTimerTimer();
+    static constexpr unsigned kLoadEveryMs = 1;
 
     // Tarvolin.cache read at start-up; written with the state file, and after
     // any event that put what a file told into it.
@@ -152,6 +156,9 @@ public:
 private:
     // Writes what a change to the list returned into the controls.
     void ShowList(const ListView& view);
+    // A command that changes the list, or Exit, first checks the rest of the
+    // saved list, so that the rows it takes are the list's own.
+    void FinishLoad();
     // "N selected, h:mm:ss" beside the list while more than one row is selected.
     void ShowSelection();
     // The rows a save or the fit takes: when more than one is selected, the

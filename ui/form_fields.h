@@ -13,4 +13,5 @@
     X(CheckBox, CheckBox5) X(CheckBox, CheckBox6) X(CheckBox, CheckBox7) X(CheckBox, CheckBox8)                 \
     X(CheckBox, CheckBox9) X(CheckBox, CheckBox10) X(CheckBox, ExactTimesBox) X(CheckBox, AllAudioBox)             \
     X(Control, FilterEdit) X(Control, FilterNote) X(Timer, FilterTimer) X(Control, SelectionNote) \
-    X(CheckBox, RowsByTags) X(Control, RowFormatEdit) X(Control, RowFormatNote)
+    X(CheckBox, RowsByTags) X(Control, RowFormatEdit) X(Control, RowFormatNote) X(Control, LoadNote)  \
+    X(Timer, LoadTimer)

@@ -67,7 +67,7 @@ const std::vector<ControlRow> kLayout = {
     OptionBoxDesign(ExactTimesBox),
     {FitToLengthButton, Kind::Button, Panel1, 176, 308, 81, 20, "Fit to &length", 18, 0, No},
     {TimeLeftLabel, Kind::Label, Form, 280, 455, 21, 13, "Left:", -1, 0, No},
-    {TimeLeftText, Kind::Label, Form, 312, 455, 305, 13, "0:00:00", -1, FixedSize, No},
+    {TimeLeftText, Kind::Label, Form, 312, 455, 153, 13, "0:00:00", -1, FixedSize, No},
     {RemoveDuplicatesButton, Kind::Button, Panel1, 128, 332, 129, 20, "Remove duplicates", 19, 0, No},
     OptionBoxDesign(AllAudioBox),
     {FilterLabel, Kind::Label, Form, 272, 4, 25, 13, "Filter:", -1, 0, No},
@@ -79,6 +79,8 @@ const std::vector<ControlRow> kLayout = {
     {RowsByTags, Kind::CheckBox, Form, 272, 26, 89, 17, "Rows by tags:", 5, 0, No},
     {RowFormatEdit, Kind::Edit, Form, 364, 24, 153, 21, "", 6, 0, No},
     {RowFormatNote, Kind::Label, Form, 524, 28, 101, 13, "", -1, FixedSize, No},
+    {LoadNote, Kind::Label, Form, 472, 455, 153, 13, "", -1, FixedSize, No},
+    {LoadTimer, Kind::Timer, Form, 0, 0, 0, 0, "", -1, Disabled, No},
 };
 
 }  // namespace

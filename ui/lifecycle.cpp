@@ -9,6 +9,7 @@ void Tform1::FormCreate() {
     // Before the list, which it times.
     ReadCache();
     // The window is created with the system menu and the minimize button only.
+    LoadTimer->SetInterval(kLoadEveryMs);
     LoadState();
     const PlayerPanel panel = ConnectPlayer(Winamp, shell);
     if (panel.enabled) GroupBox1->SetEnabled(true);

@@ -20,6 +20,8 @@ void Tform1::ShowList(const ListView& view) {
     if (view.selected) ListBox1->SetItemIndex(*view.selected);
     if (view.selectedRows.size() > 1) ListBox1->SelectRows(view.selectedRows);
     FilterTimer->SetEnabled(List.Filtering());
+    LoadNote->SetText(List.LoadProgress());
+    LoadTimer->SetEnabled(List.Loading());
     ShowSelection();
     // Entries a play list named and that were not found are offered to be looked for instead.
     if (view.leftOut.missing.empty()) ShowLeftOut(view.leftOut.message);

@@ -25,6 +25,7 @@ void Tform1::Button10Click() {
 }
 
 void Tform1::Button11Click() {
+    FinishLoad();
     if (!shell.AskOpenFileName(kOpenFilter, playlistFileName_)) return;
     const ListView view = List.LoadPlaylist(playlistFileName_);
     ShowList(view);

@@ -4,11 +4,13 @@
 #include "ui/shown_progress.h"
 
 void Tform1::Button1Click() {
+    FinishLoad();
     ShownProgress progress(*this);
     ShowList(List.Search(Edit1->Text(), &progress));
 }
 
 void Tform1::OpenPaths(const std::vector<std::string>& paths, OpenedFrom from) {
+    FinishLoad();
     ShownProgress progress(*this);
     ShowList(List.Open(paths, from, &progress));
 }

@@ -14,7 +14,8 @@ void Tform1::ReadCache() { List.ReadCache(); }
 
 void Tform1::AfterEvent() {
     ShowTimeLeft();
-    if (Cache.Changed()) List.WriteCache();
+    // A saved list being checked writes the cache once, after its last slice.
+    if (Cache.Changed() && !List.Loading()) List.WriteCache();
 }
 
 void Tform1::RestoreSettings() {
@@ -32,7 +33,14 @@ void Tform1::LoadState() {
     ShowList(view);
 }
 
+void Tform1::LoadTimerTimer() { ShowList(List.ContinueLoad(ListBox1->ItemIndex())); }
+
+void Tform1::FinishLoad() {
+    if (List.Loading()) ShowList(List.FinishLoad(ListBox1->ItemIndex()));
+}
+
 void Tform1::Button5Click() {
+    FinishLoad();
     const ScreenRect place = shell.FormRect();
     if (!List.StateUnread() || shell.AskYesNo(kReplaceUnreadQuestion))
         List.Save(profile, DirectoryOf(playlistFileName_), WindowOrigin{place.left, place.top});

@@ -146,6 +146,9 @@ std::string Win32FileSystem::ReadContent(const std::string& path) {
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) ThrowIo(GetLastError());
     std::string content;
+    // Room for the whole file at once: a long file is not copied over and over as it grows.
+    LARGE_INTEGER size;
+    if (GetFileSizeEx(file.get(), &size)) content.reserve(static_cast<size_t>(size.QuadPart));
     char buffer[65536];
     for (;;) {
         DWORD got = 0;

@@ -72,8 +72,9 @@ TEST_F(E2ETest, EveryControlSitsOnItsParentAtItsPlaceAndSize) {
         EXPECT_EQ(box.bottom - box.top, layoutRow.height) << name;
     }
     // the design's 50, "Exact times", "All audio", "Fit to length", the "Left:" line, "Remove duplicates",
-    // the filter's three, "Copy files...", the selection's line and the three of the rows by tags
-    EXPECT_EQ(windows, 64);
+    // the filter's three, "Copy files...", the selection's line, the three of the rows by tags and the saved
+    // list's progress
+    EXPECT_EQ(windows, 65);
     // A few places written out, so that a slip in the table itself shows too.
     const std::pair<int, RECT> spots[] = {
         {control_id::ListBox1, {272, 48, 625, 329}},  {control_id::Button1, {8, 157, 257, 182}}, {control_id::TrackBar1, {8, 64, 345, 89}},

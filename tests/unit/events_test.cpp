@@ -142,7 +142,7 @@ TEST(EventRouter, EachBoundEventRunsItsHandler) {
 }
 
 TEST(ControlIds, NamesAndNumbersMatch) {
-    EXPECT_EQ(control_id::kCount, 67);
+    EXPECT_EQ(control_id::kCount, 69);
     EXPECT_EQ(control_id::AllAudioBox - control_id::Form, 58) << "the designed controls keep their numbers";
     EXPECT_STREQ(control_id::Name(control_id::FilterEdit), "FilterEdit");
     EXPECT_STREQ(control_id::Name(control_id::Form), "form1");

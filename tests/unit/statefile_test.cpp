@@ -474,6 +474,7 @@ TEST_F(StateFileTest, AMillionEntryListComesBackAndIsSavedByteForByte) {
     bytes += "ABAB12899999\r\n";
     WriteStateFile(bytes);
     form.LoadState();
+    while (LoadTimer.Enabled()) events.Fire(control_id::LoadTimer, FormEvent::Timer);
     ASSERT_EQ(form.Store.Count(), MaxEntries);
     EXPECT_EQ(form.Store.Current(), 99999);
     EXPECT_EQ(Label1.Text(), "1000000 [277:46:40]");

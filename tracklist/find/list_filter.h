@@ -6,13 +6,11 @@
 
 #include "tracklist/find/find_entry.h"
 #include "tracklist/find/find_query.h"
+#include "tracklist/slice_left.h"
 #include "tracklist/store.h"
 
 // The tags known for a file; none when nothing is known of it.
 using TagsOfPath = std::function<const TagTexts*(const std::string& path)>;
-// Whether a slice of the filter may go on: false once its time is up. A slice
-// filters at least kChunk entries whatever it answers.
-using SliceLeft = std::function<bool()>;
 
 // The filter typed above the list: which entries the list shows while it is
 // on, in the list's order. The entries are folded for it as it reaches them,
@@ -22,7 +20,8 @@ using SliceLeft = std::function<bool()>;
 // one had left to do.
 class ListFilter {
 public:
-    // Entries filtered between two looks at the slice's time.
+    // Entries filtered between two looks at the slice's time: a slice filters
+    // at least this many whatever it answers.
     static constexpr int32_t kChunk = 4096;
 
     bool On() const { return on_; }

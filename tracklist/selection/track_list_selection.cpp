@@ -10,6 +10,7 @@
 
 ListView TrackList::Delete(std::vector<int32_t> selection) {
     return AsShown([&] {
+        FinishLoad(-1);
         // The shown rows become entries in place, in the same order.
         for (int32_t& row : selection) row = EntryAt(row);
         std::vector<int32_t> rows = SelectedRows(std::move(selection), Store.Count());

@@ -2,55 +2,17 @@
 // at start-up.
 #include "tracklist/statefile/statefile_load.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "platform/str_to_int.h"
-#include "platform/text_path.h"
 #include "tracklist/file_text.h"
-#include "tracklist/statefile/statefile.h"
+#include "tracklist/statefile/state_check.h"
 #include "tracklist/statefile/statefile_lines.h"
 #include "tracklist/statefile/statefile_options.h"
-#include "tracklist/text.h"
 
 namespace {
-
-// The line, less its flag, becomes the entry's path: one copy of each string
-// of the 10,001 goes into the store, not three.
-void AddLoadedEntry(TrackStore& store, std::string&& line, uint64_t seconds) {
-    const bool played = line.back() == 'A';
-    std::string path = std::move(line);
-    path.pop_back();
-    std::string text = path + EntryDuration(seconds) + (played ? PlayedMarker : "");
-    store.Add(std::move(path), std::move(text), seconds);
-    if (played)
-        store.Mark(store.Count() - 1);
-    else
-        store.Unmark(store.Count() - 1);
-}
-
-// A saved list has at most as many entry lines as the list holds, and only that many lines are
-// read and looked up: the lines past them are only counted, so that no state
-// file costs more look-ups than the list has room for. The last line is the options
-// line unless it was looked up and named a file.
-std::string ReadEntries(TrackStore& store, FileSystem& files, LinesRead read, const std::string& rateText,
-                        bool exactTimes, const InfoCache& cache, LoadedState& loaded) {
-    std::string optionsLine;
-    const size_t lookedUp = read.lines.size();
-    for (size_t i = 0; i < lookedUp; ++i) {
-        uint64_t seconds = 0;
-        if (StateLineSeconds(files, read.lines[i], rateText, exactTimes, seconds, cache)) {
-            AddLoadedEntry(store, std::move(read.lines[i]), seconds);
-        } else if (i + 1 == read.count) {
-            optionsLine = read.lines[i];
-        }
-    }
-    if (read.count > lookedUp) {
-        optionsLine = read.last;
-        loaded.leftOut = static_cast<int>(read.count - lookedUp - 1);
-    }
-    return optionsLine;
-}
 
 // A bad number in one field does not stop the load: its error is kept for the
 // window to show, and the other fields still come back.
@@ -68,25 +30,43 @@ void ReadOptionsLine(std::string_view line, LoadedState& loaded) {
 
 }  // namespace
 
-std::optional<LoadedState> LoadStateFile(TrackStore& store, FileSystem& files, const CodePage& cp,
+std::optional<OpenedState> OpenStateFile(TrackStore& store, FileSystem& files, const CodePage& cp,
                                          const StateOptions& shown, bool exactTimes, const InfoCache& cache) {
     const std::string name = StateFilePath(files);
     if (!PathExists(files, name)) return std::nullopt;
     store.Clear();
-    LoadedState loaded;
-    loaded.options = shown;
-    const std::string text = TextOfFile(files.ReadContent(name), cp);
-    ReadOptionsLine(ReadEntries(store, files, TextLines(text, store.Capacity()), shown.rateText, exactTimes, cache, loaded), loaded);
-    return loaded;
+    const size_t capacity = static_cast<size_t>(store.Capacity());
+    OpenedState opened;
+    opened.state.options = shown;
+    opened.text = TextOfFile(files.ReadContent(name), cp);
+    const LinesRead read = TextLines(opened.text, 0);
+    std::string optionsLine = read.last;
+    uint64_t seconds = 0;
+    if (read.count > capacity) {
+        opened.entryLines = capacity;
+        opened.state.leftOut = static_cast<int>(read.count - capacity - 1);
+    } else if (read.count > 0 && StateLineSeconds(files, read.last, shown.rateText, exactTimes, seconds, cache)) {
+        opened.entryLines = read.count;
+        optionsLine.clear();
+    } else {
+        opened.entryLines = read.count > 0 ? read.count - 1 : 0;
+    }
+    ReadOptionsLine(optionsLine, opened.state);
+    store.Reserve(static_cast<int32_t>(opened.entryLines));
+    return opened;
 }
 
-void ApplyDisplayOptions(TrackStore& store, bool addSub, bool upcaseDir) {
-    store.EditTexts([&](std::string& text) {
-        if (!addSub)
-            StripDirectory(text);
-        else if (upcaseDir)
-            UpcaseDirectory(text);
-    });
+StateEntryRules EntryRulesOf(const OpenedState& opened, const StateOptions& shown, bool exactTimes) {
+    return {shown.rateText, exactTimes, opened.state.options.addSub, opened.state.options.upcaseDir};
+}
+
+std::optional<LoadedState> LoadStateFile(TrackStore& store, FileSystem& files, const CodePage& cp,
+                                         const StateOptions& shown, bool exactTimes, const InfoCache& cache) {
+    std::optional<OpenedState> opened = OpenStateFile(store, files, cp, shown, exactTimes, cache);
+    if (!opened) return std::nullopt;
+    StateCheck check(std::move(opened->text), opened->entryLines, EntryRulesOf(*opened, shown, exactTimes));
+    check.Continue(store, files, cache, [] { return true; });
+    return std::move(opened->state);
 }
 
 std::string EntriesLeftOutMessage(int leftOut) {
