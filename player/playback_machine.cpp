@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "player/poll_pace.h"
+#include "player/time_left.h"
 
 namespace {
 
@@ -190,4 +191,8 @@ void PlaybackMachine::Select(int row) {
     const int32_t entry = list_.EntryAt(row);
     if (lastButton_ != 0 || entry < 0) return;
     list_.MakeCurrent(entry);
+}
+
+std::string PlaybackMachine::TimeLeft(bool random) const {
+    return TimeLeftLine(list_.Entries(), random, {state_, songLength_, shownSecond_}, clock_);
 }

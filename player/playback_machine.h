@@ -51,6 +51,8 @@ public:
     int32_t SongLength() const { return songLength_; }
     // The second of the song the seek bar shows, as the player last reported it.
     int32_t ShownSecond() const { return shownSecond_; }
+    // The "Left:" line of the list from where playback is (TimeLeftLine).
+    std::string TimeLeft(bool random) const;
     // The mouse button last pressed on the list: 0 left, 1 right, 2 middle or none held.
     uint8_t LastMouseButton() const { return lastButton_; }
 

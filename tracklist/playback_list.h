@@ -25,6 +25,8 @@ public:
     int32_t RowShowing(int32_t entry) const { return shown_.RowShowing(entry, store_.Count()); }
 
     int32_t Current() const { return store_.Current(); }
+    // Every entry as listed, for what is left to play.
+    const TrackStore& Entries() const { return store_; }
     const std::string& CurrentPath() const { return store_.CurrentPath(); }
     const std::string& Path(int32_t entry) const { return store_.Path(entry); }
 

@@ -115,7 +115,7 @@ SearchOutcome SearchAudioFiles(TrackStore& store, FileSystem& files, const Searc
                 TakeListedFile(store, files, options, dir, controlDir, item, outcome);
         });
         if (DirQueue.paths.empty()) break;
-        if (progress && !progress->Continue(store.Count(), DirHead)) {
+        if (progress && !progress->Continue(store.Count(), store.TotalSeconds(), DirHead)) {
             outcome.stopped = true;
             break;
         }

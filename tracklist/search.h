@@ -42,9 +42,10 @@ public:
     virtual ~SearchProgress() = default;
     // Before the list starts to change: whatever shows its rows stops showing them.
     virtual void Begin() {}
-    // After a directory, while others remain: the entries in the list and the
-    // directories searched after the first so far. False stops the search there.
-    virtual bool Continue(int32_t entries, int32_t dirsSearched) = 0;
+    // After a directory, while others remain: the entries in the list, their
+    // seconds and the directories searched after the first so far. False
+    // stops the search there.
+    virtual bool Continue(int32_t entries, uint64_t seconds, int32_t dirsSearched) = 0;
 };
 
 // Adds a file found in dir (which ends in a backslash) as the search adds it:

@@ -70,8 +70,7 @@ void Tform1::Button6Click() { Winamp.VolumeUp(); }
 void Tform1::Button7Click() { Winamp.VolumeDown(); }
 
 void Tform1::ShowTimeLeft() {
-    const std::string text = TimeLeftLine(Store, List.Options.random,
-                                          {Playback.State(), Playback.SongLength(), Playback.ShownSecond()}, clock);
+    const std::string text = Playback.TimeLeft(List.Options.random);
     if (text == timeLeftShown_) return;
     timeLeftShown_ = text;
     TimeLeftText->SetText(text);

@@ -14,11 +14,11 @@ constexpr uint32_t kAnswerEveryMs = 40;
 
 void ShownProgress::Begin() { form_.ListBox1->Clear(); }
 
-bool ShownProgress::Continue(int32_t entries, int32_t dirsSearched) {
+bool ShownProgress::Continue(int32_t entries, uint64_t seconds, int32_t dirsSearched) {
     const uint32_t now = form_.clock.Milliseconds();
     if (now - last_ < kAnswerEveryMs) return true;
     last_ = now;
-    if (addsEntries_) form_.Label1->SetText(ListSummary(entries, form_.Store.TotalSeconds()));
+    if (addsEntries_) form_.Label1->SetText(ListSummary(entries, seconds));
     form_.Label4->SetText(std::to_string(dirsSearched));
     return !form_.pump.PumpAndAskStop();
 }

@@ -13,7 +13,7 @@ public:
 
     // The list box is emptied while the list changes under it.
     void Begin() override;
-    bool Continue(int32_t entries, int32_t dirsSearched) override;
+    bool Continue(int32_t entries, uint64_t seconds, int32_t dirsSearched) override;
 
 private:
     Tform1& form_;

@@ -13,7 +13,7 @@ struct RecordedProgress : SearchProgress {
     std::vector<std::pair<int32_t, int32_t>> reports;  // entries, directories searched after the first
     size_t stopAt = 0;
 
-    bool Continue(int32_t entries, int32_t dirsSearched) override {
+    bool Continue(int32_t entries, uint64_t, int32_t dirsSearched) override {
         reports.emplace_back(entries, dirsSearched);
         return reports.size() != stopAt;
     }

@@ -84,7 +84,7 @@ MovedSearch FindMovedFiles(FileSystem& files, const std::string& folder, const s
             if (wanted != byName.end()) wanted->second.push_back({dir, item});
         });
         search.dirsSearched = static_cast<int32_t>(head);
-        if (head + 1 < queue.size() && progress && !progress->Continue(0, search.dirsSearched)) {
+        if (head + 1 < queue.size() && progress && !progress->Continue(0, 0, search.dirsSearched)) {
             search.stopped = true;
             break;
         }
