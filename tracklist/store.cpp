@@ -45,7 +45,7 @@ std::vector<std::string> TrackStore::Rows() const {
     return rows;
 }
 
-void TrackStore::ShowTexts() { std::fill(rowMarked_.begin(), rowMarked_.end(), 0); }
+void TrackStore::DropRowMarkers() { std::fill(rowMarked_.begin(), rowMarked_.end(), 0); }
 
 void TrackStore::StartList(bool append) {
     unplayedStale_ = true;

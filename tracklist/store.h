@@ -33,7 +33,7 @@ extern const char* const PlayedMarker;
 //
 // The list box shows row i as Text(i); playback marks a row by putting the
 // marker behind it in the list only, which Row(i) includes, until the rows are
-// shown again from the texts (ShowTexts).
+// shown again from the texts (DropRowMarkers).
 class TrackStore {
 public:
     // A store of a smaller capacity than MaxEntries is for tests of the edge.
@@ -66,9 +66,9 @@ public:
     // Seconds of the entries found. Never wrapped, so long lists show their true total.
     uint64_t TotalSeconds() const { return totalSeconds_; }
 
-    // The list is shown again, every row from its text: the markers playback
-    // put behind rows are gone.
-    void ShowTexts();
+    // The markers playback put behind rows are gone: every row is its text
+    // again, as the list is shown anew.
+    void DropRowMarkers();
 
     // Before a search or a play list adds entries: unless they are appended,
     // the list starts empty, unmarked and without a total.

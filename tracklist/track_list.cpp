@@ -58,7 +58,7 @@ SearchOptions TrackList::SearchOptionsFor(const std::string& path) {
 
 ListView TrackList::AllRows() {
     ListView view;
-    Store.ShowTexts();
+    Store.DropRowMarkers();
     view.rows = Store.Count();
     return view;
 }

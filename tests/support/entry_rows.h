@@ -50,7 +50,7 @@ inline void MarkSlot(TrackStore& store, int slot) {
 // The entries set and shown in the list box, as a search leaves them.
 inline void PutEntries(MemForm& f, const std::vector<EntryRow>& rows) {
     SetEntries(f.form.Store, rows);
-    f.form.Store.ShowTexts();
+    f.form.Store.DropRowMarkers();
     f.ListBox1.Show(f.form.ListBox1Rows, f.form.Store.Count());
 }
 

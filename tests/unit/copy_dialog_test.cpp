@@ -23,7 +23,7 @@ struct CopyDialogTest : ::testing::Test, MemForm {
             files.AddFileWithContent(song.path, ContentOf(song));
             form.Store.Add(song.path, FileNameOf(song.path), 10);
         }
-        form.Store.ShowTexts();
+        form.Store.DropRowMarkers();
         files.AddDirectory("e:\\");
         copier.chunkBytes = 1000;
     }

@@ -16,7 +16,7 @@ struct DuplicatesTest : ::testing::Test, MemForm {
     void Entries(const Paths& paths) {
         for (size_t i = 0; i < paths.size(); ++i)
             form.Store.Add(paths[i], paths[i] + " [00:0" + std::to_string(i + 1) + "]", i + 1);
-        form.Store.ShowTexts();
+        form.Store.DropRowMarkers();
         ListBox1.Show(form.ListBox1Rows, form.Store.Count());
         Label1.SetText(ListSummary(form.Store.Count(), form.Store.TotalSeconds()));
     }

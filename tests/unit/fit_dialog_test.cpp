@@ -27,7 +27,7 @@ struct FitDialogTest : ::testing::Test, MemForm {
             files.AddFileWithContent(path, mp3bytes::InfoFile(song.frames));
             form.Store.Add(path, song.name, song.listedSeconds);
         }
-        form.Store.ShowTexts();
+        form.Store.DropRowMarkers();
         ListBox1.Show(form.ListBox1Rows, form.Store.Count());
     }
 

@@ -45,7 +45,7 @@ struct FitSessionTest : ::testing::Test {
             files.AddFileWithContent(path, mp3bytes::InfoFile(song.frames));
             list.Store.Add(path, song.name, song.listedSeconds);
         }
-        list.Store.ShowTexts();
+        list.Store.DropRowMarkers();
     }
 
     // A minute, no gap, no limit, the best fit; one disc or split.

@@ -100,7 +100,7 @@ TEST_F(FormatTest, RebuildsTheListBoxDroppingRowOnlyMarkers) {
 TEST_F(FormatTest, LeavesSlotsPastTheEndAlone) {
     PutEntries(*this, {{"a b", "c:\\a", 0}, {"c d", "c:\\c", 0}});
     form.Store.Remove(1);
-    form.Store.ShowTexts();
+    form.Store.DropRowMarkers();
     ListBox1.Show(form.ListBox1Rows, form.Store.Count());
     CheckOperations(*this, "1");
     form.Button3Click();

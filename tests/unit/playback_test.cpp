@@ -230,7 +230,7 @@ TEST_F(PlaybackTest, RandomPlaysEachEntryOnceThenStartsOver) {
     CheckBox9.UserSets(true);
     MarkSlot(form.Store, 10000);  // a slot past the list
     form.Store.Mark(2);           // already played by a double click
-    form.Store.ShowTexts();
+    form.Store.DropRowMarkers();
     ListBox1.Show(form.ListBox1Rows, 4);
     std::vector<int> order;
     for (int tick = 0; tick < 3; ++tick) {

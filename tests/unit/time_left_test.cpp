@@ -64,7 +64,7 @@ TEST(TimeLeftTest, TheWindowsLineFollowsEveryEvent) {
     for (const uint64_t seconds : {60, 120, 180}) m.form.Store.Add("c:\\" + std::to_string(seconds), "e", seconds);
     m.form.Store.Mark(2);
     m.form.Store.SelectCurrent(1);
-    m.form.Store.ShowTexts();
+    m.form.Store.DropRowMarkers();
     m.ListBox1.Show(m.form.ListBox1Rows, m.form.Store.Count());
     m.events.Fire(control_id::Form, FormEvent::Timer);
     EXPECT_EQ(m.TimeLeftText.Text(), "0:05:00");

@@ -65,7 +65,7 @@ struct UndoTest : ::testing::Test {
         store.Add("c:\\m\\c.mp3", "c five [00:03]", 3);
         store.Mark(1);
         store.Mark(2);
-        store.ShowTexts();
+        store.DropRowMarkers();
         store.Mark(4);  // playing now: its row shows the marker
         store.SelectCurrent(4);
         store.RestoreCurrent(4, "c:\\m\\c.mp3", 99);

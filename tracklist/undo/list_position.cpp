@@ -8,7 +8,7 @@ ListPosition PositionOf(const TrackStore& store) {
 }
 
 void Restore(TrackStore& store, const ListPosition& position) {
-    store.ShowTexts();
+    store.DropRowMarkers();
     for (const int32_t row : position.markedRows)
         if (store.HasRow(row)) store.MarkRow(row);
     store.RestoreCurrent(position.current, position.currentPath, position.totalSeconds);
