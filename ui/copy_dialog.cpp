@@ -29,7 +29,7 @@ void CopyDialog::Choose(CheckBox* const* group, int count, int k) {
     for (int i = 0; i < count; ++i) group[i]->SetChecked(i == k);
 }
 
-bool CopyDialog::Fire(int control) {
+bool CopyDialog::Fire(int control, bool checked) {
     switch (control) {
         case copy_id::FolderEdit: ShowFreeSpace(); break;
         case copy_id::BrowseButton: Browse(); break;
@@ -44,7 +44,7 @@ bool CopyDialog::Fire(int control) {
         case copy_id::AmountAll:
         case copy_id::AmountInOrder:
         case copy_id::AmountBest: fields_.amount = static_cast<CopyAmount>(control - copy_id::AmountAll); break;
-        case copy_id::Verify: fields_.verify = Verify->Checked(); break;
+        case copy_id::Verify: fields_.verify = checked; break;
         case copy_id::OkButton: return Copy();
         case copy_id::CancelButton: return true;
         default: break;

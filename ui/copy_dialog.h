@@ -54,8 +54,9 @@ public:
 
     // The dialog is shown: the last folder and its free space, the list's folder offered.
     void Open();
-    // A control's event, by its number: true when the dialog is to close.
-    bool Fire(int control);
+    // A control's event, by its number (checked: a check box's state after
+    // its click): true when the dialog is to close.
+    bool Fire(int control, bool checked = false);
 
     bool Progress(const std::string& text) override;
     ReplaceAnswer AskReplace(const std::string& question) override;

@@ -18,6 +18,11 @@ public:
         field.SetText(text);
         Press(control);
     }
+    // A check box clicked: it reports its new state with the click.
+    void Tick(MemCheckBox& box, int control, bool checked) {
+        box.SetChecked(checked);
+        if (!closed && dialog_->Fire(control, checked)) closed = true;
+    }
     void Choose(MemCheckBox* group, int count, int k, int firstControl) {
         for (int i = 0; i < count; ++i) group[i].SetChecked(i == k);
         Press(firstControl + k);

@@ -199,3 +199,19 @@ TEST_F(CopyDialogTest, AFailureIsSkippedOrStopsTheCopyAsAnswered) {
         EXPECT_EQ(files.Exists(folder + "\\02 - b.mp3"), skip);
     }
 }
+
+TEST_F(CopyDialogTest, TheVerifyBoxTicksTheReadingBackOfEachCopy) {
+    copier.changedCopies = {kSongs[1].path};
+    for (const bool verify : {false, true}) {
+        SCOPED_TRACE(verify);
+        shell.messages.clear();
+        CopyNumbered(verify ? "e:\\checked" : "e:\\unchecked",
+                     [=](MemCopyHost& h) { h.Tick(h.Verify, copy_id::Verify, verify); });
+        ASSERT_EQ(shell.messages.size(), 1u);
+        // Read back, the changed copy fails, and the default answer stops the copy there.
+        EXPECT_EQ(shell.messages[0].rfind(verify ? "1 copied (5.0 kB, " : "3 copied (15 kB, ", 0), 0u) << shell.messages[0];
+        EXPECT_EQ(shell.messages[0].find("1 failed: b.mp3 (The copy's bytes are not the file's)") != std::string::npos,
+                  verify)
+            << shell.messages[0];
+    }
+}

@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    bool Fire(int) override { return true; }
+    bool Fire(int, bool) override { return true; }
 
     Measured Measure(HWND dialog, HFONT font, const DialogRow& row) const {
         HWND control = Find(row.id)->Handle();

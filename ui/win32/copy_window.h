@@ -11,7 +11,7 @@ public:
     void Run(CopyDialog& dialog) override;
 
 private:
-    bool Fire(int id) override { return dialog_ && dialog_->Fire(id); }
+    bool Fire(int id, bool checked) override { return dialog_ && dialog_->Fire(id, checked); }
     void Wire(CopyDialog& dialog);
 
     CopyDialog* dialog_ = nullptr;

@@ -228,6 +228,6 @@ void DialogWindow::OnCommand(int id, int code) {
     const DialogRow* row = RowOf(id);
     if (!row || code != (row->part == Part::Edit ? EN_CHANGE : BN_CLICKED)) return;
     RunHandler(shell_, [&] {
-        if (Fire(id)) done_ = true;
+        if (Fire(id, IsDlgButtonChecked(hwnd_, id) == BST_CHECKED)) done_ = true;
     });
 }

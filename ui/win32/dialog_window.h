@@ -51,9 +51,10 @@ protected:
     // Shows the dialog over the main window, which takes no input meanwhile,
     // runs opened, then takes messages until a control's event closes it.
     void RunModal(const DialogDesign& design, const std::function<void()>& opened);
-    // A button clicked, a radio button or check box clicked, an edit field
-    // changed, by its ID: true when the dialog is to close.
-    virtual bool Fire(int id) = 0;
+    // A button clicked, a radio button or check box clicked (checked: its
+    // state after the click), an edit field changed, by its ID: true when the
+    // dialog is to close.
+    virtual bool Fire(int id, bool checked) = 0;
     // An item of an owner-drawn list; by default the list draws it itself.
     virtual void DrawItem(const DRAWITEMSTRUCT& item);
     ChildControl* Find(int id) const;

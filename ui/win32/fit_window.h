@@ -14,7 +14,7 @@ public:
     void Run(FitDialog& dialog) override;
 
 private:
-    bool Fire(int id) override { return dialog_ && dialog_->Fire(id); }
+    bool Fire(int id, bool) override { return dialog_ && dialog_->Fire(id); }
     void DrawItem(const DRAWITEMSTRUCT& item) override;
     void Wire(FitDialog& dialog);
     void DrawDisc(const DRAWITEMSTRUCT& item);
