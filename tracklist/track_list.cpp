@@ -218,6 +218,12 @@ ListView TrackList::Clear() {
     });
 }
 
+std::string TrackList::ClearQuestion() const {
+    const int32_t count = Store.Count();
+    if (count <= kClearAsksPast && filter_.Rows(count) == count) return std::string();
+    return "Clear the list of " + std::to_string(count) + " entries? (Undo brings it back.)";
+}
+
 ListView TrackList::Sort() {
     return AsShown([&] {
         FinishLoad(-1);

@@ -1,4 +1,4 @@
-// DEL on a selection of many rows, what Clear asks first, and the note of a selection.
+// DEL on a selection of many rows, and the note of a selection.
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -49,10 +49,4 @@ std::string TrackList::Select(std::vector<int32_t> rows) {
     }
     selected_ = std::move(rows);
     return SelectionSummary(static_cast<int32_t>(selected_.size()), seconds);
-}
-
-std::string TrackList::ClearQuestion() const {
-    const int32_t count = Store.Count();
-    if (count <= kClearAsksPast && filter_.Rows(count) == count) return std::string();
-    return "Clear the list of " + std::to_string(count) + " entries? (Undo brings it back.)";
 }

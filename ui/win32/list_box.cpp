@@ -161,7 +161,7 @@ void Win32ListBox::Extend(int count) {
     SendMessageW(hwnd_, LB_SETCOUNT, static_cast<WPARAM>(count), 0);
     if (SelectedRows() != selected) {
         if (!SelectsMany()) SetItemIndex(selected.empty() ? -1 : selected.front());
-        if (SelectsMany()) SelectRuns(selected);
+        if (SelectsMany()) SelectRuns(RunsOf(selected));
     }
     if (caret >= 0) SendMessageW(hwnd_, LB_SETCARETINDEX, static_cast<WPARAM>(caret), FALSE);
     SendMessageW(hwnd_, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
@@ -214,9 +214,11 @@ void Win32ListBox::UnselectAll() {
 
 void Win32ListBox::SelectRows(const std::vector<int32_t>& rows) {
     SetItemIndex(rows.empty() ? -1 : rows.back());
-    if (!SelectsMany() || RunsOf(rows).size() > kMostSelectedRuns) return;
+    if (!SelectsMany()) return;
+    const std::vector<std::pair<int32_t, int32_t>> runs = RunsOf(rows);
+    if (runs.size() > kMostSelectedRuns) return;
     SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
-    SelectRuns(rows);
+    SelectRuns(runs);
     SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
@@ -234,8 +236,8 @@ std::vector<std::pair<int32_t, int32_t>> Win32ListBox::RunsOf(const std::vector<
 }
 
 // One call of the system's list box for each run, which costs it as much as one row does.
-void Win32ListBox::SelectRuns(const std::vector<int32_t>& rows) {
-    for (const auto& [first, last] : RunsOf(rows)) SendMessageW(hwnd_, LB_SELITEMRANGEEX, first, last);
+void Win32ListBox::SelectRuns(const std::vector<std::pair<int32_t, int32_t>>& runs) {
+    for (const auto& [first, last] : runs) SendMessageW(hwnd_, LB_SELITEMRANGEEX, first, last);
 }
 
 std::vector<int32_t> Win32ListBox::SelectedRows() const {

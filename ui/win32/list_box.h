@@ -57,7 +57,7 @@ private:
     LRESULT SelectedWithCaret();
     void UnselectAll();
     static std::vector<std::pair<int32_t, int32_t>> RunsOf(const std::vector<int32_t>& rows);
-    void SelectRuns(const std::vector<int32_t>& rows);
+    void SelectRuns(const std::vector<std::pair<int32_t, int32_t>>& runs);
     LRESULT SelectAlone(WPARAM row);
 
     TextRows noRows_;
