@@ -6,9 +6,9 @@
 #include "tracklist/playlist_choices.h"
 
 // Every option that steers the list, as the window's check boxes and fields
-// set them: each changed by its control's own event, by the saved state and the
-// settings at start-up, and by the play list options dialog. The defaults give
-// the window's option boxes their designed states.
+// set them: each changed by its control's own event, by the saved state and
+// the settings at start-up, and by the play list's choices in Save to M3U.
+// The defaults give the window's option boxes their designed states.
 struct ListOptions {
     ListOptions() { format.countText = "3"; }
 

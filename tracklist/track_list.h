@@ -116,7 +116,7 @@ public:
     void ReadCache();
     void WriteCache();
 
-    // The choices the play list options dialog opens with: the last ones, the
+    // The choices Save to M3U's dialog opens with: the last ones, the
     // device's folder guessed from the list when none was given.
     PlaylistChoices PlaylistChoicesOffered() const;
     // "Save to M3U": the list written as the play list the path names, by the

@@ -18,7 +18,7 @@
 #include "ui/copy_dialog.h"
 #include "ui/fit_dialog.h"
 #include "ui/form_fields.h"
-#include "ui/playlist_options.h"
+#include "ui/playlist_save_dialog.h"
 #include "ui/store_rows.h"
 
 // The platform's services the window works through.
@@ -77,7 +77,7 @@ public:
 #undef TARVOLIN_FIELD
     // Runs "Fit to length" over the window.
     FitDialogHost* FitHost = nullptr;
-    PlaylistOptionsDialog* OptionsDialog1 = nullptr;  // opened by Save to M3U
+    PlaylistSaveDialog* SaveDialog = nullptr;          // opened by Save to M3U
     CopyDialogHost* CopyFilesHost = nullptr;           // runs "Copy files" over the window
 
     // Event handlers.

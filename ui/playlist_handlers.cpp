@@ -18,9 +18,8 @@ const char* const kPickerTitle = "Pick the folder to search, with its subfolders
 
 void Tform1::Button10Click() {
     const std::vector<int32_t> rows = RowsOffered();
-    if (!shell.AskSaveFileName(kSaveFilter, playlistFileName_, "m3u")) return;
     PlaylistChoices choices = List.PlaylistChoicesOffered();
-    if (OptionsDialog1->Ask(choices, PlaylistKindOf(playlistFileName_)))
+    if (SaveDialog->Ask(kSaveFilter, playlistFileName_, choices))
         ShowLeftOut(List.SavePlaylist(playlistFileName_, choices, rows));
 }
 

@@ -1,6 +1,5 @@
 #include "platform/win32/win32_shell.h"
 
-#include <commdlg.h>
 #include <shlobj.h>
 
 #include <vector>
@@ -59,7 +58,8 @@ int CALLBACK SelectStart(HWND picker, UINT message, LPARAM, LPARAM folder) {
 
 // One file dialog, save or open, opened on fileName; false when cancelled.
 bool AskFileName(HWND owner, const std::string& filter, std::string& fileName, const std::string& defaultExtension,
-                 DWORD flags, BOOL(WINAPI* dialog)(LPOPENFILENAMEW)) {
+                 DWORD flags, BOOL(WINAPI* dialog)(LPOPENFILENAMEW),
+                 const std::function<void(OPENFILENAMEW&)>& extend = {}) {
     const std::wstring filters = Wide(DialogFilter(filter));
     const std::wstring extension = Wide(defaultExtension);
     std::vector<wchar_t> name(MAX_PATH * 4, L'\0');
@@ -73,6 +73,7 @@ bool AskFileName(HWND owner, const std::string& filter, std::string& fileName, c
     ofn.nMaxFile = static_cast<DWORD>(name.size());
     ofn.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | flags;
+    if (extend) extend(ofn);
     if (!dialog(&ofn)) return false;
     fileName = Utf8(name.data());
     return true;
@@ -114,6 +115,12 @@ bool Win32Shell::AskFolder(const std::string& title, std::string& folder) {
 bool Win32Shell::AskSaveFileName(const std::string& filter, std::string& fileName,
                                  const std::string& defaultExtension) {
     return AskFileName(owner_, filter, fileName, defaultExtension, OFN_OVERWRITEPROMPT, GetSaveFileNameW);
+}
+
+bool Win32Shell::AskSaveFileName(const std::string& filter, std::string& fileName,
+                                 const std::string& defaultExtension,
+                                 const std::function<void(OPENFILENAMEW&)>& extend) {
+    return AskFileName(owner_, filter, fileName, defaultExtension, OFN_OVERWRITEPROMPT, GetSaveFileNameW, extend);
 }
 
 bool Win32Shell::AskOpenFileName(const std::string& filter, std::string& fileName) {

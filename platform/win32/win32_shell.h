@@ -1,7 +1,10 @@
 #pragma once
 #include <windows.h>
 
+#include <commdlg.h>
+
 #include <cstdint>
+#include <functional>
 
 #include "platform/clock.h"
 #include "platform/shell.h"
@@ -23,6 +26,10 @@ public:
     bool AskSaveFileName(const std::string& filter, std::string& fileName,
                          const std::string& defaultExtension = "") override;
     bool AskOpenFileName(const std::string& filter, std::string& fileName) override;
+    // The save dialog as above, with the caller's own controls: `extend` sets
+    // a template and a hook on the dialog's structure before it opens.
+    bool AskSaveFileName(const std::string& filter, std::string& fileName, const std::string& defaultExtension,
+                         const std::function<void(OPENFILENAMEW&)>& extend);
     ScreenRect FormRect() override;
     void MoveForm(int left, int top) override;
     bool OnAMonitor(const ScreenRect& rect) override;

@@ -96,29 +96,32 @@ protected:
         return uidriver::WaitForBox(form);
     }
 
-    // Saves through the save dialog, the filter of the given position chosen
-    // first, then the options dialog, set by `choose`, closed with OK.
+    // Chooses the save dialog's type at that position, as a pick from its list does:
+    // the selection, then its two notifications.
+    static void ChooseType(HWND dialog, int position) {
+        HWND types = GetDlgItem(dialog, 0x470);
+        SendMessageW(types, CB_SETCURSEL, position, 0);
+        for (WORD code : {CBN_SELCHANGE, CBN_SELENDOK})
+            SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(0x470, code), reinterpret_cast<LPARAM>(types));
+    }
+
+    // The panel of the play list's choices inside the save dialog.
+    static HWND ChoicesOf(HWND dialog) { return FindWindowExW(dialog, nullptr, L"#32770", nullptr); }
+
+    // Saves through Save to M3U's dialog: the type at the given position chosen
+    // first, then the play list's choices set by `choose` (given their panel),
+    // then the name, and Save.
     template <class Choose>
     void Save(const std::string& file, int filter, Choose choose) {
         HWND dialog = OpenDialog(control_id::Button10);
         ASSERT_NE(dialog, nullptr);
-        HWND types = GetDlgItem(dialog, 0x470);
-        ASSERT_NE(types, nullptr);
-        ASSERT_EQ(SendMessageW(types, CB_GETCOUNT, 0, 0), 4);
-        if (filter != 0) {
-            // As a pick from the list does: the selection, then its two notifications.
-            SendMessageW(types, CB_SETCURSEL, filter, 0);
-            for (WORD code : {CBN_SELCHANGE, CBN_SELENDOK})
-                SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(0x470, code), reinterpret_cast<LPARAM>(types));
-        }
+        ASSERT_EQ(SendMessageW(GetDlgItem(dialog, 0x470), CB_GETCOUNT, 0, 0), 4);
+        if (filter != 0) ChooseType(dialog, filter);
+        HWND choices = ChoicesOf(dialog);
+        ASSERT_NE(choices, nullptr) << "the play list's choices in the save dialog";
+        choose(choices);
         uidriver::AnswerSaveDialog(dialog, file);
         ASSERT_TRUE(uidriver::WaitUntil(10000, [&] { return !IsWindow(dialog); }));
-        HWND options = nullptr;
-        ASSERT_TRUE(uidriver::WaitUntil(10000, [&] { return (options = uidriver::FindBox(form)) != nullptr; }));
-        EXPECT_EQ(uidriver::Text(options), "Play list options");
-        choose(options);
-        uidriver::PressBoxButton(options, IDOK);
-        ASSERT_TRUE(uidriver::WaitUntil(10000, [&] { return !IsWindow(options); }));
         uidriver::Settle(form);
     }
 

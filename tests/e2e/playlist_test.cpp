@@ -6,7 +6,7 @@
 #include "platform/win32/wide_text.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tracklist/store.h"
-#include "ui/playlist_options.h"
+#include "ui/playlist_save_dialog.h"
 
 using namespace uidriver;
 
@@ -311,28 +311,36 @@ TEST_F(PlaylistE2ETest, FilesThatMovedAreFoundFromTheBoxAndTakeTheirPlaces) {
     EXPECT_EQ(TextOf(control_id::Label1), "3 [00:00:06]");
 }
 
-TEST_F(PlaylistE2ETest, EscInTheOptionsDialogSavesNothingAndAnM3u8OffersNoTextChoice) {
+TEST_F(PlaylistE2ETest, TheChoicesInTheSaveDialogFollowItsTypeAndEscSavesNothing) {
     dir.File("lists\\one.mp3", 16000);
     ASSERT_NO_FATAL_FAILURE(StartWithFullPaths());
     SearchFor(lists);
     ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Rows(C(control_id::ListBox1)).size() == 1; }));
     HWND dialog = OpenDialog(control_id::Button10);
     ASSERT_NE(dialog, nullptr);
-    AnswerSaveDialog(dialog, lists + "\\mix.m3u8");
-    ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(dialog); }));
-    HWND options = nullptr;
-    ASSERT_TRUE(WaitUntil(10000, [&] { return (options = FindBox(form)) != nullptr; }));
-    for (const int id : {options_id::TextAnsi, options_id::TextUtf8, options_id::TextUtf8WithMark})
-        EXPECT_FALSE(uidriver::Enabled(GetDlgItem(options, id))) << id;
-    EXPECT_TRUE(Checked(GetDlgItem(options, options_id::TextUtf8)));
-    EXPECT_TRUE(Checked(GetDlgItem(options, options_id::PathsBelow)));
-    EXPECT_FALSE(uidriver::Enabled(GetDlgItem(options, options_id::Prefix))) << "only for another device";
+    HWND choices = ChoicesOf(dialog);
+    ASSERT_NE(choices, nullptr);
+    const auto item = [&](int id) { return GetDlgItem(choices, id); };
+    const int texts[] = {options_id::TextAnsi, options_id::TextUtf8, options_id::TextUtf8WithMark};
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Enabled(item(options_id::TextAnsi)); })) << "an .m3u";
+    EXPECT_TRUE(Checked(item(options_id::TextAnsi)));
+    ChooseType(dialog, 1);  // M3U8: always UTF-8 without a mark
+    ASSERT_TRUE(WaitUntil(10000, [&] { return !uidriver::Enabled(item(options_id::TextAnsi)); }));
+    for (const int id : texts) EXPECT_FALSE(uidriver::Enabled(item(id))) << id;
+    EXPECT_TRUE(Checked(item(options_id::TextUtf8)));
+    EXPECT_FALSE(Checked(item(options_id::TextAnsi)));
+    EXPECT_TRUE(Checked(item(options_id::PathsBelow)));
+    EXPECT_FALSE(uidriver::Enabled(item(options_id::Prefix))) << "only for another device";
     // Each field has its label just before it.
-    EXPECT_EQ(Text(GetWindow(GetDlgItem(options, options_id::Folder), GW_HWNDPREV)), "FOLDER:");
-    EXPECT_EQ(Text(GetWindow(GetDlgItem(options, options_id::Prefix), GW_HWNDPREV)), "PREFIX:");
-    SetForegroundWindow(options);
+    EXPECT_EQ(Text(GetWindow(item(options_id::Folder), GW_HWNDPREV)), "FOLDER:");
+    EXPECT_EQ(Text(GetWindow(item(options_id::Prefix), GW_HWNDPREV)), "PREFIX:");
+    ChooseType(dialog, 2);  // PLS: the text chosen before comes back
+    ASSERT_TRUE(WaitUntil(10000, [&] { return uidriver::Enabled(item(options_id::TextAnsi)); }));
+    EXPECT_TRUE(Checked(item(options_id::TextAnsi)));
+    TypeSaveName(dialog, lists + "\\mix.pls");
+    SetForegroundWindow(dialog);
     PressKey(VK_ESCAPE);
-    ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(options); }));
+    ASSERT_TRUE(WaitUntil(10000, [&] { return !IsWindow(dialog); }));
     Settle(form);
-    EXPECT_FALSE(FileExists(lists + "\\mix.m3u8"));
+    EXPECT_FALSE(FileExists(lists + "\\mix.pls"));
 }

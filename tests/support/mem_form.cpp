@@ -42,7 +42,7 @@ MemForm::MemForm(FileSystem& fileSystem, CodePage* pageOfNames)
 #undef TARVOLIN_WIRE
     form.FitHost = &fitHost;
     form.CopyFilesHost = &copyHost;
-    form.OptionsDialog1 = &OptionsDialog1;
+    form.SaveDialog = &SaveDialog;
     DirectoryOutline1.events = &events;
 }
 

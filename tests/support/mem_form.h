@@ -10,7 +10,7 @@
 #include "tests/support/mem_file_copier.h"
 #include "tests/support/mem_filesystem.h"
 #include "tests/support/mem_fit_host.h"
-#include "tests/support/mem_options_dialog.h"
+#include "tests/support/mem_playlist_save_dialog.h"
 #include "tests/support/mem_profile.h"
 #include "tests/support/mem_pump.h"
 #include "tests/support/mem_shell.h"
@@ -38,9 +38,9 @@ struct MemForm {
 #define TARVOLIN_MEM_FIELD(Type, name) MemOf<Type>::type name;
     TARVOLIN_FORM_FIELDS(TARVOLIN_MEM_FIELD)
 #undef TARVOLIN_MEM_FIELD
-    MemOptionsDialog OptionsDialog1;
     MemFileSystem files;
     MemShell shell;
+    MemPlaylistSaveDialog SaveDialog{shell};
     MemClock clock;
     MemCodePage codePage;
     MemPump pump;

@@ -1,5 +1,6 @@
-// The rules of "Play list options": an .m3u8 shows and keeps its text as
-// UTF-8 whatever was chosen, and FOLDER and PREFIX follow the Device rule.
+// The rules of the play list's choices in the save dialog: an .m3u8 shows
+// and keeps its text as UTF-8 whatever was chosen, FOLDER and PREFIX follow
+// the Device rule, and the kind saved is the name's or the chosen type's.
 #include <gtest/gtest.h>
 
 #include "tracklist/playlist/playlist_options_view.h"
@@ -67,4 +68,23 @@ TEST(PlaylistOptionsView, OkKeepsWhatTheDialogHoldsButAnM3u8KeepsTheTextChosenBe
     };
     for (const auto& c : cases)
         EXPECT_EQ(AcceptedPlaylistChoices(before, entered, c.kind), c.accepted) << static_cast<int>(c.kind);
+}
+
+TEST(PlaylistOptionsView, TheKindSavedIsTheTypedNamesOrWithoutAnExtensionTheChosenTypes) {
+    const struct {
+        const char* typed;
+        const char* pattern;
+        PlaylistKind kind;
+    } cases[] = {
+        {"mix", "*.m3u", PlaylistKind::M3u},
+        {"mix", "*.m3u8", PlaylistKind::M3u8},
+        {"mix", "*.pls", PlaylistKind::Pls},
+        {"mix", "*.*", PlaylistKind::M3u},
+        {"mix.M3U8", "*.m3u", PlaylistKind::M3u8},
+        {"mix.pls", "*.m3u8", PlaylistKind::Pls},
+        {"mix.m3u", "*.m3u8", PlaylistKind::M3u},
+        {"c:\\lists.old\\mix", "*.m3u8", PlaylistKind::M3u8},
+        {"", "*.pls", PlaylistKind::Pls},
+    };
+    for (const auto& c : cases) EXPECT_EQ(KindBeingSaved(c.typed, c.pattern), c.kind) << c.typed << " " << c.pattern;
 }

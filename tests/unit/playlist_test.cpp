@@ -61,7 +61,7 @@ TEST_F(PlaylistTest, SaveWritesExtendedM3uWithPathsRelativeToItsFolderAndTitlesW
     EXPECT_TRUE(shell.errors.empty());
 }
 
-TEST_F(PlaylistTest, TheOptionsDialogOpensOnTheLastChoicesWithTheListsFolderAndWritesByWhatItGave) {
+TEST_F(PlaylistTest, TheSaveDialogOffersTheLastChoicesWithTheListsFolderAndWritesByWhatItGave) {
     Search("c:\\music");
     CheckBox10.UserSets(true);
     Search("d:\\other");
@@ -70,37 +70,38 @@ TEST_F(PlaylistTest, TheOptionsDialogOpensOnTheLastChoicesWithTheListsFolderAndW
     device.folder = "C:\\Music\\";
     device.prefix = "/sdcard/Music";
     device.lineEnd = LineEnd::Lf;
-    OptionsDialog1.reply = device;
+    SaveDialog.reply = device;
     Save("c:\\lists\\phone.m3u");
-    ASSERT_EQ(OptionsDialog1.shown.size(), 1u);
-    EXPECT_EQ(OptionsDialog1.shown[0].folder, "") << "the list's files share no folder";
-    EXPECT_EQ(OptionsDialog1.kinds[0], PlaylistKind::M3u);
+    ASSERT_EQ(SaveDialog.shown.size(), 1u);
+    EXPECT_EQ(SaveDialog.shown[0].folder, "") << "the list's files share no folder";
+    EXPECT_EQ(SaveDialog.kinds[0], PlaylistKind::M3u);
     EXPECT_EQ(files.Content("c:\\lists\\phone.m3u"),
               "#EXTM3U\n#EXTINF:1,C:\\MUSIC\\one.mp3\n/sdcard/Music/one.mp3\n#EXTINF:2,C:\\MUSIC\\B\\two.mp3\n"
               "/sdcard/Music/b/two.mp3\n#EXTINF:3,D:\\OTHER\\three.mp3\nd:/other/three.mp3\n");
     EXPECT_EQ(shell.messages,
               Rows{"1 file lies outside C:\\Music\\: it was written with the path of this machine."});
 
-    OptionsDialog1.reply.reset();
+    SaveDialog.reply.reset();
     ListBox1.SetItemIndex(2);
     form.Button9Click();  // the entry outside the folder goes
     Save("c:\\lists\\again.m3u8");
-    ASSERT_EQ(OptionsDialog1.shown.size(), 2u);
-    EXPECT_EQ(OptionsDialog1.shown[1], device) << "the last choices, their folder holding every file";
-    EXPECT_EQ(OptionsDialog1.kinds[1], PlaylistKind::M3u8);
+    ASSERT_EQ(SaveDialog.shown.size(), 2u);
+    EXPECT_EQ(SaveDialog.shown[1], device) << "the last choices, their folder holding every file";
+    EXPECT_EQ(SaveDialog.kinds[1], PlaylistKind::M3u8);
     EXPECT_EQ(shell.messages.size(), 1u) << "nothing outside the folder this time";
 
-    OptionsDialog1.answer = false;
-    Save("c:\\lists\\cancelled.m3u");
+    shell.saveAnswer = false;
+    shell.saveFileName = "c:\\lists\\cancelled.m3u";
+    form.Button10Click();
     EXPECT_FALSE(files.Exists("c:\\lists\\cancelled.m3u"));
     form.Button5Click();
     const auto next = Restarted();
     next->shell.saveAnswer = true;
     next->shell.saveFileName = "c:\\lists\\next.m3u";
     next->form.Button10Click();
-    ASSERT_EQ(next->OptionsDialog1.shown.size(), 1u);
-    EXPECT_EQ(next->OptionsDialog1.shown[0].prefix, "/sdcard/Music") << "kept in Tarvolin.ini";
-    EXPECT_EQ(next->OptionsDialog1.shown[0].lineEnd, LineEnd::Lf);
+    ASSERT_EQ(next->SaveDialog.shown.size(), 1u);
+    EXPECT_EQ(next->SaveDialog.shown[0].prefix, "/sdcard/Music") << "kept in Tarvolin.ini";
+    EXPECT_EQ(next->SaveDialog.shown[0].lineEnd, LineEnd::Lf);
 }
 
 TEST_F(PlaylistTest, CancelledDialogsChangeNothing) {

@@ -48,10 +48,14 @@ void PressBoxButton(HWND box, int buttonId) {
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
-void AnswerSaveDialog(HWND dialog, const std::string& fileName) {
+void TypeSaveName(HWND dialog, const std::string& fileName) {
     HWND field = GetDlgItem(dialog, kFileNameEditId);
     if (!field) field = GetDlgItem(dialog, kFileNameComboId);
     SetText(field, fileName);
+}
+
+void AnswerSaveDialog(HWND dialog, const std::string& fileName) {
+    TypeSaveName(dialog, fileName);
     PressBoxButton(dialog, IDOK);
 }
 

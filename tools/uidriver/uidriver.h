@@ -86,6 +86,8 @@ HWND WaitForBox(HWND form, DWORD ms = 10000);
 HWND FindBox(HWND form);
 std::string BoxText(HWND box);
 void PressBoxButton(HWND box, int buttonId = IDOK);
+// Types the name into a save dialog's file name field.
+void TypeSaveName(HWND dialog, const std::string& fileName);
 // Types the file name into the save dialog and presses Save.
 void AnswerSaveDialog(HWND dialog, const std::string& fileName);
 

@@ -2,61 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/win32/wide_text.h"
-#include "ui/events.h"
 #include "ui/layout.h"
-#include "ui/win32/basic_controls.h"
-#include "ui/win32/list_box.h"
 #include "ui/win32/window_object.h"
 
 namespace {
 
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-
-struct DialogPartWindow {
-    const wchar_t* windowClass;
-    DWORD style;
-    DWORD exStyle;
-};
-
-DialogPartWindow DialogWindowOf(Part part) {
-    constexpr DWORD kList = WS_VSCROLL | WS_TABSTOP | WS_GROUP | kListBoxStyle;
-    switch (part) {
-        case Part::Label: return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_GROUP, 0};
-        case Part::Edit: return {L"EDIT", WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-        case Part::FirstRadio: return {L"BUTTON", WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 0};
-        case Part::Radio: return {L"BUTTON", BS_AUTORADIOBUTTON, 0};
-        case Part::CheckBox: return {L"BUTTON", WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 0};
-        case Part::Button: return {L"BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0};
-        case Part::DefaultButton: return {L"BUTTON", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 0};
-        case Part::List:
-        case Part::DrawnList: return {kListBoxClass, kList, WS_EX_CLIENTEDGE};
-    }
-    return {L"STATIC", 0, 0};
-}
-
-// A dialog's controls report nothing through the form's events: the dialog's
-// window passes their notifications to the dialog itself.
-class NoDialogEvents : public EventSink {
-public:
-    void Fire(int, FormEvent, int) override {}
-};
-NoDialogEvents noDialogEvents;
-
-std::unique_ptr<ChildControl> MakeDialogControl(const DialogRow& row) {
-    switch (row.part) {
-        case Part::Label: return std::make_unique<Win32Label>(row.id, noDialogEvents);
-        case Part::Edit: return std::make_unique<Win32Edit>(row.id, noDialogEvents);
-        case Part::FirstRadio:
-        case Part::Radio:
-        case Part::CheckBox: return std::make_unique<Win32CheckBox>(row.id, noDialogEvents);
-        case Part::Button:
-        case Part::DefaultButton: return std::make_unique<Win32Button>(row.id, noDialogEvents);
-        case Part::List:
-        case Part::DrawnList: return std::make_unique<Win32ListBox>(row.id, noDialogEvents);
-    }
-    return nullptr;
-}
 
 void RegisterDialogClass(HINSTANCE instance, const wchar_t* name, WNDPROC proc) {
     WNDCLASSEXW wc = {};
@@ -77,7 +28,8 @@ void DialogWindow::RunModal(const DialogDesign& design, const std::function<void
     design_ = &design;
     done_ = false;
     if (!Create(instance)) return;
-    CreateControls(instance);
+    controls_.Create(hwnd_, design.rows, design.rowCount, font_, dpi_);
+    WidenToControls();
     EnableWindow(owner_, FALSE);
     shell_.SetOwner(hwnd_);
     ShowWindow(hwnd_, SW_SHOW);
@@ -88,7 +40,7 @@ void DialogWindow::RunModal(const DialogDesign& design, const std::function<void
     EnableWindow(owner_, TRUE);
     DestroyWindow(hwnd_);
     SetActiveWindow(owner_);
-    controls_.clear();
+    controls_.Clear();
     design_ = nullptr;
 }
 
@@ -107,62 +59,11 @@ bool DialogWindow::Create(HINSTANCE instance) {
                            height, owner_, nullptr, instance, this) != nullptr;
 }
 
-void DialogWindow::CreateControls(HINSTANCE instance) {
-    for (size_t i = 0; i < design_->rowCount; ++i) {
-        const DialogRow& row = design_->rows[i];
-        std::unique_ptr<ChildControl> control = MakeDialogControl(row);
-        const DialogPartWindow kind = DialogWindowOf(row.part);
-        const int width = WidthFor(row);
-        HWND hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, Wide(row.text).c_str(), WS_CHILD | WS_VISIBLE | kind.style,
-                                    Scaled(row.left, dpi_), Scaled(row.top, dpi_), Scaled(width, dpi_),
-                                    Scaled(row.height, dpi_), hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
-                                    instance, control.get());
-        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-        const ControlRow layoutRow = {row.id, Kind::Label, 0, row.left, row.top, width, row.height, row.text, 0,
-                                      FixedSize, Picture::None};
-        control->Attach(hwnd, layoutRow);
-        control->OnDpi(dpi_);
-        controls_.push_back(std::move(control));
-    }
-    WidenToControls();
-}
-
-// A caption is never clipped: where the design's width is too narrow for its
-// text in the dialog's font (a wider system font, another language), the
-// control grows to the text. In the design's units, rounded up.
-int DialogWindow::WidthFor(const DialogRow& row) const {
-    int room = 0;  // beside the text: a button's margins, a check box's box
-    switch (row.part) {
-        case Part::Label: break;
-        case Part::FirstRadio:
-        case Part::Radio:
-        case Part::CheckBox: room = GetSystemMetrics(SM_CXMENUCHECK) * dpi_ / kDesignDpi + Scaled(6, dpi_); break;
-        case Part::Button:
-        case Part::DefaultButton: room = Scaled(12, dpi_); break;
-        default: return row.width;
-    }
-    HDC dc = GetDC(hwnd_);
-    const HGDIOBJ old = SelectObject(dc, font_);
-    RECT text = {0, 0, 0, 0};
-    const UINT prefix = row.part == Part::Label ? DT_NOPREFIX : 0;  // labels show '&' as it is
-    DrawTextW(dc, Wide(row.text).c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE | prefix);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd_, dc);
-    const int needed = static_cast<int>(text.right) + room;
-    return std::max(row.width, (needed * kDesignDpi + dpi_ - 1) / dpi_);
-}
-
 // The dialog as wide as its widest control needs, its margin kept, and centred again.
 void DialogWindow::WidenToControls() {
     RECT client;
     GetClientRect(hwnd_, &client);
-    LONG right = client.right;
-    for (const auto& control : controls_) {
-        RECT box;
-        GetWindowRect(control->Handle(), &box);
-        MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&box), 2);
-        right = std::max(right, box.right + Scaled(8, dpi_));
-    }
+    const LONG right = std::max(client.right, controls_.RightEdge(dpi_));
     if (right == client.right) return;
     RECT frame;
     GetWindowRect(hwnd_, &frame);
@@ -185,18 +86,6 @@ void DialogWindow::TakeMessages() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-}
-
-ChildControl* DialogWindow::Find(int id) const {
-    for (const auto& control : controls_)
-        if (id != 0 && control->Id() == id) return control.get();
-    return nullptr;
-}
-
-const DialogRow* DialogWindow::RowOf(int id) const {
-    for (size_t i = 0; design_ && i < design_->rowCount; ++i)
-        if (id != 0 && design_->rows[i].id == id) return &design_->rows[i];
-    return nullptr;
 }
 
 void DialogWindow::DrawItem(const DRAWITEMSTRUCT& item) {
@@ -225,7 +114,7 @@ void DialogWindow::OnCommand(int id, int code) {
     if (!design_) return;
     if (id == IDCANCEL) id = design_->cancelButton, code = BN_CLICKED;
     if (id == IDOK) id = design_->defaultButton, code = BN_CLICKED;
-    const DialogRow* row = RowOf(id);
+    const DialogRow* row = controls_.RowOf(id);
     if (!row || code != (row->part == Part::Edit ? EN_CHANGE : BN_CLICKED)) return;
     RunHandler(shell_, [&] {
         if (Fire(id, IsDlgButtonChecked(hwnd_, id) == BST_CHECKED)) done_ = true;

@@ -3,24 +3,13 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
-#include <vector>
 
 #include "platform/win32/win32_shell.h"
-#include "ui/win32/child_control.h"
+#include "ui/win32/dialog_controls.h"
 
 // A modal window of our own over the main window, its controls made from a
 // table when it opens: a label beside each field, Esc and the close box are
 // its Cancel, Enter its default button.
-
-enum class Part { Label, Edit, Radio, FirstRadio, CheckBox, Button, DefaultButton, List, DrawnList };
-
-struct DialogRow {
-    int id;  // 0 for a label that names the field after it
-    Part part;
-    int left, top, width, height;
-    const char* text;
-};
 
 struct DialogDesign {
     const wchar_t* windowClass;
@@ -57,7 +46,7 @@ protected:
     virtual bool Fire(int id, bool checked) = 0;
     // An item of an owner-drawn list; by default the list draws it itself.
     virtual void DrawItem(const DRAWITEMSTRUCT& item);
-    ChildControl* Find(int id) const;
+    ChildControl* Find(int id) const { return controls_.Find(id); }
     template <class T>
     T* As(int id) const {
         return dynamic_cast<T*>(Find(id));
@@ -68,12 +57,9 @@ private:
     static const WNDPROC Proc;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool Create(HINSTANCE instance);
-    void CreateControls(HINSTANCE instance);
-    int WidthFor(const DialogRow& row) const;
     void WidenToControls();
     void OnCommand(int id, int code);
     void TakeMessages();
-    const DialogRow* RowOf(int id) const;
 
     Win32Shell& shell_;
     HWND owner_ = nullptr;
@@ -82,5 +68,5 @@ private:
     HWND hwnd_ = nullptr;
     const DialogDesign* design_ = nullptr;
     bool done_ = false;
-    std::vector<std::unique_ptr<ChildControl>> controls_;
+    DialogControls controls_;
 };

@@ -56,7 +56,7 @@ HWND FormWindow::Create(HINSTANCE instance) {
                             frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (!hwnd_) return nullptr;
     shell_.SetOwner(hwnd_);
-    optionsDialog_.SetOwner(hwnd_);
+    saveDialog_.SetOwner(hwnd_);
     dpi_ = WindowDpi(hwnd_);
     if (dpi_ != kDesignDpi) FitClient();
     CreateFonts();
@@ -131,7 +131,7 @@ void FormWindow::WireForm() {
 #define TARVOLIN_WIRE(Type, name) form_.name = As<Type>(control_id::name);
     TARVOLIN_FORM_FIELDS(TARVOLIN_WIRE)
 #undef TARVOLIN_WIRE
-    form_.OptionsDialog1 = &optionsDialog_;
+    form_.SaveDialog = &saveDialog_;
     form_.FitHost = &fitHost_;
     form_.CopyFilesHost = &copyHost_;
 }

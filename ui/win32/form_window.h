@@ -13,7 +13,7 @@
 #include "ui/win32/child_control.h"
 #include "ui/win32/copy_window.h"
 #include "ui/win32/fit_window.h"
-#include "ui/win32/playlist_options_dialog.h"
+#include "ui/win32/playlist_save_dialog.h"
 
 // The main window form1: builds its controls from the layout table, wires
 // them to Tform1, and passes every notification to the control it concerns.
@@ -21,7 +21,7 @@ class FormWindow {
 public:
     // The shell's boxes and dialogs are owned by this window once it exists.
     FormWindow(Tform1& form, EventSink& events, Win32Shell& shell)
-        : form_(form), events_(events), shell_(shell), fitHost_(shell), copyHost_(shell) {}
+        : form_(form), events_(events), shell_(shell), saveDialog_(shell), fitHost_(shell), copyHost_(shell) {}
     ~FormWindow();
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
@@ -66,7 +66,7 @@ private:
     Tform1& form_;
     EventSink& events_;
     Win32Shell& shell_;
-    Win32PlaylistOptionsDialog optionsDialog_;
+    Win32PlaylistSaveDialog saveDialog_;
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
     HFONT namesFont_ = nullptr;  // of the controls that show file names
