@@ -1,19 +1,23 @@
 #include "ui/win32/containers.h"
 
 #include "ui/layout.h"
-#include "ui/win32/subclass.h"
+#include "ui/win32/window_object.h"
 
 const wchar_t* const kPanelClass = L"TPanel";
+const wchar_t* const kGroupBoxClass = L"TGroupBox";
 
 namespace {
 
-bool IsChildNotification(UINT message) {
-    return message == WM_COMMAND || message == WM_NOTIFY || message == WM_HSCROLL || message == WM_VSCROLL ||
-           message == WM_DRAWITEM;
+// The system button's procedure, which the group box's passes on to.
+WNDPROC buttonProc = nullptr;
+
+LRESULT CALLBACK SystemButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(buttonProc, hwnd, message, wParam, lParam);
 }
 
-LRESULT PassOn(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return SendMessageW(GetAncestor(hwnd, GA_ROOT), message, wParam, lParam);
+bool IsColourRequest(UINT message) {
+    return message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN || message == WM_CTLCOLOREDIT ||
+           message == WM_CTLCOLORLISTBOX || message == WM_CTLCOLORSCROLLBAR;
 }
 
 // One bevel: a one-pixel frame, light on top and left, dark on bottom and right
@@ -35,60 +39,71 @@ RECT DrawBevel(HDC dc, RECT box, bool raised) {
     return box;
 }
 
-void PaintPanel(HWND panel) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(panel, &ps);
-    const unsigned flags = static_cast<unsigned>(GetWindowLongPtrW(panel, 0));
-    RECT box;
-    GetClientRect(panel, &box);
-    if (flags & (OuterRaised | OuterLowered)) box = DrawBevel(dc, box, (flags & OuterRaised) != 0);
-    if (flags & (InnerRaised | InnerLowered)) DrawBevel(dc, box, (flags & InnerRaised) != 0);
-    EndPaint(panel, &ps);
-}
-
-LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (IsChildNotification(message)) return PassOn(hwnd, message, wParam, lParam);
-    if (message == WM_PAINT) {
-        PaintPanel(hwnd);
-        return 0;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-bool IsColourRequest(UINT message) {
-    return message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN || message == WM_CTLCOLOREDIT ||
-           message == WM_CTLCOLORLISTBOX || message == WM_CTLCOLORSCROLLBAR;
-}
-
-// A group box keeps the button's own procedure as its subclass data.
-LRESULT CALLBACK GroupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    // A group box paints only its frame and caption; the area inside is its parent's,
-    // and so are the colours of the controls in it.
-    if (IsChildNotification(message) || IsColourRequest(message)) return PassOn(hwnd, message, wParam, lParam);
-    if (message == WM_ERASEBKGND) {
-        RECT box;
-        GetClientRect(hwnd, &box);
-        FillRect(reinterpret_cast<HDC>(wParam), &box, GetSysColorBrush(COLOR_BTNFACE));
-        return 1;
-    }
-    return CallWindowProcW(reinterpret_cast<WNDPROC>(SubclassData(hwnd)), hwnd, message, wParam, lParam);
-}
-
 }  // namespace
 
-void RegisterPanelClass(HINSTANCE instance) {
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = PanelProc;
-    wc.cbWndExtra = sizeof(LONG_PTR);
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kPanelClass;
-    RegisterClassW(&wc);
+void RegisterContainerClasses(HINSTANCE instance) {
+    WNDCLASSW panel = {};
+    panel.lpfnWndProc = Win32Panel::Proc;
+    panel.hInstance = instance;
+    panel.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    panel.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    panel.lpszClassName = kPanelClass;
+    RegisterClassW(&panel);
+
+    WNDCLASSEXW group = {};
+    group.cbSize = sizeof group;
+    GetClassInfoExW(nullptr, L"BUTTON", &group);
+    buttonProc = group.lpfnWndProc;
+    group.lpfnWndProc = Win32GroupBox::Proc;
+    group.hInstance = instance;
+    group.lpszClassName = kGroupBoxClass;
+    RegisterClassExW(&group);
 }
 
-void SetPanelBevels(HWND panel, unsigned flags) { SetWindowLongPtrW(panel, 0, static_cast<LONG_PTR>(flags)); }
+bool Win32Container::PassesOn(UINT message) const {
+    return message == WM_COMMAND || message == WM_NOTIFY || message == WM_HSCROLL || message == WM_VSCROLL ||
+           message == WM_DRAWITEM;
+}
 
-void ForwardChildNotifications(HWND groupBox) {
-    SubclassWindow(groupBox, GroupBoxProc, GetWindowLongPtrW(groupBox, GWLP_WNDPROC));
+LRESULT Win32Container::PassOn(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return SendMessageW(GetAncestor(hwnd_, GA_ROOT), message, wParam, lParam);
+}
+
+void Win32Panel::Attach(HWND hwnd, const ControlRow& layoutRow) {
+    Win32Container::Attach(hwnd, layoutRow);
+    bevels_ = layoutRow.flags;
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+const WNDPROC Win32Panel::Proc = ObjectWindowProc<Win32Panel, &Win32Panel::hwnd_, &Win32Panel::OnMessage>;
+
+LRESULT Win32Panel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (PassesOn(message)) return PassOn(message, wParam, lParam);
+    if (message != WM_PAINT) return DefWindowProcW(hwnd_, message, wParam, lParam);
+    Paint();
+    return 0;
+}
+
+void Win32Panel::Paint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    RECT box;
+    GetClientRect(hwnd_, &box);
+    if (bevels_ & (OuterRaised | OuterLowered)) box = DrawBevel(dc, box, (bevels_ & OuterRaised) != 0);
+    if (bevels_ & (InnerRaised | InnerLowered)) DrawBevel(dc, box, (bevels_ & InnerRaised) != 0);
+    EndPaint(hwnd_, &ps);
+}
+
+const WNDPROC Win32GroupBox::Proc =
+    ObjectWindowProc<Win32GroupBox, &Win32GroupBox::hwnd_, &Win32GroupBox::OnMessage, SystemButtonProc>;
+
+// A group box paints only its frame and caption; the area inside is its
+// parent's, and so are the colours of the controls in it.
+LRESULT Win32GroupBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (PassesOn(message) || IsColourRequest(message)) return PassOn(message, wParam, lParam);
+    if (message != WM_ERASEBKGND) return CallWindowProcW(buttonProc, hwnd_, message, wParam, lParam);
+    RECT box;
+    GetClientRect(hwnd_, &box);
+    FillRect(reinterpret_cast<HDC>(wParam), &box, GetSysColorBrush(COLOR_BTNFACE));
+    return 1;
 }

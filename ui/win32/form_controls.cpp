@@ -32,7 +32,7 @@ WindowKind WindowOf(Kind kind) {
             return {kListBoxClass, WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_EXTENDEDSEL | kListBoxStyle,
                     WS_EX_CLIENTEDGE};
         case Kind::Panel: return {kPanelClass, 0, WS_EX_CONTROLPARENT};
-        case Kind::GroupBox: return {L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT};
+        case Kind::GroupBox: return {kGroupBoxClass, BS_GROUPBOX, WS_EX_CONTROLPARENT};
         case Kind::DriveBox: return {L"COMBOBOX", WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0};
         case Kind::DirectoryTree:
             return {WC_TREEVIEWW, WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE};
@@ -69,8 +69,8 @@ std::unique_ptr<ChildControl> MakeControl(Kind kind, int id, EventSink& events, 
         case Kind::SpeedButton: return std::make_unique<Win32SpeedButton>(id, events);
         case Kind::TrackBar: return std::make_unique<Win32TrackBar>(id, events);
         case Kind::Timer: return std::make_unique<Win32Timer>(id, events, form, kTimerIntervalMs);
-        case Kind::Panel:
-        case Kind::GroupBox: return std::make_unique<Win32Control>(id, events);
+        case Kind::Panel: return std::make_unique<Win32Panel>(id, events);
+        case Kind::GroupBox: return std::make_unique<Win32GroupBox>(id, events);
         case Kind::SaveDialog: break;
     }
     return std::make_unique<ChildControl>(id, events);
@@ -91,8 +91,6 @@ void FormWindow::CreateControls(HINSTANCE instance) {
                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(layoutRow.id)), instance,
                                         control.get());
             SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(layoutRow)), FALSE);
-            if (layoutRow.kind == Kind::Panel) SetPanelBevels(hwnd, layoutRow.flags);
-            if (layoutRow.kind == Kind::GroupBox) ForwardChildNotifications(hwnd);
             control->Attach(hwnd, layoutRow);
             control->OnDpi(dpi_);
         }

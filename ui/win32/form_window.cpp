@@ -47,7 +47,7 @@ FormWindow::~FormWindow() {
 
 HWND FormWindow::Create(HINSTANCE instance) {
     RegisterFormClass(instance, Proc);
-    RegisterPanelClass(instance);
+    RegisterContainerClasses(instance);
     RegisterSpeedButtonClass(instance);
     RegisterListBoxClass(instance);
     RECT frame = {0, 0, kForm.clientWidth, kForm.clientHeight};
