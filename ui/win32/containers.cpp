@@ -1,6 +1,7 @@
 #include "ui/win32/containers.h"
 
 #include "ui/layout.h"
+#include "ui/win32/window_class.h"
 #include "ui/win32/window_object.h"
 
 const wchar_t* const kPanelClass = L"TPanel";
@@ -42,22 +43,8 @@ RECT DrawBevel(HDC dc, RECT box, bool raised) {
 }  // namespace
 
 void RegisterContainerClasses(HINSTANCE instance) {
-    WNDCLASSW panel = {};
-    panel.lpfnWndProc = Win32Panel::Proc;
-    panel.hInstance = instance;
-    panel.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    panel.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    panel.lpszClassName = kPanelClass;
-    RegisterClassW(&panel);
-
-    WNDCLASSEXW group = {};
-    group.cbSize = sizeof group;
-    GetClassInfoExW(nullptr, L"BUTTON", &group);
-    buttonProc = group.lpfnWndProc;
-    group.lpfnWndProc = Win32GroupBox::Proc;
-    group.hInstance = instance;
-    group.lpszClassName = kGroupBoxClass;
-    RegisterClassExW(&group);
+    RegisterOwnClass(instance, kPanelClass, Win32Panel::Proc);
+    buttonProc = RegisterSystemClassAs(instance, L"BUTTON", kGroupBoxClass, Win32GroupBox::Proc);
 }
 
 bool Win32Container::PassesOn(UINT message) const {

@@ -3,23 +3,12 @@
 #include <algorithm>
 
 #include "ui/layout.h"
+#include "ui/win32/window_class.h"
 #include "ui/win32/window_object.h"
 
 namespace {
 
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-
-void RegisterDialogClass(HINSTANCE instance, const wchar_t* name, WNDPROC proc) {
-    WNDCLASSEXW wc = {};
-    wc.cbSize = sizeof wc;
-    if (GetClassInfoExW(instance, name, &wc)) return;
-    wc.lpfnWndProc = proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = name;
-    RegisterClassExW(&wc);
-}
 
 }  // namespace
 
@@ -46,7 +35,7 @@ void DialogWindow::RunModal(const DialogDesign& design, const std::function<void
 
 // Centred over the main window, its client area the design's at the DPI.
 bool DialogWindow::Create(HINSTANCE instance) {
-    RegisterDialogClass(instance, design_->windowClass, Proc);
+    RegisterOwnClass(instance, design_->windowClass, Proc);
     RECT frame = {0, 0, Scaled(design_->clientWidth, dpi_), Scaled(design_->clientHeight, dpi_)};
     AdjustWindowRectEx(&frame, kDialogStyle, FALSE, WS_EX_DLGMODALFRAME);
     RECT owner;

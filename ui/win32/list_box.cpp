@@ -6,6 +6,7 @@
 #include "platform/win32/wide_text.h"
 #include "tracklist/store.h"
 #include "ui/layout.h"
+#include "ui/win32/window_class.h"
 #include "ui/win32/window_object.h"
 
 const wchar_t* const kListBoxClass = L"TListBox";
@@ -22,14 +23,7 @@ LRESULT CALLBACK SystemListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 // The system's class under a name of ours, with our procedure: a list box's
 // control is on the window from WM_NCCREATE on.
 void RegisterListBoxClass(HINSTANCE instance) {
-    WNDCLASSEXW wc = {};
-    wc.cbSize = sizeof wc;
-    GetClassInfoExW(nullptr, L"LISTBOX", &wc);
-    listBoxProc = wc.lpfnWndProc;
-    wc.lpfnWndProc = Win32ListBox::Proc;
-    wc.hInstance = instance;
-    wc.lpszClassName = kListBoxClass;
-    RegisterClassExW(&wc);
+    listBoxProc = RegisterSystemClassAs(instance, L"LISTBOX", kListBoxClass, Win32ListBox::Proc);
 }
 
 Win32ListBox::~Win32ListBox() {

@@ -1,18 +1,13 @@
 #include "ui/win32/speed_button.h"
 
 #include "ui/win32/pictures.h"
+#include "ui/win32/window_class.h"
 #include "ui/win32/window_object.h"
 
 const wchar_t* const kSpeedButtonClass = L"TSpeedButton";
 
 void RegisterSpeedButtonClass(HINSTANCE instance) {
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = Win32SpeedButton::Proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kSpeedButtonClass;
-    RegisterClassW(&wc);
+    RegisterOwnClass(instance, kSpeedButtonClass, Win32SpeedButton::Proc);
 }
 
 void Win32SpeedButton::Attach(HWND hwnd, const ControlRow& layoutRow) {
