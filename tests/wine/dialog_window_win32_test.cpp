@@ -1,6 +1,6 @@
 // Our dialogs' one base: a caption wider than its place in the design, as a
 // wider system font or another language makes it, widens its control and the
-// dialog instead of being cut.
+// dialog instead of being cut, and moves what stands right of it on its line.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -18,7 +18,7 @@ constexpr int kLabel = 11, kRadio = 12, kButton = 13, kEdit = 14;
 const DialogRow kNarrowRows[] = {
     {kLabel, Part::Label, 8, 8, 20, 13, "A label far wider than its place"},
     {kRadio, Part::FirstRadio, 8, 28, 20, 17, "A radio button far wider"},
-    {kEdit, Part::Edit, 8, 50, 30, 21, ""},
+    {kEdit, Part::Edit, 32, 6, 30, 21, ""},  // right of the label, on its line
     {kButton, Part::DefaultButton, 8, 80, 20, 23, "&A wide button"},
 };
 const DialogDesign kNarrow = {L"TNarrowTest", L"Narrow", 60, 110, kNarrowRows, std::size(kNarrowRows),
@@ -28,6 +28,7 @@ const DialogDesign kNarrow = {L"TNarrowTest", L"Narrow", 60, 110, kNarrowRows, s
 struct Measured {
     int text = 0;
     int width = 0;
+    int left = 0;
     int right = 0;
 };
 
@@ -64,7 +65,7 @@ private:
         GetWindowRect(control, &box);
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&box), 2);
         const int beside = row.part == Part::FirstRadio ? GetSystemMetrics(SM_CXMENUCHECK) : 0;
-        return {text.right + beside, box.right - box.left, box.right};
+        return {text.right + beside, box.right - box.left, box.left, box.right};
     }
 };
 
@@ -84,6 +85,8 @@ TEST(DialogWindow, ACaptionWiderThanItsPlaceWidensItsControlAndTheDialog) {
         const Measured& m = dialog.measured[i];
         if (kNarrowRows[i].part == Part::Edit) {
             EXPECT_EQ(m.width, 30) << "a field keeps its designed width";
+            EXPECT_GE(m.left, dialog.measured[0].right) << "moved along beside the label that grew";
+            EXPECT_LE(m.right, dialog.clientWidth) << "inside the dialog";
             continue;
         }
         EXPECT_GT(m.text, kNarrowRows[i].width) << "the caption is wider than the design's place";

@@ -81,6 +81,24 @@ int WidthFor(HWND parent, HFONT font, int dpi, const DialogRow& row) {
     return std::max(row.width, (needed * kDesignDpi + dpi - 1) / dpi);
 }
 
+// Two rows share a line where their heights overlap.
+bool SameLine(const DialogRow& a, const DialogRow& b) {
+    return a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+// Each row's left edge in the design's units: where a control on its line
+// grew to its caption, the controls right of it move along by as much.
+std::vector<int> LeftsAfterGrowth(const DialogRow* rows, const std::vector<int>& widths) {
+    std::vector<int> lefts;
+    for (size_t i = 0; i < widths.size(); ++i) lefts.push_back(rows[i].left);
+    for (size_t i = 0; i < widths.size(); ++i) {
+        const int growth = widths[i] - rows[i].width;
+        for (size_t j = 0; growth > 0 && j < widths.size(); ++j)
+            if (SameLine(rows[i], rows[j]) && rows[j].left >= rows[i].left + rows[i].width) lefts[j] += growth;
+    }
+    return lefts;
+}
+
 }  // namespace
 
 void DialogControls::Create(HWND parent, const DialogRow* rows, size_t rowCount, HFONT font, int dpi) {
@@ -88,18 +106,21 @@ void DialogControls::Create(HWND parent, const DialogRow* rows, size_t rowCount,
     rows_ = rows;
     rowCount_ = rowCount;
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
+    std::vector<int> widths;
+    for (size_t i = 0; i < rowCount; ++i) widths.push_back(WidthFor(parent, font, dpi, rows[i]));
+    const std::vector<int> lefts = LeftsAfterGrowth(rows, widths);
     for (size_t i = 0; i < rowCount; ++i) {
         const DialogRow& row = rows[i];
         std::unique_ptr<ChildControl> control = MakeDialogControl(row);
         const DialogPartWindow kind = DialogWindowOf(row.part);
-        const int width = WidthFor(parent, font, dpi, row);
+        const int width = widths[i];
         HWND hwnd = CreateWindowExW(kind.exStyle, kind.windowClass, Wide(row.text).c_str(), WS_CHILD | WS_VISIBLE | kind.style,
-                                    Scaled(row.left, dpi), Scaled(row.top, dpi), Scaled(width, dpi),
+                                    Scaled(lefts[i], dpi), Scaled(row.top, dpi), Scaled(width, dpi),
                                     Scaled(row.height, dpi), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
                                     instance, control.get());
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (row.part == Part::Group) SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        const ControlRow layoutRow = {row.id, Kind::Label, 0, row.left, row.top, width, row.height, row.text, 0,
+        const ControlRow layoutRow = {row.id, Kind::Label, 0, lefts[i], row.top, width, row.height, row.text, 0,
                                       FixedSize, Picture::None};
         control->Attach(hwnd, layoutRow);
         control->OnDpi(dpi);

@@ -24,7 +24,8 @@ class DialogControls {
 public:
     // A caption is never clipped: where the design's width is too narrow for
     // its text in the font (a wider system font, another language), the
-    // control grows to the text. A group box lies under the controls it frames.
+    // control grows to the text, and the controls right of it on its line move
+    // along. A group box lies under the controls it frames.
     void Create(HWND parent, const DialogRow* rows, size_t rowCount, HFONT font, int dpi);
     void Clear();
     ChildControl* Find(int id) const;
