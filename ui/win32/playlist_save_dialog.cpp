@@ -15,30 +15,31 @@ namespace {
 
 using namespace options_id;
 
-constexpr int kPanelWidth = 380;
-constexpr int kPanelHeight = 286;
+constexpr int kPanelWidth = 508;
+constexpr int kPanelHeight = 234;
 
-// The panel's design at 96 DPI, in tab order, below the save dialog's own controls.
+// The panel's design at 96 DPI, in tab order, below the save dialog's own
+// controls: the paths across it, the three smaller choices side by side.
 const DialogRow kPanelRows[] = {
-    {PathsGroup, Part::Group, 8, 0, 364, 142, "Paths"},
-    {PathsBelow, Part::FirstRadio, 16, 16, 348, 17, "Relative below the play list's folder, others absolute"},
-    {PathsRelative, Part::Radio, 16, 34, 348, 17, "Relative to the play list (..\\ where a file lies outside it)"},
-    {PathsAbsolute, Part::Radio, 16, 52, 348, 17, "Absolute"},
-    {PathsDevice, Part::Radio, 16, 70, 348, 17, "For another device: replace FOLDER with PREFIX"},
+    {PathsGroup, Part::Group, 8, 0, 492, 142, "Paths"},
+    {PathsBelow, Part::FirstRadio, 16, 16, 476, 17, "Relative below the play list's folder, others absolute"},
+    {PathsRelative, Part::Radio, 16, 34, 476, 17, "Relative to the play list (..\\ where a file lies outside it)"},
+    {PathsAbsolute, Part::Radio, 16, 52, 476, 17, "Absolute"},
+    {PathsDevice, Part::Radio, 16, 70, 476, 17, "For another device: replace FOLDER with PREFIX"},
     {FolderLabel, Part::Label, 34, 93, 52, 13, "FOLDER:"},
-    {Folder, Part::Edit, 90, 90, 274, 21, ""},
+    {Folder, Part::Edit, 90, 90, 402, 21, ""},
     {PrefixLabel, Part::Label, 34, 117, 52, 13, "PREFIX:"},
-    {Prefix, Part::Edit, 90, 114, 274, 21, ""},
-    {SeparatorsGroup, Part::Group, 8, 148, 112, 62, "Separators"},
+    {Prefix, Part::Edit, 90, 114, 402, 21, ""},
+    {SeparatorsGroup, Part::Group, 8, 148, 112, 80, "Separators"},
     {Backslash, Part::FirstRadio, 16, 164, 96, 17, "\\"},
     {Slash, Part::Radio, 16, 182, 96, 17, "/"},
     {TextGroup, Part::Group, 128, 148, 244, 80, "Text"},
     {TextAnsi, Part::FirstRadio, 136, 164, 228, 17, "ANSI while every name fits"},
     {TextUtf8, Part::Radio, 136, 182, 228, 17, "UTF-8"},
     {TextUtf8WithMark, Part::Radio, 136, 200, 228, 17, "UTF-8 with a byte-order mark"},
-    {LineEndsGroup, Part::Group, 8, 216, 112, 62, "Line ends"},
-    {CrLf, Part::FirstRadio, 16, 232, 96, 17, "CR LF"},
-    {Lf, Part::Radio, 16, 250, 96, 17, "LF"},
+    {LineEndsGroup, Part::Group, 380, 148, 120, 80, "Line ends"},
+    {CrLf, Part::FirstRadio, 388, 164, 104, 17, "CR LF"},
+    {Lf, Part::Radio, 388, 182, 104, 17, "LF"},
 };
 
 // Each choice's radio buttons, in the order of its values, and the choice they set.
