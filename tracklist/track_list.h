@@ -30,15 +30,20 @@
 // files are timed through. Every change to the list is one call that returns
 // the view the window writes; the window never decides what to show. Each
 // change of the entries, their order or their texts is one step that Undo
-// takes back.
+// takes back. The store of the entries and the times cache are its owner's,
+// who keeps them as long as the list.
 class TrackList {
 public:
-    TrackList(FileSystem& files, const CodePage& codePage, Clock& clock)
-        : files_(files), codePage_(codePage), clock_(clock) {}
+    TrackList(TrackStore& store, TimesCache& cache, FileSystem& files, const CodePage& codePage, Clock& clock)
+        : store_(store), cache_(cache), files_(files), codePage_(codePage), clock_(clock) {}
 
-    TrackStore Store;
-    TimesCache Cache;
-    ListOptions Options;
+    const TrackStore& Store() const { return store_; }
+    const TimesCache& Cache() const { return cache_; }
+    const ListOptions& Options() const { return options_; }
+    // An option's check box, and the fields of the bit rate and of Format's count, as the user left them.
+    void SetOption(ListSwitch option, bool on) { options_[option] = on; }
+    void SetRateText(const std::string& text) { options_.rateText = text; }
+    void SetCountText(const std::string& text) { options_.format.countText = text; }
 
     // "Search for MP3's": the directory searched into the list.
     ListView Search(const std::string& path, SearchProgress* progress);
@@ -157,7 +162,7 @@ public:
     // The search's options, as the list's options set them, for a path (empty: no folder to walk).
     SearchOptions SearchOptionsFor(const std::string& path);
     // The times cache as the readers use it today.
-    InfoCache CacheUse() { return {&Cache, clock_.DayNumber()}; }
+    InfoCache CacheUse() { return {&cache_, clock_.DayNumber()}; }
 
     // The whole list shown again from its texts: the markers playback put behind rows go.
     ListView Rows();
@@ -177,9 +182,9 @@ public:
     static constexpr uint32_t kFilterAnswerMs = 15, kFilterStepMs = 40;
     // The entries the list shows, and which of them a row shows (-1: none).
     const ListFilter& Shown() const { return filter_; }
-    int32_t EntryAt(int row) const { return filter_.EntryAt(row, Store.Count()); }
+    int32_t EntryAt(int row) const { return filter_.EntryAt(row, store_.Count()); }
     // The list as playback asks and tells it: entries by the rows shown.
-    PlaybackList ForPlayback() { return {Store, filter_}; }
+    PlaybackList ForPlayback() { return {store_, filter_}; }
 
 private:
     // A command as the window sees it: the outermost call's view in the rows
@@ -206,6 +211,9 @@ private:
     // The list as a step left it, row markers included.
     ListView StepShown();
 
+    TrackStore& store_;
+    TimesCache& cache_;
+    ListOptions options_;
     FileSystem& files_;
     const CodePage& codePage_;
     Clock& clock_;

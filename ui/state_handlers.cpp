@@ -15,7 +15,7 @@ void Tform1::ReadCache() { List.ReadCache(); }
 void Tform1::AfterEvent() {
     ShowTimeLeft();
     // A saved list being checked writes the cache once, after its last slice.
-    if (Cache.Changed() && !List.Loading()) List.WriteCache();
+    if (List.Cache().Changed() && !List.Loading()) List.WriteCache();
 }
 
 void Tform1::RestoreSettings() {
