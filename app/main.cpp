@@ -69,7 +69,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show) {
     TrackStore store;
     TimesCache cache;
     TrackList list(store, cache, files, codePage, clock);
-    Tform1 form1({messages, files, shell, clock, codePage, ini, pump, copier, random}, list);
+    ListFiles listFiles(list, store, cache, files, codePage, clock);
+    Tform1 form1({messages, files, shell, clock, codePage, ini, pump, copier, random}, list, listFiles);
     EventRouter router(form1, shell);
     FormWindow window(form1, router, shell, files);
     HWND hwnd = window.Create(instance);

@@ -35,8 +35,9 @@ struct BenchWindow {
     TrackStore Store;
     TimesCache Cache;
     TrackList List{Store, Cache, files, codePage, clock};
+    ListFiles listFiles{List, Store, Cache, files, codePage, clock};
     StoreRows ListBox1Rows{List};  // ListBox1's rows as the window shows them
-    Tform1 form{{messages, files, shell, clock, codePage, profile, pump, copier, random}, List};
+    Tform1 form{{messages, files, shell, clock, codePage, profile, pump, copier, random}, List, listFiles};
     FormWindow window{form, events, shell, files};
     FormControls controls;  // the window's, once it is created
     HWND hwnd = nullptr;

@@ -151,10 +151,10 @@ struct FilesBench {
             return PlainWrite(root + "\\floor.cfg", PlainRead(cfg), flushed) +
                    PlainWrite(root + "\\floor.cache", PlainRead(cacheFile), flushed);
         };
-        Alternate(floorFirst, state, [&] { return Timed([&] { bw.List.Save(profile, root, {0, 0}); }); },
+        Alternate(floorFirst, state, [&] { return Timed([&] { bw.listFiles.Save(profile, root, {0, 0}); }); },
                   [&] { return stateFloor(false); });
         state.second.push_back(stateFloor(true));
-        Alternate(floorFirst, cache, [&] { return Timed([&] { bw.List.WriteCache(); }); },
+        Alternate(floorFirst, cache, [&] { return Timed([&] { bw.listFiles.WriteCache(); }); },
                   [&] { return PlainWrite(root + "\\floor.cache", PlainRead(cacheFile)); });
         cache.second.push_back(PlainWrite(root + "\\floor.cache", PlainRead(cacheFile), true));
     }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/run_error.h"
-#include "platform/text_path.h"
 #include "tracklist/copy/copy_sources.h"
 #include "tracklist/duplicates.h"
 #include "tracklist/file_text.h"
@@ -26,8 +24,6 @@ namespace {
 
 // The summary labels of an empty list, as the window starts.
 const char* const kNothingCounted = "0";
-
-std::string CacheFilePath(FileSystem& files) { return ExeDirectory(files.ExePath()) + "Tarvolin.cache"; }
 
 // Whether an order (element k the entry that goes to place k) puts any entry elsewhere.
 bool MovesAnyEntry(const std::vector<int32_t>& order) {
@@ -263,34 +259,12 @@ ListView TrackList::Fit(const std::vector<int32_t>& order) {
     });
 }
 
-ProgramSettings TrackList::RestoreSettings(Profile& profile) {
-    const ProgramSettings settings = ReadSettings(profile, SettingsFilePath(files_));
+void TrackList::TakeSettings(const ProgramSettings& settings) {
     options_.exactTimes = settings.exactTimes;
     options_.allAudio = settings.allAudio;
     options_.playlist = settings.playlistChoices;
     options_.rows = settings.rows;
     rowFormat_ = ReadRowFormat(options_.rows.format);
-    return settings;
-}
-
-void TrackList::ReadCache() {
-    try {
-        cache_ = TimesCache::FromBytes(files_.ReadContent(CacheFilePath(files_)));
-    } catch (const RunError&) {
-        cache_ = TimesCache();
-    }
-}
-
-void TrackList::WriteCache() {
-    try {
-        files_.ReplacePieces(CacheFilePath(files_),
-                             cache_.ToPieces(static_cast<size_t>(store_.Count()),
-                                             [this](size_t i) -> const std::string& { return store_.Path(static_cast<int>(i)); },
-                                             clock_.DayNumber()));
-    } catch (const RunError&) {
-        return;  // the old file stays; the records wait for the next write
-    }
-    cache_.Written();
 }
 
 PlaylistChoices TrackList::PlaylistChoicesOffered() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,6 @@
 #include "platform/codepage.h"
 #include "platform/file_copier.h"
 #include "platform/filesystem.h"
-#include "platform/profile.h"
 #include "tracklist/copy/copy_plan.h"
 #include "tracklist/copy/copy_run.h"
 #include "tracklist/find/list_filter.h"
@@ -18,8 +18,9 @@
 #include "tracklist/playback_list.h"
 #include "tracklist/search.h"
 #include "tracklist/slice_left.h"
-#include "tracklist/statefile/state_check.h"
 #include "tracklist/statefile/settings_file.h"
+#include "tracklist/statefile/state_check.h"
+#include "tracklist/statefile/statefile_load.h"
 #include "tracklist/store.h"
 #include "tracklist/times_cache.h"
 #include "tracklist/undo/list_position.h"
@@ -89,18 +90,19 @@ public:
     bool CanRedo() const { return history_.CanRedo(); }
     const UndoHistory& History() const { return history_; }
 
-    // The settings of Tarvolin.ini: Exact times, All audio and the play list
-    // choices become options; the rest is the window's.
-    ProgramSettings RestoreSettings(Profile& profile);
-    // The saved list, its options and position at start-up: nothing when there
-    // is no state file; throws RunError when there is one that cannot be read.
+    // The settings of Tarvolin.ini that steer the list: Exact times, All audio,
+    // the play list choices and how the rows show.
+    void TakeSettings(const ProgramSettings& settings);
+    // The saved list as the state file gave it at start-up, its options and
+    // position: nothing when there was no state file. `shown`: the options the
+    // list had when the file was read.
     // The entries come in and are checked against their files a slice at a
     // time (StateCheck): the first slice here, the next ones by ContinueLoad
     // until Loading() is false. `selected`: the row the window has selected,
     // which stays on its entry; once the user selects one, the saved position
     // gives way to it. A command that changes the list, and Exit, first check
     // the rest at once (FinishLoad); the others work on the rows shown.
-    ListView LoadState();
+    ListView TakeState(std::optional<OpenedState> opened, const StateOptions& shown);
     ListView ContinueLoad(int selected);
     ListView FinishLoad(int selected);
     bool Loading() const { return check_ != nullptr; }
@@ -109,17 +111,6 @@ public:
     // How long a slice of the check runs: the first before the window shows,
     // the others while the window goes on answering between them.
     static constexpr uint32_t kLoadAnswerMs = 50, kLoadStepMs = 30;
-    // The state file was there at start-up and could not be read: Exit asks
-    // before replacing what the user could not see.
-    bool StateUnread() const { return stateUnread_; }
-    // Exit: the state file, the settings and the times cache (only when it
-    // holds records: nothing was read that it could keep).
-    void Save(Profile& profile, const std::string& playlistFolder, const WindowOrigin& origin);
-    // Tarvolin.cache: read at start-up, written when it holds records. Neither
-    // says anything: a missing or damaged cache is an empty one, and a file that
-    // cannot be written keeps the previous one.
-    void ReadCache();
-    void WriteCache();
 
     // The choices the play list options dialog opens with: the last ones, the
     // device's folder guessed from the list when none was given.
@@ -197,7 +188,7 @@ private:
     // A slice of the filter that lasts that long.
     SliceLeft FilterSlice(uint32_t ms);
     ListView AllRows();
-    ListView StateLoaded();
+    ListView StateTaken(OpenedState opened, const StateOptions& shown);
     // One slice of the saved list's check, as the window shows it.
     ListView CheckSlice(const SliceLeft& more, int selectedRow);
     void FollowGone(const std::vector<int32_t>& gone, int32_t selected, ListView& view);
@@ -217,7 +208,6 @@ private:
     FileSystem& files_;
     const CodePage& codePage_;
     Clock& clock_;
-    bool stateUnread_ = false;
     std::unique_ptr<StateCheck> check_;  // the saved list's entries still to check
     bool positionWaits_ = false;         // the saved position is not selected yet
     UndoHistory history_;

@@ -13,6 +13,7 @@
 #include "platform/shell.h"
 #include "player/playback_machine.h"
 #include "player/wa_int.h"
+#include "tracklist/statefile/list_files.h"
 #include "tracklist/track_list.h"
 #include "ui/controls.h"
 #include "ui/copy_dialog.h"
@@ -47,13 +48,13 @@ struct FormControls {
 };
 
 // The main window as the core sees it: the controls the handlers use, the
-// track list, the player and playback, and the services of the platform.
-// The list is its owner's, as are the controls, which the Win32 window and the
-// tests wire before any handler runs.
+// track list and the files that keep it, the player and playback, and the
+// services of the platform. The list and its files are their owner's, as are
+// the controls, which the Win32 window and the tests wire before any handler runs.
 // Each handler reads its controls, calls the model and writes what it returned.
 class Tform1 : private FormControls {
 public:
-    Tform1(const FormServices& services, TrackList& list)
+    Tform1(const FormServices& services, TrackList& list, ListFiles& listFiles)
         : files(services.files),
           shell(services.shell),
           clock(services.clock),
@@ -63,6 +64,7 @@ public:
           copier(services.copier),
           Randomizer(services.random),
           List(list),
+          listFiles_(listFiles),
           ListBox1Rows(list),
           Winamp(services.messages),
           playback_(list.ForPlayback(), Winamp, files, codePage, clock, Randomizer) {}
@@ -159,6 +161,7 @@ private:
     RandomGenerator& Randomizer;
 
     TrackList& List;
+    ListFiles& listFiles_;  // the settings, the state file and the times cache
     // What ListBox1 draws its rows from.
     StoreRows ListBox1Rows;
     WAInt Winamp;

@@ -34,7 +34,9 @@ void ReportTo(Mem& control, EventSink& events, int id) {
 
 MemForm::MemForm(FileSystem& fileSystem, CodePage* pageOfNames)
     : List(Store, Cache, fileSystem, pageOfNames ? *pageOfNames : codePage, clock),
-      form({bus, fileSystem, shell, clock, pageOfNames ? *pageOfNames : codePage, ini, pump, copier, random}, List) {
+      listFiles(List, Store, Cache, fileSystem, pageOfNames ? *pageOfNames : codePage, clock),
+      form({bus, fileSystem, shell, clock, pageOfNames ? *pageOfNames : codePage, ini, pump, copier, random}, List,
+           listFiles) {
 #define TARVOLIN_SHOW(Type, name)       \
     ShowDesign(name, control_id::name); \
     ReportTo(name, events, control_id::name);

@@ -54,6 +54,7 @@ struct MemForm {
     TrackStore Store;
     TimesCache Cache;
     TrackList List;
+    ListFiles listFiles;  // the settings, the state file and the times cache
     // ListBox1's rows as the form shows them.
     StoreRows ListBox1Rows{List};
     Tform1 form;

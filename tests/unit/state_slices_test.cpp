@@ -43,7 +43,7 @@ struct StateSlicesTest : ::testing::Test {
             ASSERT_TRUE(last.files.Lookup(Song(i), item));
             last.Cache.Put(Song(i), {item.Size, item.LastWrite, false, 0, {}, true, last.clock.DayNumber()});
         }
-        last.List.WriteCache();
+        last.listFiles.WriteCache();
     }
 
     // The program started over the files as they are then; each slice looks at one chunk of lines.

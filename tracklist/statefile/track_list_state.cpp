@@ -1,19 +1,13 @@
 // The saved list at start-up, brought in and checked against its files a
-// slice at a time, and the state written at Exit.
+// slice at a time.
 #include <algorithm>
 #include <utility>
 
-#include "platform/run_error.h"
 #include "tracklist/statefile/statefile_load.h"
-#include "tracklist/statefile/statefile_save.h"
 #include "tracklist/text.h"
 #include "tracklist/track_list.h"
 
 namespace {
-
-StateOptions StateOptionsOf(const ListOptions& options) {
-    return {options.addSub, options.addMp3, options.upcaseDir, options.random, options.rateText};
-}
 
 void TakeStateOptions(const StateOptions& state, ListOptions& options) {
     options.addSub = state.addSub;
@@ -30,33 +24,24 @@ int32_t GoneBefore(const std::vector<int32_t>& gone, int32_t entry) {
 
 }  // namespace
 
-ListView TrackList::LoadState() {
-    return AsShown([&] { return StateLoaded(); });
+ListView TrackList::TakeState(std::optional<OpenedState> opened, const StateOptions& shown) {
+    return AsShown([&] { return opened ? StateTaken(std::move(*opened), shown) : ListView(); });
 }
 
-ListView TrackList::StateLoaded() {
-    const StateOptions shown = StateOptionsOf(options_);
-    std::optional<OpenedState> opened;
-    try {
-        opened = OpenStateFile(store_, files_, codePage_, shown, options_.exactTimes, CacheUse());
-    } catch (const RunError&) {
-        stateUnread_ = true;
-        throw;
-    }
-    if (!opened) return {};
+ListView TrackList::StateTaken(OpenedState opened, const StateOptions& shown) {
     history_.Clear();
-    TakeStateOptions(opened->state.options, options_);
-    if (opened->state.position) store_.SetCurrentIndex(*opened->state.position);
+    TakeStateOptions(opened.state.options, options_);
+    if (opened.state.position) store_.SetCurrentIndex(*opened.state.position);
     positionWaits_ = true;
-    check_ = std::make_unique<StateCheck>(std::move(opened->text), opened->entryLines,
-                                          EntryRulesOf(*opened, shown, options_.exactTimes));
+    check_ = std::make_unique<StateCheck>(std::move(opened.text), opened.entryLines,
+                                          EntryRulesOf(opened, shown, options_.exactTimes));
     ListView view = CheckSlice(FilterSlice(kLoadAnswerMs), -1);
     view.rowsAdded = false;
     if (store_.Count() == 0) view.summary.reset();
     // A bad number does not stop the start-up: each is shown, and the rest of
     // the saved state comes back all the same.
-    view.errors = std::move(opened->state.errors);
-    view.leftOut.message = EntriesLeftOutMessage(opened->state.leftOut);
+    view.errors = std::move(opened.state.errors);
+    view.leftOut.message = EntriesLeftOutMessage(opened.state.leftOut);
     return view;
 }
 
@@ -109,11 +94,3 @@ void TrackList::SelectPosition(ListView& view) {
     view.selected = store_.Current();
 }
 
-void TrackList::Save(Profile& profile, const std::string& playlistFolder, const WindowOrigin& origin) {
-    FinishLoad(-1);
-    SaveStateFile(store_, files_, codePage_, StateOptionsOf(options_));
-    // The settings are a convenience: a file that cannot be written keeps the previous ones, unreported.
-    WriteSettings(profile, SettingsFilePath(files_),
-                  {options_.exactTimes, options_.allAudio, playlistFolder, origin, options_.playlist, options_.rows});
-    if (cache_.Size() > 0) WriteCache();
-}
