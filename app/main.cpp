@@ -65,9 +65,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show) {
     Win32Pump pump;
     Win32Profile ini;
     Win32FileCopier copier;
-    Tform1 form1({messages, files, shell, clock, codePage, ini, pump, copier});
-    EventRouter router(form1);
-    FormWindow window(form1, router, shell);
+    RandomGenerator random;
+    TrackStore store;
+    TimesCache cache;
+    TrackList list(store, cache, files, codePage, clock);
+    ListFiles listFiles(list, store, cache, files, codePage, clock);
+    Tform1 form1({messages, files, shell, clock, codePage, ini, pump, copier, random}, list, listFiles);
+    EventRouter router(form1, shell);
+    FormWindow window(form1, router, shell, files);
     HWND hwnd = window.Create(instance);
     if (!hwnd) return 1;
     ShowWindow(hwnd, show);

@@ -30,18 +30,26 @@ struct BenchWindow {
     Win32Profile profile;
     Win32Pump pump;
     Win32FileCopier copier;
-    Tform1 form{{messages, files, shell, clock, codePage, profile, pump, copier}};
-    FormWindow window{form, events, shell};
+    RandomGenerator random;
+    // The list the window works on, filled and read directly by the benchmarks.
+    TrackStore Store;
+    TimesCache Cache;
+    TrackList List{Store, Cache, files, codePage, clock};
+    ListFiles listFiles{List, Store, Cache, files, codePage, clock};
+    StoreRows ListBox1Rows{List};  // ListBox1's rows as the window shows them
+    Tform1 form{{messages, files, shell, clock, codePage, profile, pump, copier, random}, List, listFiles};
+    FormWindow window{form, events, shell, files};
+    FormControls controls;  // the window's, once it is created
     HWND hwnd = nullptr;
     HWND list = nullptr;   // ListBox1
     HWND plain = nullptr;  // the plain list box beside the window
 
     BenchWindow() {
-        INITCOMMONCONTROLSEX controls = {sizeof controls,
-                                         ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
-        InitCommonControlsEx(&controls);
+        INITCOMMONCONTROLSEX common = {sizeof common, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_TREEVIEW_CLASSES};
+        InitCommonControlsEx(&common);
         hwnd = window.Create(GetModuleHandleA(nullptr));
         if (!hwnd) return;
+        controls = window.Controls();
         ShowWindow(hwnd, SW_SHOWNORMAL);
         UpdateWindow(hwnd);
         Pump();

@@ -57,7 +57,9 @@ struct CopyBench {
     Win32FileCopier copier;
     MemShell shell;
     MemProfile profile;
-    TrackList list{files, codePage, clock};
+    TrackStore store;
+    TimesCache cache;
+    TrackList list{store, cache, files, codePage, clock};
 
     explicit CopyBench(size_t count) {
         dir.Dir("from");
@@ -65,7 +67,7 @@ struct CopyBench {
             const std::string name = "from\\" + std::to_string(i) + ".mp3";
             dir.Write(name, std::string(SizeOf(i), static_cast<char>('a' + i % 26)));
             sources.push_back(dir.path + "\\" + name);
-            list.Store.Add(sources.back(), name, 0);
+            store.Add(sources.back(), name, 0);
             bytes += SizeOf(i);
         }
     }

@@ -27,7 +27,7 @@ using bench::Median;
 
 namespace {
 
-void Fill(Tform1& form, int entries) {
+void Fill(bench::BenchWindow& bw, int entries) {
     for (int i = 0; i < entries; ++i) {
         const int artist = i % 5000, album = i % 20011;
         const std::string path = "C:\\MUSIC\\ARTIST " + std::to_string(artist) + "\\ALBUM " + std::to_string(album) +
@@ -39,11 +39,11 @@ void Fill(Tform1& form, int entries) {
         record.tags.Genre = i % 3 ? "Rock" : "Jazz";
         record.tags.Year = std::to_string(1960 + i % 60);
         record.tags.Track = std::to_string(i % 20);
-        form.Cache.Put(path, record);
+        bw.Cache.Put(path, record);
         const uint64_t seconds = 60 + static_cast<uint64_t>(i % 540);
-        form.Store.Add(path, path + EntryDuration(seconds), seconds);
+        bw.Store.Add(path, path + EntryDuration(seconds), seconds);
     }
-    form.ListBox1->Show(form.ListBox1Rows, form.Store.Count());
+    bw.controls.ListBox1->Show(bw.ListBox1Rows, bw.Store.Count());
 }
 
 std::vector<std::string> Words(const std::string& query) {
@@ -67,17 +67,17 @@ size_t PlainPass(const std::vector<std::string>& folded, const std::vector<std::
 void Filters(bench::BenchWindow& bw, int rounds) {
     Tform1& form = bw.form;
     std::vector<std::string> folded;
-    folded.reserve(static_cast<size_t>(form.Store.Count()));
-    for (int i = 0; i < form.Store.Count(); ++i)
-        folded.push_back(FoldFindEntry(form.Store.Text(i), form.Store.Path(i), *form.Cache.TagsOf(form.Store.Path(i)),
-                                       form.Store.Seconds(i)).text);
+    folded.reserve(static_cast<size_t>(bw.Store.Count()));
+    for (int i = 0; i < bw.Store.Count(); ++i)
+        folded.push_back(FoldFindEntry(bw.Store.Text(i), bw.Store.Path(i), *bw.Cache.TagsOf(bw.Store.Path(i)),
+                                       bw.Store.Seconds(i)).text);
     const auto type = [&](const std::string& q) {
-        form.FilterEdit->SetText(q);
+        bw.controls.FilterEdit->SetText(q);
         form.FilterEditChange();
     };
     const double firstFold = bench::PaintedMs(bw.list, [&] {
         type("song");
-        while (form.List.Filtering()) form.List.ContinueFilter();
+        while (bw.List.Filtering()) bw.List.ContinueFilter();
     });
     std::printf("the first query after a change, folding every entry: %.1f ms\n", firstFold);
     for (const std::string q : {"artist 17", "song 42 album 1", "jazz 1999", "zzz"}) {
@@ -88,8 +88,8 @@ void Filters(bench::BenchWindow& bw, int rounds) {
             answer.push_back(bench::PaintedMs(bw.list, [&] { type(q); }));
             type("");
             pass.push_back(bench::PaintedMs(bw.list, [&] {
-                form.List.Filter(q, -1);
-                while (form.List.Filtering()) form.List.ContinueFilter();
+                bw.List.Filter(q, -1);
+                while (bw.List.Filtering()) bw.List.ContinueFilter();
             }));
             const double t0 = bench::Now();
             matches = PlainPass(folded, Words(q));
@@ -103,16 +103,15 @@ void Filters(bench::BenchWindow& bw, int rounds) {
 }
 
 void RowsByTags(bench::BenchWindow& bw, int rounds) {
-    Tform1& form = bw.form;
     const auto page = [&] { return bench::PaintedMs(bw.list, [&] { InvalidateRect(bw.list, nullptr, TRUE); }); };
     std::vector<double> plain, tags;
     for (int r = 0; r < rounds; ++r) {
-        form.List.ShowRowsBy(false, "[%artist% - ]%title%");
+        bw.List.ShowRowsBy(false, "[%artist% - ]%title%");
         plain.push_back(page());
-        form.List.ShowRowsBy(true, "[%track%. ][%artist% - ]%title% (%album%, %year%)");
+        bw.List.ShowRowsBy(true, "[%track%. ][%artist% - ]%title% (%album%, %year%)");
         tags.push_back(page());
     }
-    form.List.ShowRowsBy(false, "[%artist% - ]%title%");
+    bw.List.ShowRowsBy(false, "[%artist% - ]%title%");
     std::printf("a page painted: by tags %.2f ms, plain texts %.2f ms, ratio %.2f\n", Median(tags), Median(plain),
                 Median(tags) / Median(plain));
 }
@@ -121,18 +120,18 @@ void Selections(bench::BenchWindow& bw, int rounds) {
     Tform1& form = bw.form;
     std::vector<double> all;
     for (int r = 0; r < rounds; ++r) {
-        form.ListBox1->SetItemIndex(0);
+        bw.controls.ListBox1->SetItemIndex(0);
         all.push_back(bench::PaintedMs(bw.list, [&] {
             SendMessageW(bw.list, LB_SETSEL, TRUE, -1);
             form.ListBox1Click();
         }));
     }
-    std::printf("Ctrl+A and \"%s\": %.1f ms\n", form.SelectionNote->Text().c_str(), Median(all));
+    std::printf("Ctrl+A and \"%s\": %.1f ms\n", bw.controls.SelectionNote->Text().c_str(), Median(all));
 
-    const int count = form.Store.Count();
-    std::vector<std::string> texts(form.Store.Texts(), form.Store.Texts() + count), paths;
-    for (int i = 0; i < count; ++i) paths.push_back(form.Store.Path(i));
-    form.ListBox1->SetItemIndex(-1);
+    const int count = bw.Store.Count();
+    std::vector<std::string> texts(bw.Store.Texts(), bw.Store.Texts() + count), paths;
+    for (int i = 0; i < count; ++i) paths.push_back(bw.Store.Path(i));
+    bw.controls.ListBox1->SetItemIndex(-1);
     SendMessageW(bw.list, WM_SETREDRAW, FALSE, 0);
     for (int i = 0; i < count; i += 2) SendMessageW(bw.list, LB_SETSEL, TRUE, i);
     SendMessageW(bw.list, WM_SETREDRAW, TRUE, 0);
@@ -171,7 +170,7 @@ void Selections(bench::BenchWindow& bw, int rounds) {
     const double compactKeeping = (bench::Now() - k0) * 1000;
     std::printf("DEL of %d scattered rows: %.1f ms, floor %.1f ms, ratio %.2f; keeping the removed %.1f ms, ratio %.2f "
                 "(%d left)\n",
-                (count + 1) / 2, del, compact, del / compact, compactKeeping, del / compactKeeping, form.Store.Count());
+                (count + 1) / 2, del, compact, del / compact, compactKeeping, del / compactKeeping, bw.Store.Count());
     form.UndoKey();
 
     const auto restored = [&] {
@@ -183,23 +182,23 @@ void Selections(bench::BenchWindow& bw, int rounds) {
         UpdateWindow(bw.plain);
         return (bench::Now() - s) * 1000;
     };
-    form.List.Clear();  // the model's Clear: the window's asks first
+    bw.List.Clear();  // the model's Clear: the window's asks first
     const double undoClear = bench::PaintedMs(bw.list, [&] { form.UndoKey(); });
     const double floorClear = restored();
     std::printf("Undo of Clear: %.1f ms, floor %.1f ms, ratio %.2f (%d entries)\n", undoClear, floorClear,
-                undoClear / floorClear, form.Store.Count());
+                undoClear / floorClear, bw.Store.Count());
     form.Button2Click();
     const double undoSort = bench::PaintedMs(bw.list, [&] { form.UndoKey(); });
     const double floorSort = restored();
     std::printf("Undo of Sort: %.1f ms, floor %.1f ms, ratio %.2f\n", undoSort, floorSort, undoSort / floorSort);
 
     form.Button9Click();  // a new step drops those taken back
-    const size_t before = form.List.History().Bytes();
+    const size_t before = bw.List.History().Bytes();
     for (int i = 0; i < 100; ++i) {
-        form.ListBox1->SetItemIndex(i * 997 % form.Store.Count());
+        bw.controls.ListBox1->SetItemIndex(i * 997 % bw.Store.Count());
         form.Button9Click();
     }
-    std::printf("100 DELs of one row kept for Undo: %zu bytes\n", form.List.History().Bytes() - before);
+    std::printf("100 DELs of one row kept for Undo: %zu bytes\n", bw.List.History().Bytes() - before);
 }
 
 }  // namespace
@@ -209,8 +208,8 @@ int main(int argc, char** argv) {
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     bench::BenchWindow bw;
     if (!bw.hwnd) return 1;
-    Fill(bw.form, entries);
-    std::printf("entries %d, times in ms, medians of %d rounds\n", bw.form.Store.Count(), rounds);
+    Fill(bw, entries);
+    std::printf("entries %d, times in ms, medians of %d rounds\n", bw.Store.Count(), rounds);
     Filters(bw, rounds);
     RowsByTags(bw, rounds);
     Selections(bw, rounds);

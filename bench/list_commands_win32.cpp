@@ -39,9 +39,9 @@ struct CommandsBench {
             const std::string folder = copy ? "c:\\music\\artist " : "C:\\MUSIC\\ARTIST ";
             const int n = copy ? i - 1 : i;
             const std::string path = folder + std::to_string(n % 200) + "\\track " + std::to_string(n) + ".mp3";
-            form.Store.Add(path, path + EntryDuration(180), 180);
+            bw.Store.Add(path, path + EntryDuration(180), 180);
         }
-        form.ListBox1->Show(form.ListBox1Rows, form.Store.Count());
+        bw.controls.ListBox1->Show(bw.ListBox1Rows, bw.Store.Count());
     }
 
     template <class F>
@@ -52,13 +52,13 @@ struct CommandsBench {
     double ReadFloor() {
         return FloorMs([&] {
             size_t bytes = 0;
-            for (int i = 0; i < form.Store.Count(); ++i) bytes += form.Store.Text(i).size();
-            return bytes > 0 ? static_cast<size_t>(form.Store.Count()) : 0;
+            for (int i = 0; i < bw.Store.Count(); ++i) bytes += bw.Store.Text(i).size();
+            return bytes > 0 ? static_cast<size_t>(bw.Store.Count()) : 0;
         });
     }
 
     double FormatFloor() {
-        std::vector<std::string> texts(form.Store.Texts(), form.Store.Texts() + form.Store.Count());
+        std::vector<std::string> texts(bw.Store.Texts(), bw.Store.Texts() + bw.Store.Count());
         return FloorMs([&] {
             for (std::string& text : texts) std::replace(text.begin(), text.end(), ' ', '_');
             return texts.size();
@@ -68,15 +68,15 @@ struct CommandsBench {
     double DuplicatesFloor() {
         return FloorMs([&] {
             std::unordered_set<std::string> seen;
-            seen.reserve(static_cast<size_t>(form.Store.Count()));
+            seen.reserve(static_cast<size_t>(bw.Store.Count()));
             size_t duplicates = 0;
-            for (int i = 0; i < form.Store.Count(); ++i) duplicates += !seen.insert(LowerCase(form.Store.Path(i))).second;
-            return static_cast<size_t>(form.Store.Count()) - duplicates;
+            for (int i = 0; i < bw.Store.Count(); ++i) duplicates += !seen.insert(LowerCase(bw.Store.Path(i))).second;
+            return static_cast<size_t>(bw.Store.Count()) - duplicates;
         });
     }
 
     double Shown(const ListView& view) {
-        form.ListBox1->Show(form.ListBox1Rows, view.rows ? *view.rows : form.Store.Count());
+        bw.controls.ListBox1->Show(bw.ListBox1Rows, view.rows ? *view.rows : bw.Store.Count());
         return 0;
     }
 
@@ -88,10 +88,10 @@ struct CommandsBench {
             if (r % 2 == 0) f.push_back(floor());
             o.push_back(bench::PaintedMs(bw.list, ours));
             if (r % 2 == 1) f.push_back(floor());
-            Shown(form.List.Undo());
+            Shown(bw.List.Undo());
         }
         std::printf("%-20s %8.1f   floor %8.1f   ratio %.2f   (%d rounds, %d entries after)\n", name, Median(o),
-                    Median(f), Median(o) / Median(f), rounds, form.Store.Count());
+                    Median(f), Median(o) / Median(f), rounds, bw.Store.Count());
     }
 };
 
@@ -104,17 +104,17 @@ int main(int argc, char** argv) {
     Tform1& form = b.form;
     std::vector<double> del, delFloor;
     for (int r = 0; r < rounds; ++r) {
-        form.ListBox1->SetItemIndex(form.Store.Count() / 2);
+        b.bw.controls.ListBox1->SetItemIndex(b.bw.Store.Count() / 2);
         del.push_back(bench::PaintedMs(b.bw.list, [&] { form.Button9Click(); }));
         delFloor.push_back(b.ReadFloor());
     }
     std::printf("entries %d, times in ms (medians)\n", MaxEntries);
     std::printf("%-20s %8.1f   floor %8.1f   ratio %.2f\n", "DEL of one row:", Median(del), Median(delFloor),
                 Median(del) / Median(delFloor));
-    form.List.Options.format.spacesToUnderscores = true;
+    b.bw.List.SetOption(ListSwitch::SpacesToUnderscores, true);
     b.Rounds("Format text:", rounds, [&] { form.Button3Click(); }, [&] { return b.FormatFloor(); });
     // The model's call and the list shown again: the handler would end on the box that counts what went.
-    b.Rounds("Remove duplicates:", rounds, [&] { b.Shown(form.List.RemoveDuplicates(-1)); },
+    b.Rounds("Remove duplicates:", rounds, [&] { b.Shown(b.bw.List.RemoveDuplicates(-1)); },
              [&] { return b.DuplicatesFloor(); });
     return 0;
 }

@@ -81,7 +81,6 @@ struct Figures {
 
 struct FilesBench {
     bench::BenchWindow bw;
-    Tform1& form = bw.form;
     HWND counted = bench::PlainListBoxLike(bw.list, 780, 420, true);
     std::string root, txt, m3u;
     std::vector<std::wstring> widePaths;
@@ -97,16 +96,16 @@ struct FilesBench {
         for (int d = 0; d < kFolders; ++d) {
             for (int f = 0; f < kPerFolder; ++f) {
                 const std::string path = bench::EmptyFileName(root, d, f);
-                form.Store.Add(path, path + EntryDuration(0), 0);
-                form.List.Cache.Put(LowerCase(path), {0, 0, true, 180.0, {}, true, 20000});
+                bw.Store.Add(path, path + EntryDuration(0), 0);
+                bw.Cache.Put(LowerCase(path), {0, 0, true, 180.0, {}, true, 20000});
                 widePaths.push_back(bench::PlatformWide(path));
             }
         }
         Show();
     }
 
-    void Show() { form.ListBox1->Show(form.ListBox1Rows, form.Store.Count()); }
-    void Show(const ListView& view) { form.ListBox1->Show(form.ListBox1Rows, view.rows ? *view.rows : form.Store.Count()); }
+    void Show() { bw.controls.ListBox1->Show(bw.ListBox1Rows, bw.Store.Count()); }
+    void Show(const ListView& view) { bw.controls.ListBox1->Show(bw.ListBox1Rows, view.rows ? *view.rows : bw.Store.Count()); }
 
     template <class Ours, class Floor>
     void Alternate(bool floorFirst, Figures& figures, Ours ours, Floor floor) {
@@ -118,14 +117,14 @@ struct FilesBench {
     double ClearFloor() {
         return bench::Painted(counted, [&] {
             size_t bytes = 0;
-            for (int i = 0; i < form.Store.Count(); ++i) bytes += form.Store.Text(i).size();
+            for (int i = 0; i < bw.Store.Count(); ++i) bytes += bw.Store.Text(i).size();
             bench::BareSetCount(counted, bytes > 0 ? 0 : 1);
         });
     }
 
     void Round(bool floorFirst, const std::string& commands) {
         if (commands.find("txt") != std::string::npos)
-            Alternate(floorFirst, text, [&] { return Timed([&] { form.List.SaveText(txt); }); },
+            Alternate(floorFirst, text, [&] { return Timed([&] { bw.List.SaveText(txt); }); },
                       [&] { return PlainWrite(root + "\\floor.txt", PlainRead(txt)); });
         if (commands.find("exit") != std::string::npos) SaveState(floorFirst);
         if (commands.find("m3u") != std::string::npos) Playlist(floorFirst);
@@ -133,13 +132,13 @@ struct FilesBench {
 
     // Save to M3U, then Clear, then Load M3U into the cleared list.
     void Playlist(bool floorFirst) {
-        const PlaylistChoices choices = form.List.PlaylistChoicesOffered();
-        Alternate(floorFirst, playlist, [&] { return Timed([&] { form.List.SavePlaylist(m3u, choices); }); },
+        const PlaylistChoices choices = bw.List.PlaylistChoicesOffered();
+        Alternate(floorFirst, playlist, [&] { return Timed([&] { bw.List.SavePlaylist(m3u, choices); }); },
                   [&] { return PlainWrite(root + "\\floor.m3u", PlainRead(m3u)); });
         playlist.second.push_back(playlist.floor.back() + LookUps(widePaths));
-        Alternate(floorFirst, clear, [&] { return bench::Painted(bw.list, [&] { Show(form.List.Clear()); }); },
+        Alternate(floorFirst, clear, [&] { return bench::Painted(bw.list, [&] { Show(bw.List.Clear()); }); },
                   [&] { return ClearFloor(); });
-        Alternate(floorFirst, load, [&] { return bench::Painted(bw.list, [&] { Show(form.List.LoadPlaylist(m3u)); }); },
+        Alternate(floorFirst, load, [&] { return bench::Painted(bw.list, [&] { Show(bw.List.LoadPlaylist(m3u)); }); },
                   [&] { return Timed([&] { PlainRead(m3u); }); });
         load.second.push_back(load.floor.back() + LookUps(widePaths));
     }
@@ -152,10 +151,10 @@ struct FilesBench {
             return PlainWrite(root + "\\floor.cfg", PlainRead(cfg), flushed) +
                    PlainWrite(root + "\\floor.cache", PlainRead(cacheFile), flushed);
         };
-        Alternate(floorFirst, state, [&] { return Timed([&] { form.List.Save(profile, root, {0, 0}); }); },
+        Alternate(floorFirst, state, [&] { return Timed([&] { bw.listFiles.Save(profile, root, {0, 0}); }); },
                   [&] { return stateFloor(false); });
         state.second.push_back(stateFloor(true));
-        Alternate(floorFirst, cache, [&] { return Timed([&] { form.List.WriteCache(); }); },
+        Alternate(floorFirst, cache, [&] { return Timed([&] { bw.listFiles.WriteCache(); }); },
                   [&] { return PlainWrite(root + "\\floor.cache", PlainRead(cacheFile)); });
         cache.second.push_back(PlainWrite(root + "\\floor.cache", PlainRead(cacheFile), true));
     }
@@ -176,7 +175,7 @@ int main(int argc, char** argv) {
     FilesBench b;
     if (!b.bw.hwnd) return 1;
     for (int r = 0; r < rounds; ++r) b.Round(r % 2 == 1, commands);
-    std::printf("%d entries, %d rounds, times in ms (medians)\n", b.form.Store.Count(), rounds);
+    std::printf("%d entries, %d rounds, times in ms (medians)\n", b.bw.Store.Count(), rounds);
     std::printf("%-24s %10s %10s %7s %12s %7s\n", "command", "ours", "floor", "ratio", "2nd floor", "ratio");
     std::printf("(2nd floor: with a look-up of each file for the play lists, flushed for Exit)\n");
     b.clear.Print("Clear", 0);

@@ -25,7 +25,7 @@ double CommittedMegabytes() {
 int main() {
     bench::BenchWindow bw;
     if (!bw.hwnd) return 1;
-    TrackStore& store = bw.form.Store;
+    TrackStore& store = bw.Store;
     const double before = CommittedMegabytes();
     double bytes = 0;
     for (int i = 0; i < MaxEntries; ++i) {
@@ -36,7 +36,7 @@ int main() {
         bytes += path.size() + text.size();
         store.Add(std::move(path), std::move(text), 180);
     }
-    bw.form.ListBox1->Show(bw.form.ListBox1Rows, store.Count());
+    bw.controls.ListBox1->Show(bw.ListBox1Rows, store.Count());
     UpdateWindow(bw.list);
     const double after = CommittedMegabytes();
     std::printf("%d entries: paths and texts %.1f MB; the process grew by %.1f MB, %.2f times them "

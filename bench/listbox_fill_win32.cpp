@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     const double before = PrivateMegabytes();
     const double plainFill = bench::Painted(plain, [&] { BareRefill(plain, rows.texts); });
     const double plainBytes = PrivateMegabytes() - before;
-    const double productFill = bench::Painted(product, [&] { bw.form.ListBox1->Show(rows, kRows); });
+    const double productFill = bench::Painted(product, [&] { bw.controls.ListBox1->Show(rows, kRows); });
     const double productBytes = PrivateMegabytes() - before - plainBytes;
     std::printf("rows %d; times in ms\n", kRows);
     std::printf("show the rows: plain list box %.1f ms, %.1f MB (%.0f bytes a row); ListBox1 %.1f ms, %.1f MB\n",
@@ -80,5 +80,5 @@ int main(int argc, char** argv) {
                 Median(productPage) * 1000, Median(productPage) / Median(plainPage));
     std::printf("thumb to the middle:   plain %.2f ms, ListBox1 %.2f ms, ratio %.2f\n", Median(plainThumb) * 1000,
                 Median(productThumb) * 1000, Median(productThumb) / Median(plainThumb));
-    return bw.form.ListBox1->Count() == kRows && SendMessageA(plain, LB_GETCOUNT, 0, 0) == kRows ? 0 : 1;
+    return bw.controls.ListBox1->Count() == kRows && SendMessageA(plain, LB_GETCOUNT, 0, 0) == kRows ? 0 : 1;
 }

@@ -84,11 +84,11 @@ int main(int argc, char** argv) {
             timeStartup();
         }
     }
-    std::printf("entries: start-up load %d, play list load %d\n", state.form.Store.Count(),
-                load.form.Store.Count());
+    std::printf("entries: start-up load %d, play list load %d\n", state.Store.Count(),
+                load.Store.Count());
     for (size_t i = 0; i < m3u.size(); ++i)
         std::printf("round %zu: MP3.CFG %.1f ms, M3U %.1f ms\n", i + 1, startup[i] * 1000, m3u[i] * 1000);
     std::printf("median of %d rounds: MP3.CFG %.1f ms, M3U %.1f ms, ratio %.2f\n", rounds, Median(startup) * 1000,
                 Median(m3u) * 1000, Median(m3u) / Median(startup));
-    return state.form.Store.Count() == kFiles && load.form.Store.Count() == kFiles ? 0 : 1;
+    return state.Store.Count() == kFiles && load.Store.Count() == kFiles ? 0 : 1;
 }

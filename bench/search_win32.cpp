@@ -69,9 +69,9 @@ int main(int argc, char** argv) {
         bare.push_back(t1 - t0);
         search.push_back(t2 - t1);
     }
-    std::printf("files: bare walk %d, search %d; directories searched %s\n", found, m.form.Store.Count(),
+    std::printf("files: bare walk %d, search %d; directories searched %s\n", found, m.Store.Count(),
                 m.Label4.Text().c_str());
     std::printf("median of %d rounds: bare walk %.1f ms, SearchAudioFiles %.1f ms, ratio %.2f\n", rounds,
                 Median(bare) * 1000, Median(search) * 1000, Median(search) / Median(bare));
-    return found == m.form.Store.Count() ? 0 : 1;
+    return found == m.Store.Count() ? 0 : 1;
 }

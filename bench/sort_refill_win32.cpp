@@ -32,16 +32,16 @@ struct Timings {
 
 // One round: Button2Click, the bare sort and refill, and SortEntries alone, in
 // an order that alternates with the round. Returns the rows Button2Click left.
-std::vector<std::string> Round(Tform1& form, HWND list, HWND plain, const TrackStore& unsorted, bool bareFirst,
+std::vector<std::string> Round(bench::BenchWindow& bw, HWND list, HWND plain, const TrackStore& unsorted, bool bareFirst,
                                Timings& t) {
     std::vector<std::string> buttonRows;
     const auto button = [&] {
-        form.Store = unsorted;
+        bw.Store = unsorted;
         const double t0 = Now();
-        form.Button2Click();
+        bw.form.Button2Click();
         UpdateWindow(list);
         t.button.push_back(Now() - t0);
-        for (int i = 0; i < form.Store.Count(); ++i) buttonRows.push_back(form.Store.Row(i));
+        for (int i = 0; i < bw.Store.Count(); ++i) buttonRows.push_back(bw.Store.Row(i));
         Pump();
     };
     const auto bare = [&] {
@@ -60,20 +60,20 @@ std::vector<std::string> Round(Tform1& form, HWND list, HWND plain, const TrackS
     if (bareFirst) bare();
     button();
     if (!bareFirst) bare();
-    form.Store = unsorted;
+    bw.Store = unsorted;
     const double t0 = Now();
-    SortEntries(form.Store, Win32CodePage());
+    SortEntries(bw.Store, Win32CodePage());
     t.sortEntries.push_back(Now() - t0);
     return buttonRows;
 }
 
 // Prints one line of figures; false when Button2Click's rows are not the sorted texts.
-bool Measure(const char* name, Tform1& form, HWND list, HWND plain, const TrackStore& unsorted, int rounds) {
+bool Measure(const char* name, bench::BenchWindow& bw, HWND list, HWND plain, const TrackStore& unsorted, int rounds) {
     std::vector<std::string> sorted(unsorted.Texts(), unsorted.Texts() + unsorted.Count());
     std::sort(sorted.begin(), sorted.end());
     Timings t;
     bool same = true;
-    for (int r = 0; r < rounds; ++r) same = Round(form, list, plain, unsorted, r % 2 == 1, t) == sorted && same;
+    for (int r = 0; r < rounds; ++r) same = Round(bw, list, plain, unsorted, r % 2 == 1, t) == sorted && same;
     const double bare = Median(t.bare), button = Median(t.button);
     std::printf("%-18s %9.1f %10.1f %9.1f %12.1f %13.1f %7.2f  %s\n", name, Median(t.bareSort) * 1000,
                 Median(t.bareRefill) * 1000, bare * 1000, Median(t.sortEntries) * 1000, button * 1000, button / bare,
@@ -87,14 +87,13 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     bench::BenchWindow bw;
     if (!bw.hwnd) return 1;
-    Tform1& form = bw.form;
     HWND list = bw.list, plain = bench::PlainListBoxLike(bw.list, 780, 420, true);
 
     std::mt19937 random(20240601);
     std::printf("rounds %d, all times in ms (medians)\n", rounds);
     std::printf("%-18s %9s %10s %9s %12s %13s %7s\n", "list", "std::sort", "set count", "bare", "SortEntries",
                 "Button2Click", "ratio");
-    bool same = Measure("realistic", form, list, plain, RealisticList(random, MaxEntries), rounds);
-    same = Measure("20 distinct texts", form, list, plain, ManyEqualTexts(random, MaxEntries), rounds) && same;
+    bool same = Measure("realistic", bw, list, plain, RealisticList(random, MaxEntries), rounds);
+    same = Measure("20 distinct texts", bw, list, plain, ManyEqualTexts(random, MaxEntries), rounds) && same;
     return same ? 0 : 1;
 }

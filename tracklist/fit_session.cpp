@@ -81,7 +81,7 @@ FitView FitSession::Fit(const FitFields& fields, FitStatus& status) {
     if (!error.empty()) return Nothing(error, "");
     if (!timed_) {
         FitStatusProgress progress(s_.clock, status, "Timing");
-        lengths_ = TimeEntries(s_.list.Store, s_.entries, s_.files, &progress, s_.list.CacheUse());
+        lengths_ = TimeEntries(s_.list.Store(), s_.entries, s_.files, &progress, s_.list.CacheUse());
         if (lengths_.stopped) return Nothing("", "Timing stopped: press Fit to time the entries again");
         timed_ = true;
     }
@@ -104,7 +104,7 @@ FitView FitSession::PlanShown() const {
         view.discs.push_back(DiscLine(d + 1, plan_.discs[d], choices_.lengthSeconds));
         view.fullness.push_back(DiscFullness(plan_.discs[d], choices_.lengthSeconds));
     }
-    view.leftOut = LeftOutLines(plan_, lengths_.untimed, s_.list.Store);
+    view.leftOut = LeftOutLines(plan_, lengths_.untimed, s_.list.Store());
     view.planned = HasPlan();
     view.status = plan_.stopped ? "Stopped: the discs placed so far are shown"
                   : view.planned ? ""

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/run_error.h"
-#include "platform/text_path.h"
 #include "tracklist/copy/copy_sources.h"
 #include "tracklist/duplicates.h"
 #include "tracklist/file_text.h"
@@ -26,8 +24,6 @@ namespace {
 
 // The summary labels of an empty list, as the window starts.
 const char* const kNothingCounted = "0";
-
-std::string CacheFilePath(FileSystem& files) { return ExeDirectory(files.ExePath()) + "Tarvolin.cache"; }
 
 // Whether an order (element k the entry that goes to place k) puts any entry elsewhere.
 bool MovesAnyEntry(const std::vector<int32_t>& order) {
@@ -52,14 +48,14 @@ ListView LeftOutOnly(LeftOut leftOut) {
 }  // namespace
 
 SearchOptions TrackList::SearchOptionsFor(const std::string& path) {
-    return {path,           Options.rateText,   Options.addSub, Options.upcaseDir, Options.addMp3,
-            Options.exactTimes, Options.allAudio, CacheUse()};
+    return {path, options_.rateText, options_.addSub, options_.upcaseDir, options_.addMp3,
+            options_.exactTimes, options_.allAudio, CacheUse()};
 }
 
 ListView TrackList::AllRows() {
     ListView view;
-    Store.DropRowMarkers();
-    view.rows = Store.Count();
+    store_.DropRowMarkers();
+    view.rows = store_.Count();
     return view;
 }
 
@@ -68,7 +64,7 @@ ListView TrackList::Rows() {
 }
 
 TagsOfPath TrackList::TagsKnown() const {
-    return [this](const std::string& path) { return Cache.TagsOf(path); };
+    return [this](const std::string& path) { return cache_.TagsOf(path); };
 }
 
 SliceLeft TrackList::FilterSlice(uint32_t ms) {
@@ -77,8 +73,8 @@ SliceLeft TrackList::FilterSlice(uint32_t ms) {
 }
 
 ListView TrackList::Filtered(ListView view) {
-    const int32_t all = Store.Count();
-    if (view.rows) filter_.Refresh(Store, TagsKnown(), FilterSlice(kFilterAnswerMs));
+    const int32_t all = store_.Count();
+    if (view.rows) filter_.Refresh(store_, TagsKnown(), FilterSlice(kFilterAnswerMs));
     if (!filter_.On()) return view;
     if (view.rows) view.rows = filter_.Rows(all);
     if (view.selected && *view.selected >= 0) view.selected = filter_.RowOf(*view.selected, all);
@@ -92,9 +88,9 @@ ListView TrackList::Filtered(ListView view) {
 
 ListView TrackList::Filter(const std::string& typed, int selected) {
     const bool wasOn = filter_.On();
-    const int32_t all = Store.Count();
+    const int32_t all = store_.Count();
     const int32_t entry = filter_.EntryAt(selected, all);
-    filter_.Type(typed, Store, TagsKnown(), FilterSlice(kFilterAnswerMs));
+    filter_.Type(typed, store_, TagsKnown(), FilterSlice(kFilterAnswerMs));
     if (!wasOn && !filter_.On()) return {};
     if (!wasOn) selectedUnfiltered_ = entry;
     ListView view;
@@ -106,11 +102,11 @@ ListView TrackList::Filter(const std::string& typed, int selected) {
 
 ListView TrackList::ContinueFilter() {
     if (filter_.Done()) return {};
-    filter_.Continue(Store, TagsKnown(), FilterSlice(kFilterStepMs));
+    filter_.Continue(store_, TagsKnown(), FilterSlice(kFilterStepMs));
     ListView view;
-    view.rows = filter_.Rows(Store.Count());
+    view.rows = filter_.Rows(store_.Count());
     view.rowsAdded = true;
-    view.filterNote = FilterNote(filter_, Store.Count());
+    view.filterNote = FilterNote(filter_, store_.Count());
     return view;
 }
 
@@ -118,10 +114,10 @@ ListView TrackList::ContinueFilter() {
 // current, the summary, and the commands that need entries.
 ListView TrackList::Found(LeftOut leftOut) {
     ListView view = AllRows();
-    view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
-    view.enablesFormat = view.enablesSaveText = Store.Count() > 0;
-    Store.SelectCurrent(Store.HasRow(0) ? 0 : -1);
-    view.selected = Store.Current();
+    view.summary = ListSummary(store_.Count(), store_.TotalSeconds());
+    view.enablesFormat = view.enablesSaveText = store_.Count() > 0;
+    store_.SelectCurrent(store_.HasRow(0) ? 0 : -1);
+    view.selected = store_.Current();
     view.leftOut = std::move(leftOut);
     return view;
 }
@@ -130,10 +126,10 @@ template <class Command>
 ListView TrackList::AsOneStep(Command command) {
     return AsShown([&] {
         FinishLoad(-1);
-        ListPosition before = PositionOf(Store);
-        EntriesBefore entries(Store);
+        ListPosition before = PositionOf(store_);
+        EntriesBefore entries(store_);
         ListView view = command();
-        Remember(std::move(before), entries.ChangeTo(Store));
+        Remember(std::move(before), entries.ChangeTo(store_));
         return view;
     });
 }
@@ -141,8 +137,8 @@ ListView TrackList::AsOneStep(Command command) {
 ListView TrackList::Search(const std::string& path, SearchProgress* progress) {
     return AsOneStep([&] {
         if (progress) progress->Begin();
-        const SearchOutcome outcome = SearchAudioFiles(Store, files_, SearchOptionsFor(path), progress);
-        ListView view = Found({LeftOutMessage(outcome, Options.allAudio), {}});
+        const SearchOutcome outcome = SearchAudioFiles(store_, files_, SearchOptionsFor(path), progress);
+        ListView view = Found({LeftOutMessage(outcome, options_.allAudio), {}});
         view.dirsSearched = DirsSearchedText(outcome);
         return view;
     });
@@ -150,9 +146,9 @@ ListView TrackList::Search(const std::string& path, SearchProgress* progress) {
 
 ListView TrackList::Open(const std::vector<std::string>& paths, OpenedFrom from, SearchProgress* progress) {
     return AsOneStep([&] {
-        const OpenedPlan plan = PlanOpened(files_, paths, Options.allAudio);
+        const OpenedPlan plan = PlanOpened(files_, paths, options_.allAudio);
         if (progress && !plan.steps.empty()) progress->Begin();
-        OpenedOutcome outcome = TakeOpened(Store, files_, codePage_, plan, from, SearchOptionsFor(""), progress);
+        OpenedOutcome outcome = TakeOpened(store_, files_, codePage_, plan, from, SearchOptionsFor(""), progress);
         if (plan.steps.empty()) return LeftOutOnly(std::move(outcome.leftOut));
         ListView view = Found(std::move(outcome.leftOut));
         if (outcome.folders) view.dirsSearched = DirsSearchedText(*outcome.folders);
@@ -162,7 +158,7 @@ ListView TrackList::Open(const std::vector<std::string>& paths, OpenedFrom from,
 
 ListView TrackList::LoadPlaylist(const std::string& path) {
     return AsOneStep([&] {
-        PlaylistAdded added = AddPlaylistFile(Store, files_, codePage_, SearchOptionsFor(""), path);
+        PlaylistAdded added = AddPlaylistFile(store_, files_, codePage_, SearchOptionsFor(""), path);
         if (!added.listChanged) return LeftOutOnly(std::move(added.leftOut));
         return Found(std::move(added.leftOut));
     });
@@ -173,7 +169,7 @@ ListView TrackList::LookForMoved(const std::string& folder, const std::vector<Mi
     return AsOneStep([&] {
         const SearchOptions options = SearchOptionsFor("");
         const MovedSearch search = FindMovedFiles(files_, folder, missing, options, progress);
-        const int added = AddMovedFiles(Store, files_, options, search.found);
+        const int added = AddMovedFiles(store_, files_, options, search.found);
         ListView view = Found({MovedFilesMessage(added, static_cast<int>(missing.size()), search, folder), {}});
         view.dirsSearched = std::to_string(search.dirsSearched);
         return view;
@@ -182,7 +178,7 @@ ListView TrackList::LookForMoved(const std::string& folder, const std::vector<Mi
 
 ListView TrackList::Delete(int row) {
     return AsShown([&] {
-        const int32_t rows = filter_.Rows(Store.Count());
+        const int32_t rows = filter_.Rows(store_.Count());
         if (rows == 0) return ListView{};
         ListView view = Delete(std::vector<int32_t>{row >= 0 && row < rows ? row : rows - 1});
         // Without a filter the row stays selected, as it always has; with one, the entry after it.
@@ -193,16 +189,16 @@ ListView TrackList::Delete(int row) {
 
 ListView TrackList::RemoveDuplicates(int selected) {
     return AsShown([&] {
-        ListPosition before = PositionOf(Store);
-        selected = filter_.EntryAt(selected, Store.Count());
-        DuplicatesRemoved outcome = ::RemoveDuplicates(Store);
+        ListPosition before = PositionOf(store_);
+        selected = filter_.EntryAt(selected, store_.Count());
+        DuplicatesRemoved outcome = ::RemoveDuplicates(store_);
         ListView view;
         view.leftOut.message = DuplicatesMessage(outcome.removed);
         if (outcome.removed == 0) return view;
         view.rows = AllRows().rows;
         const bool wasSelected = selected >= 0 && selected < static_cast<int>(outcome.placeOf.size());
         view.selected = wasSelected ? outcome.placeOf[selected] : -1;
-        view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
+        view.summary = ListSummary(store_.Count(), store_.TotalSeconds());
         Remember(std::move(before), std::make_unique<FoldedRows>(std::move(outcome)));
         return view;
     });
@@ -210,7 +206,7 @@ ListView TrackList::RemoveDuplicates(int selected) {
 
 ListView TrackList::Clear() {
     return AsOneStep([&] {
-        Store.Clear();
+        store_.Clear();
         ListView view = AllRows();
         view.summary = kNothingCounted;
         view.dirsSearched = kNothingCounted;
@@ -219,7 +215,7 @@ ListView TrackList::Clear() {
 }
 
 std::string TrackList::ClearQuestion() const {
-    const int32_t count = Store.Count();
+    const int32_t count = store_.Count();
     if (count <= kClearAsksPast && filter_.Rows(count) == count) return std::string();
     return "Clear the list of " + std::to_string(count) + " entries? (Undo brings it back.)";
 }
@@ -227,8 +223,8 @@ std::string TrackList::ClearQuestion() const {
 ListView TrackList::Sort() {
     return AsShown([&] {
         FinishLoad(-1);
-        ListPosition before = PositionOf(Store);
-        std::vector<int32_t> order = SortEntries(Store, codePage_);
+        ListPosition before = PositionOf(store_);
+        std::vector<int32_t> order = SortEntries(store_, codePage_);
         ListView view = AllRows();
         const bool moved = MovesAnyEntry(order);
         Remember(std::move(before), moved ? std::make_unique<Reordered>(std::move(order)) : nullptr);
@@ -239,8 +235,8 @@ ListView TrackList::Sort() {
 ListView TrackList::Format() {
     return AsShown([&] {
         FinishLoad(-1);
-        ListPosition before = PositionOf(Store);
-        std::unique_ptr<StepChange> edited = EditedTexts::Applied(Store, FormatEdit(Options.format, Store.Count() > 0));
+        ListPosition before = PositionOf(store_);
+        std::unique_ptr<StepChange> edited = EditedTexts::Applied(store_, FormatEdit(options_.format, store_.Count() > 0));
         ListView view = AllRows();
         Remember(std::move(before), std::move(edited));
         return view;
@@ -250,81 +246,59 @@ ListView TrackList::Format() {
 ListView TrackList::Fitted() {
     return AsShown([&] {
         ListView view = AllRows();
-        view.selected = Store.Current();
-        view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
+        view.selected = store_.Current();
+        view.summary = ListSummary(store_.Count(), store_.TotalSeconds());
         return view;
     });
 }
 
 ListView TrackList::Fit(const std::vector<int32_t>& order) {
     return AsOneStep([&] {
-        Store.Keep(order);
+        store_.Keep(order);
         return Fitted();
     });
 }
 
-ProgramSettings TrackList::RestoreSettings(Profile& profile) {
-    const ProgramSettings settings = ReadSettings(profile, SettingsFilePath(files_));
-    Options.exactTimes = settings.exactTimes;
-    Options.allAudio = settings.allAudio;
-    Options.playlist = settings.playlistChoices;
-    Options.rows = settings.rows;
-    rowFormat_ = ReadRowFormat(Options.rows.format);
-    return settings;
-}
-
-void TrackList::ReadCache() {
-    try {
-        Cache = TimesCache::FromBytes(files_.ReadContent(CacheFilePath(files_)));
-    } catch (const RunError&) {
-        Cache = TimesCache();
-    }
-}
-
-void TrackList::WriteCache() {
-    try {
-        files_.ReplacePieces(CacheFilePath(files_),
-                             Cache.ToPieces(static_cast<size_t>(Store.Count()),
-                                            [this](size_t i) -> const std::string& { return Store.Path(static_cast<int>(i)); },
-                                            clock_.DayNumber()));
-    } catch (const RunError&) {
-        return;  // the old file stays; the records wait for the next write
-    }
-    Cache.Written();
+void TrackList::TakeSettings(const ProgramSettings& settings) {
+    options_.exactTimes = settings.exactTimes;
+    options_.allAudio = settings.allAudio;
+    options_.playlist = settings.playlistChoices;
+    options_.rows = settings.rows;
+    rowFormat_ = ReadRowFormat(options_.rows.format);
 }
 
 PlaylistChoices TrackList::PlaylistChoicesOffered() const {
-    PlaylistChoices choices = Options.playlist;
-    choices.folder = DeviceFolderFor(choices.folder, Store);
+    PlaylistChoices choices = options_.playlist;
+    choices.folder = DeviceFolderFor(choices.folder, store_);
     return choices;
 }
 
 std::string TrackList::SavePlaylist(const std::string& path, const PlaylistChoices& choices,
                                     const std::vector<int32_t>& rows) {
-    Options.playlist = choices;
+    options_.playlist = choices;
     return OutsideFolderMessage(WritePlaylist(path, EntriesOf(rows)), choices.folder);
 }
 
 int TrackList::WritePlaylist(const std::string& path, const std::vector<int32_t>& entries) {
     const std::vector<PlaylistItem> items =
-        PlaylistItems(Store, entries, files_, Options.rateText, Options.exactTimes, CacheUse());
-    const WrittenPlaylist written = PlaylistBytes(items, path, PlaylistKindOf(path), codePage_, Options.playlist);
+        PlaylistItems(store_, entries, files_, options_.rateText, options_.exactTimes, CacheUse());
+    const WrittenPlaylist written = PlaylistBytes(items, path, PlaylistKindOf(path), codePage_, options_.playlist);
     files_.ReplaceContent(path, written.bytes);
     return written.outside;
 }
 
 void TrackList::SaveText(const std::string& path, const std::vector<int32_t>& rows) const {
-    files_.WritePieces(path, TextFilePieces(Store, EntriesOf(rows), codePage_));
+    files_.WritePieces(path, TextFilePieces(store_, EntriesOf(rows), codePage_));
 }
 
-std::string TrackList::CopyFolderOffered() const { return SharedFolderOf(Store); }
+std::string TrackList::CopyFolderOffered() const { return SharedFolderOf(store_); }
 
 CopyPlan TrackList::PlanCopy(const CopyChoices& choices, const CopyRoom& room) {
     CopyPlaylistSource playlist;
-    playlist.choices = Options.playlist;
+    playlist.choices = options_.playlist;
     if (!choices.playlistName.empty())
-        playlist.listed = PlaylistItems(Store, files_, Options.rateText, Options.exactTimes, CacheUse());
-    return ::PlanCopy(FindCopySources(Store, filter_.ShownEntries(Store.Count()), files_), choices, room, files_,
+        playlist.listed = PlaylistItems(store_, files_, options_.rateText, options_.exactTimes, CacheUse());
+    return ::PlanCopy(FindCopySources(store_, filter_.ShownEntries(store_.Count()), files_), choices, room, files_,
                       playlist, codePage_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,6 @@
 #include "platform/codepage.h"
 #include "platform/file_copier.h"
 #include "platform/filesystem.h"
-#include "platform/profile.h"
 #include "tracklist/copy/copy_plan.h"
 #include "tracklist/copy/copy_run.h"
 #include "tracklist/find/list_filter.h"
@@ -18,8 +18,9 @@
 #include "tracklist/playback_list.h"
 #include "tracklist/search.h"
 #include "tracklist/slice_left.h"
-#include "tracklist/statefile/state_check.h"
 #include "tracklist/statefile/settings_file.h"
+#include "tracklist/statefile/state_check.h"
+#include "tracklist/statefile/statefile_load.h"
 #include "tracklist/store.h"
 #include "tracklist/times_cache.h"
 #include "tracklist/undo/list_position.h"
@@ -30,15 +31,20 @@
 // files are timed through. Every change to the list is one call that returns
 // the view the window writes; the window never decides what to show. Each
 // change of the entries, their order or their texts is one step that Undo
-// takes back.
+// takes back. The store of the entries and the times cache are its owner's,
+// who keeps them as long as the list.
 class TrackList {
 public:
-    TrackList(FileSystem& files, const CodePage& codePage, Clock& clock)
-        : files_(files), codePage_(codePage), clock_(clock) {}
+    TrackList(TrackStore& store, TimesCache& cache, FileSystem& files, const CodePage& codePage, Clock& clock)
+        : store_(store), cache_(cache), files_(files), codePage_(codePage), clock_(clock) {}
 
-    TrackStore Store;
-    TimesCache Cache;
-    ListOptions Options;
+    const TrackStore& Store() const { return store_; }
+    const TimesCache& Cache() const { return cache_; }
+    const ListOptions& Options() const { return options_; }
+    // An option's check box, and the fields of the bit rate and of Format's count, as the user left them.
+    void SetOption(ListSwitch option, bool on) { options_[option] = on; }
+    void SetRateText(const std::string& text) { options_.rateText = text; }
+    void SetCountText(const std::string& text) { options_.format.countText = text; }
 
     // "Search for MP3's": the directory searched into the list.
     ListView Search(const std::string& path, SearchProgress* progress);
@@ -84,18 +90,19 @@ public:
     bool CanRedo() const { return history_.CanRedo(); }
     const UndoHistory& History() const { return history_; }
 
-    // The settings of Tarvolin.ini: Exact times, All audio and the play list
-    // choices become options; the rest is the window's.
-    ProgramSettings RestoreSettings(Profile& profile);
-    // The saved list, its options and position at start-up: nothing when there
-    // is no state file; throws RunError when there is one that cannot be read.
+    // The settings of Tarvolin.ini that steer the list: Exact times, All audio,
+    // the play list choices and how the rows show.
+    void TakeSettings(const ProgramSettings& settings);
+    // The saved list as the state file gave it at start-up, its options and
+    // position: nothing when there was no state file. `shown`: the options the
+    // list had when the file was read.
     // The entries come in and are checked against their files a slice at a
     // time (StateCheck): the first slice here, the next ones by ContinueLoad
     // until Loading() is false. `selected`: the row the window has selected,
     // which stays on its entry; once the user selects one, the saved position
     // gives way to it. A command that changes the list, and Exit, first check
     // the rest at once (FinishLoad); the others work on the rows shown.
-    ListView LoadState();
+    ListView TakeState(std::optional<OpenedState> opened, const StateOptions& shown);
     ListView ContinueLoad(int selected);
     ListView FinishLoad(int selected);
     bool Loading() const { return check_ != nullptr; }
@@ -104,17 +111,6 @@ public:
     // How long a slice of the check runs: the first before the window shows,
     // the others while the window goes on answering between them.
     static constexpr uint32_t kLoadAnswerMs = 50, kLoadStepMs = 30;
-    // The state file was there at start-up and could not be read: Exit asks
-    // before replacing what the user could not see.
-    bool StateUnread() const { return stateUnread_; }
-    // Exit: the state file, the settings and the times cache (only when it
-    // holds records: nothing was read that it could keep).
-    void Save(Profile& profile, const std::string& playlistFolder, const WindowOrigin& origin);
-    // Tarvolin.cache: read at start-up, written when it holds records. Neither
-    // says anything: a missing or damaged cache is an empty one, and a file that
-    // cannot be written keeps the previous one.
-    void ReadCache();
-    void WriteCache();
 
     // The choices Save to M3U's dialog opens with: the last ones, the
     // device's folder guessed from the list when none was given.
@@ -157,7 +153,7 @@ public:
     // The search's options, as the list's options set them, for a path (empty: no folder to walk).
     SearchOptions SearchOptionsFor(const std::string& path);
     // The times cache as the readers use it today.
-    InfoCache CacheUse() { return {&Cache, clock_.DayNumber()}; }
+    InfoCache CacheUse() { return {&cache_, clock_.DayNumber()}; }
 
     // The whole list shown again from its texts: the markers playback put behind rows go.
     ListView Rows();
@@ -177,9 +173,9 @@ public:
     static constexpr uint32_t kFilterAnswerMs = 15, kFilterStepMs = 40;
     // The entries the list shows, and which of them a row shows (-1: none).
     const ListFilter& Shown() const { return filter_; }
-    int32_t EntryAt(int row) const { return filter_.EntryAt(row, Store.Count()); }
+    int32_t EntryAt(int row) const { return filter_.EntryAt(row, store_.Count()); }
     // The list as playback asks and tells it: entries by the rows shown.
-    PlaybackList ForPlayback() { return {Store, filter_}; }
+    PlaybackList ForPlayback() { return {store_, filter_}; }
 
 private:
     // A command as the window sees it: the outermost call's view in the rows
@@ -192,7 +188,7 @@ private:
     // A slice of the filter that lasts that long.
     SliceLeft FilterSlice(uint32_t ms);
     ListView AllRows();
-    ListView StateLoaded();
+    ListView StateTaken(OpenedState opened, const StateOptions& shown);
     // One slice of the saved list's check, as the window shows it.
     ListView CheckSlice(const SliceLeft& more, int selectedRow);
     void FollowGone(const std::vector<int32_t>& gone, int32_t selected, ListView& view);
@@ -206,10 +202,12 @@ private:
     // The list as a step left it, row markers included.
     ListView StepShown();
 
+    TrackStore& store_;
+    TimesCache& cache_;
+    ListOptions options_;
     FileSystem& files_;
     const CodePage& codePage_;
     Clock& clock_;
-    bool stateUnread_ = false;
     std::unique_ptr<StateCheck> check_;  // the saved list's entries still to check
     bool positionWaits_ = false;         // the saved position is not selected yet
     UndoHistory history_;

@@ -83,9 +83,9 @@ void RunHandler(Shell& shell, const std::function<void()>& handler) {
 
 void EventRouter::Fire(int control, FormEvent event, int arg) {
     const Binding* b = Find(control, event);
-    if (b) RunHandler(form_.shell, [&] { b->run(form_, arg); });
+    if (b) RunHandler(shell_, [&] { b->run(form_, arg); });
     // Every option's check box runs the one handler that tells the list its state.
     if (event == FormEvent::Click && OptionBoxOf(control))
-        RunHandler(form_.shell, [&] { form_.OptionBoxClick(control, arg != 0); });
-    if (event != FormEvent::Close) RunHandler(form_.shell, [&] { form_.AfterEvent(); });
+        RunHandler(shell_, [&] { form_.OptionBoxClick(control, arg != 0); });
+    if (event != FormEvent::Close) RunHandler(shell_, [&] { form_.AfterEvent(); });
 }

@@ -27,12 +27,14 @@ public:
 };
 
 // The one routing place: runs the handler of Tform1 bound to a control's
-// event, through RunHandler. An event without a handler does nothing.
+// event, through RunHandler with the shell the form shows its boxes in. An
+// event without a handler does nothing.
 class EventRouter : public EventSink {
 public:
-    explicit EventRouter(Tform1& form) : form_(form) {}
+    EventRouter(Tform1& form, Shell& shell) : form_(form), shell_(shell) {}
     void Fire(int control, FormEvent event, int arg = 0) override;
 
 private:
     Tform1& form_;
+    Shell& shell_;
 };

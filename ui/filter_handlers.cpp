@@ -13,9 +13,9 @@ void Tform1::FilterEditKey(int key) {
     }
     if (key != kEnterKey || ListBox1->Count() == 0) return;
     ListBox1->SetItemIndex(0);
-    ShowPlayback(Playback.DoubleClick(0));
+    ShowPlayback(playback_.DoubleClick(0));
 }
 
-void Tform1::RowsByTagsClick(bool checked) { ShowList(List.ShowRowsBy(checked, List.Options.rows.format)); }
+void Tform1::RowsByTagsClick(bool checked) { ShowList(List.ShowRowsBy(checked, List.Options().rows.format)); }
 
-void Tform1::RowFormatEditChange() { ShowList(List.ShowRowsBy(List.Options.rows.byTags, RowFormatEdit->Text())); }
+void Tform1::RowFormatEditChange() { ShowList(List.ShowRowsBy(List.Options().rows.byTags, RowFormatEdit->Text())); }

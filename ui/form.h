@@ -13,6 +13,7 @@
 #include "platform/shell.h"
 #include "player/playback_machine.h"
 #include "player/wa_int.h"
+#include "tracklist/statefile/list_files.h"
 #include "tracklist/track_list.h"
 #include "ui/controls.h"
 #include "ui/copy_dialog.h"
@@ -31,47 +32,12 @@ struct FormServices {
     Profile& profile;  // Tarvolin.ini
     MessagePump& pump;  // keeps the window answering during a long search
     FileCopier& copier;  // "Copy files..."
+    RandomGenerator& random;  // seeded at creation; Random play's and the fit's choices
 };
 
-// The main window as the core sees it: the controls the handlers use, the
-// track list, the player and playback, and the services of the platform.
-// The Win32 window and the tests wire the controls before any handler runs.
-// Each handler reads its controls, calls the model and writes what it returned.
-class Tform1 {
-public:
-    explicit Tform1(const FormServices& services)
-        : files(services.files),
-          shell(services.shell),
-          clock(services.clock),
-          codePage(services.codePage),
-          profile(services.profile),
-          pump(services.pump),
-          copier(services.copier),
-          List(services.files, services.codePage, services.clock),
-          Store(List.Store),
-          Cache(List.Cache),
-          ListBox1Rows(List),
-          Winamp(services.messages),
-          Playback(List.ForPlayback(), Winamp, files, codePage, clock, Randomizer) {}
-
-    FileSystem& files;
-    Shell& shell;
-    Clock& clock;
-    CodePage& codePage;
-    Profile& profile;
-    MessagePump& pump;
-    FileCopier& copier;
-
-    // The list, its options and the times cache; the store and the cache by their own names too.
-    TrackList List;
-    TrackStore& Store;
-    TimesCache& Cache;
-    // What ListBox1 draws its rows from.
-    StoreRows ListBox1Rows;
-    RandomGenerator Randomizer;
-    WAInt Winamp;
-    PlaybackMachine Playback;
-
+// The controls the handlers use and the dialogs they open, wired by the window
+// that owns them.
+struct FormControls {
 #define TARVOLIN_FIELD(Type, name) Type* name = nullptr;
     TARVOLIN_FORM_FIELDS(TARVOLIN_FIELD)
 #undef TARVOLIN_FIELD
@@ -79,6 +45,34 @@ public:
     FitDialogHost* FitHost = nullptr;
     PlaylistSaveDialog* SaveDialog = nullptr;          // opened by Save to M3U
     CopyDialogHost* CopyFilesHost = nullptr;           // runs "Copy files" over the window
+};
+
+// The main window as the core sees it: the controls the handlers use, the
+// track list and the files that keep it, the player and playback, and the
+// services of the platform. The list and its files are their owner's, as are
+// the controls, which the Win32 window and the tests wire before any handler runs.
+// Each handler reads its controls, calls the model and writes what it returned.
+class Tform1 : private FormControls {
+public:
+    Tform1(const FormServices& services, TrackList& list, ListFiles& listFiles)
+        : files(services.files),
+          shell(services.shell),
+          clock(services.clock),
+          codePage(services.codePage),
+          profile(services.profile),
+          pump(services.pump),
+          copier(services.copier),
+          Randomizer(services.random),
+          List(list),
+          listFiles_(listFiles),
+          ListBox1Rows(list),
+          Winamp(services.messages),
+          playback_(list.ForPlayback(), Winamp, files, codePage, clock, Randomizer) {}
+
+    // The controls the handlers work with, all at once.
+    void Wire(const FormControls& controls) { static_cast<FormControls&>(*this) = controls; }
+    // Playback as the handlers left it.
+    const PlaybackMachine& Playback() const { return playback_; }
 
     // Event handlers.
     void FormCreate();
@@ -154,6 +148,25 @@ public:
     void ShowTimeLeft();
 
 private:
+    // A search's progress, shown in the controls.
+    friend class ShownProgress;
+
+    FileSystem& files;
+    Shell& shell;
+    Clock& clock;
+    CodePage& codePage;
+    Profile& profile;
+    MessagePump& pump;
+    FileCopier& copier;
+    RandomGenerator& Randomizer;
+
+    TrackList& List;
+    ListFiles& listFiles_;  // the settings, the state file and the times cache
+    // What ListBox1 draws its rows from.
+    StoreRows ListBox1Rows;
+    WAInt Winamp;
+    PlaybackMachine playback_;
+
     // Writes what a change to the list returned into the controls.
     void ShowList(const ListView& view);
     // A command that changes the list, or Exit, first checks the rest of the

@@ -21,17 +21,18 @@ CheckBox* Tform1::CheckBoxOf(int id) const {
 }
 
 void Tform1::OptionBoxClick(int control, bool checked) {
-    if (const OptionBox* box = OptionBoxOf(control)) box->option(List.Options) = checked;
+    if (const OptionBox* box = OptionBoxOf(control)) List.SetOption(box->option, checked);
 }
 
-void Tform1::Edit2Change() { List.Options.rateText = Edit2->Text(); }
+void Tform1::Edit2Change() { List.SetRateText(Edit2->Text()); }
 
-void Tform1::Edit3Change() { List.Options.format.countText = Edit3->Text(); }
+void Tform1::Edit3Change() { List.SetCountText(Edit3->Text()); }
 
 void Tform1::ShowOptions() {
-    for (const OptionBox& box : OptionBoxes()) CheckBoxOf(box.design.id)->SetChecked(box.option(List.Options));
-    Edit2->SetText(List.Options.rateText);
-    Edit3->SetText(List.Options.format.countText);
-    RowsByTags->SetChecked(List.Options.rows.byTags);
-    RowFormatEdit->SetText(List.Options.rows.format);
+    const ListOptions& options = List.Options();
+    for (const OptionBox& box : OptionBoxes()) CheckBoxOf(box.design.id)->SetChecked(options[box.option]);
+    Edit2->SetText(options.rateText);
+    Edit3->SetText(options.format.countText);
+    RowsByTags->SetChecked(options.rows.byTags);
+    RowFormatEdit->SetText(options.rows.format);
 }

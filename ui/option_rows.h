@@ -9,7 +9,7 @@
 // checked when its option is on by default.
 struct OptionBox {
     ControlRow design;  // its state left out: the option's default gives it
-    bool& (*option)(ListOptions& options);
+    ListSwitch option;
 };
 
 const std::vector<OptionBox>& OptionBoxes();

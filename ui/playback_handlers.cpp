@@ -38,39 +38,39 @@ void Tform1::ShowPlayback(const PlaybackView& view) {
     if (view.polling) Timer1->SetEnabled(*view.polling);
 }
 
-void Tform1::SpeedButton2Click() { ShowPlayback(Playback.Play()); }
+void Tform1::SpeedButton2Click() { ShowPlayback(playback_.Play()); }
 
-void Tform1::ListBox1DblClick() { ShowPlayback(Playback.DoubleClick(ListBox1->ItemIndex())); }
+void Tform1::ListBox1DblClick() { ShowPlayback(playback_.DoubleClick(ListBox1->ItemIndex())); }
 
 void Tform1::ListBox1MouseDown(int button) {
-    ShowPlayback(Playback.Press(button, ListBox1->ItemIndex()));
+    ShowPlayback(playback_.Press(button, ListBox1->ItemIndex()));
 }
 
-void Tform1::ListBox1MouseUp() { Playback.Release(); }
+void Tform1::ListBox1MouseUp() { playback_.Release(); }
 
 void Tform1::ListBox1Click() {
-    Playback.Select(ListBox1->ItemIndex());
+    playback_.Select(ListBox1->ItemIndex());
     ShowSelection();
 }
 
-void Tform1::Timer1Timer() { ShowPlayback(Playback.Tick(List.Options.random)); }
+void Tform1::Timer1Timer() { ShowPlayback(playback_.Tick(List.Options().random)); }
 
-void Tform1::SpeedButton3Click() { ShowPlayback(Playback.Pause()); }
+void Tform1::SpeedButton3Click() { ShowPlayback(playback_.Pause()); }
 
-void Tform1::SpeedButton4Click() { ShowPlayback(Playback.Stop()); }
+void Tform1::SpeedButton4Click() { ShowPlayback(playback_.Stop()); }
 
-void Tform1::SpeedButton1Click() { ShowPlayback(Playback.SkipBack()); }
+void Tform1::SpeedButton1Click() { ShowPlayback(playback_.SkipBack()); }
 
-void Tform1::SpeedButton5Click() { ShowPlayback(Playback.SkipForward()); }
+void Tform1::SpeedButton5Click() { ShowPlayback(playback_.SkipForward()); }
 
-void Tform1::TrackBar1Change() { ShowPlayback(Playback.Seek(TrackBar1->Position())); }
+void Tform1::TrackBar1Change() { ShowPlayback(playback_.Seek(TrackBar1->Position())); }
 
 void Tform1::Button6Click() { Winamp.VolumeUp(); }
 
 void Tform1::Button7Click() { Winamp.VolumeDown(); }
 
 void Tform1::ShowTimeLeft() {
-    const std::string text = Playback.TimeLeft(List.Options.random);
+    const std::string text = playback_.TimeLeft(List.Options().random);
     if (text == timeLeftShown_) return;
     timeLeftShown_ = text;
     TimeLeftText->SetText(text);

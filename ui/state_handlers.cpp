@@ -10,16 +10,16 @@ const char* const kReplaceUnreadQuestion =
     "MP3.CFG could not be read when the program started. Replace it with the current list?";
 }  // namespace
 
-void Tform1::ReadCache() { List.ReadCache(); }
+void Tform1::ReadCache() { listFiles_.ReadCache(); }
 
 void Tform1::AfterEvent() {
     ShowTimeLeft();
     // A saved list being checked writes the cache once, after its last slice.
-    if (Cache.Changed() && !List.Loading()) List.WriteCache();
+    if (List.Cache().Changed() && !List.Loading()) listFiles_.WriteCache();
 }
 
 void Tform1::RestoreSettings() {
-    const ProgramSettings settings = List.RestoreSettings(profile);
+    const ProgramSettings settings = listFiles_.RestoreSettings(profile);
     if (!settings.playlistFolder.empty()) playlistFileName_ = settings.playlistFolder;
     const std::optional<WindowOrigin> origin = PlacedOrigin(
         settings.origin, shell.FormRect(), [this](const ScreenRect& rect) { return shell.OnAMonitor(rect); });
@@ -28,7 +28,7 @@ void Tform1::RestoreSettings() {
 }
 
 void Tform1::LoadState() {
-    const ListView view = List.LoadState();
+    const ListView view = listFiles_.LoadState();
     ShowOptions();
     ShowList(view);
 }
@@ -42,7 +42,7 @@ void Tform1::FinishLoad() {
 void Tform1::Button5Click() {
     FinishLoad();
     const ScreenRect place = shell.FormRect();
-    if (!List.StateUnread() || shell.AskYesNo(kReplaceUnreadQuestion))
-        List.Save(profile, DirectoryOf(playlistFileName_), WindowOrigin{place.left, place.top});
+    if (!listFiles_.StateUnread() || shell.AskYesNo(kReplaceUnreadQuestion))
+        listFiles_.Save(profile, DirectoryOf(playlistFileName_), WindowOrigin{place.left, place.top});
     shell.CloseForm();
 }

@@ -49,9 +49,9 @@ inline void MarkSlot(TrackStore& store, int slot) {
 
 // The entries set and shown in the list box, as a search leaves them.
 inline void PutEntries(MemForm& f, const std::vector<EntryRow>& rows) {
-    SetEntries(f.form.Store, rows);
-    f.form.Store.DropRowMarkers();
-    f.ListBox1.Show(f.form.ListBox1Rows, f.form.Store.Count());
+    SetEntries(f.Store, rows);
+    f.Store.DropRowMarkers();
+    f.ListBox1.Show(f.ListBox1Rows, f.Store.Count());
 }
 
 // Slots from..to-1 of the store.

@@ -33,17 +33,28 @@ void ReportTo(Mem& control, EventSink& events, int id) {
 }  // namespace
 
 MemForm::MemForm(FileSystem& fileSystem, CodePage* pageOfNames)
-    : form({bus, fileSystem, shell, clock, pageOfNames ? *pageOfNames : codePage, ini, pump, copier}) {
-#define TARVOLIN_WIRE(Type, name)       \
-    form.name = &name;                  \
+    : List(Store, Cache, fileSystem, pageOfNames ? *pageOfNames : codePage, clock),
+      listFiles(List, Store, Cache, fileSystem, pageOfNames ? *pageOfNames : codePage, clock),
+      form({bus, fileSystem, shell, clock, pageOfNames ? *pageOfNames : codePage, ini, pump, copier, random}, List,
+           listFiles) {
+#define TARVOLIN_SHOW(Type, name)       \
     ShowDesign(name, control_id::name); \
     ReportTo(name, events, control_id::name);
+    TARVOLIN_FORM_FIELDS(TARVOLIN_SHOW)
+#undef TARVOLIN_SHOW
+    form.Wire(Controls());
+    DirectoryOutline1.events = &events;
+}
+
+FormControls MemForm::Controls() {
+    FormControls controls;
+#define TARVOLIN_WIRE(Type, name) controls.name = &name;
     TARVOLIN_FORM_FIELDS(TARVOLIN_WIRE)
 #undef TARVOLIN_WIRE
-    form.FitHost = &fitHost;
-    form.CopyFilesHost = &copyHost;
-    form.SaveDialog = &SaveDialog;
-    DirectoryOutline1.events = &events;
+    controls.FitHost = &fitHost;
+    controls.CopyFilesHost = &copyHost;
+    controls.SaveDialog = &SaveDialog;
+    return controls;
 }
 
 std::unique_ptr<MemForm> MemForm::ExitAndRestart() {

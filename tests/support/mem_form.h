@@ -49,13 +49,23 @@ struct MemForm {
     MemFitHost fitHost;
     MemFileCopier copier{files};
     MemCopyHost copyHost;
+    RandomGenerator random;
+    // The list the form works on, and what it is made of, which the tests set up directly.
+    TrackStore Store;
+    TimesCache Cache;
+    TrackList List;
+    ListFiles listFiles;  // the settings, the state file and the times cache
+    // ListBox1's rows as the form shows them.
+    StoreRows ListBox1Rows{List};
     Tform1 form;
     // The list box and the seek bar report a user's actions here, as the window's do.
-    EventRouter events{form};
+    EventRouter events{form, shell};
 
     MemForm() : MemForm(files) {}
     // One that works through other files, and a code page other than its own when given.
     explicit MemForm(FileSystem& fileSystem, CodePage* pageOfNames = nullptr);
+    // The in-memory controls and dialogs, as the form is wired with them.
+    FormControls Controls();
     // A window started again over copies of this one's files and settings, as FormCreate starts it.
     std::unique_ptr<MemForm> Restarted() const;
     // Exit, then a window started again as Restarted.

@@ -21,9 +21,9 @@ struct CopyDialogTest : ::testing::Test, MemForm {
     void SetUp() override {
         for (const Song& song : kSongs) {
             files.AddFileWithContent(song.path, ContentOf(song));
-            form.Store.Add(song.path, FileNameOf(song.path), 10);
+            Store.Add(song.path, FileNameOf(song.path), 10);
         }
-        form.Store.DropRowMarkers();
+        Store.DropRowMarkers();
         files.AddDirectory("e:\\");
         copier.chunkBytes = 1000;
     }
@@ -61,8 +61,8 @@ TEST_F(CopyDialogTest, CopiesTheListNumberedWithItsPlayListAndRemembersTheFolder
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_EQ(shell.messages[0].rfind("3 copied (15 kB, ", 0), 0u) << shell.messages[0];
     EXPECT_EQ(Ini("Copy", "Folder"), "e:\\car");
-    EXPECT_EQ(form.Store.Count(), 3);
-    EXPECT_EQ(form.Store.Path(2), kSongs[2].path) << "the list does not change";
+    EXPECT_EQ(Store.Count(), 3);
+    EXPECT_EQ(Store.Path(2), kSongs[2].path) << "the list does not change";
 
     CopyNumbered("e:\\car");
     ASSERT_EQ(shell.messages.size(), 2u);

@@ -227,11 +227,13 @@ TEST(CopyRun, TheListCopiesItsFilesWithAPlayListThatWorksThere) {
     clock.step = 0;
     MemCodePage codePage;
     ScriptedHost host;
-    TrackList list(files, codePage, clock);
+    TrackStore store;
+    TimesCache cache;
+    TrackList list(store, cache, files, codePage, clock);
     const SizedFile listed[] = {
         {"c:\\music\\rock\\a.mp3", 1'600'000}, {"c:\\music\\b.mp3", 3'200'000}, {"c:\\music\\gone.mp3", 0}};
     for (const SizedFile& file : listed) {
-        list.Store.Add(file.path, "Song " + file.path.substr(file.path.size() - 5, 1), 0);
+        store.Add(file.path, "Song " + file.path.substr(file.path.size() - 5, 1), 0);
         if (file.size > 0) files.AddFile(file.path, file.size);
     }
     EXPECT_EQ(list.CopyFolderOffered(), "c:\\music\\");
@@ -247,8 +249,8 @@ TEST(CopyRun, TheListCopiesItsFilesWithAPlayListThatWorksThere) {
     EXPECT_TRUE(files.Exists("e:\\stick\\rock\\01 - a.mp3"));
     EXPECT_EQ(files.Content("e:\\stick\\list.m3u"),
               "#EXTM3U\r\n#EXTINF:100,Song a\r\nrock\\01 - a.mp3\r\n#EXTINF:200,Song b\r\n02 - b.mp3\r\n");
-    EXPECT_EQ(list.Store.Count(), 3);
-    EXPECT_EQ(list.Store.Path(2), "c:\\music\\gone.mp3");
+    EXPECT_EQ(list.Store().Count(), 3);
+    EXPECT_EQ(list.Store().Path(2), "c:\\music\\gone.mp3");
 }
 
 TEST(CopyRun, ThePlayListNamesWhatIsThereAfterACancel) {

@@ -15,10 +15,10 @@ struct DuplicatesTest : ::testing::Test, MemForm {
     // Entries of 1, 2, 3 ... seconds, as a search adds them.
     void Entries(const Paths& paths) {
         for (size_t i = 0; i < paths.size(); ++i)
-            form.Store.Add(paths[i], paths[i] + " [00:0" + std::to_string(i + 1) + "]", i + 1);
-        form.Store.DropRowMarkers();
-        ListBox1.Show(form.ListBox1Rows, form.Store.Count());
-        Label1.SetText(ListSummary(form.Store.Count(), form.Store.TotalSeconds()));
+            Store.Add(paths[i], paths[i] + " [00:0" + std::to_string(i + 1) + "]", i + 1);
+        Store.DropRowMarkers();
+        ListBox1.Show(ListBox1Rows, Store.Count());
+        Label1.SetText(ListSummary(Store.Count(), Store.TotalSeconds()));
     }
 };
 
@@ -61,38 +61,38 @@ TEST(RemoveDuplicates, APathIsTakenAsItIsExactlyWhenResolvingItChangesNothing) {
 
 TEST_F(DuplicatesTest, KeepsMarksCurrentEntryAndSelectionAndTheSummaryShowsTheNewTotal) {
     Entries({"c:\\m\\a.mp3", "c:\\m\\b.mp3", "C:\\M\\A.mp3", "c:\\m\\c.mp3", "c:\\m\\x\\..\\b.mp3"});
-    form.Store.Mark(1);                 // b played
-    form.Store.Mark(2);                 // a's copy played: random play is not to pick a again
-    form.Store.SelectCurrent(4);        // b's copy playing
+    Store.Mark(1);                 // b played
+    Store.Mark(2);                 // a's copy played: random play is not to pick a again
+    Store.SelectCurrent(4);        // b's copy playing
     ListBox1.SetItemIndex(3);           // c selected
     form.RemoveDuplicatesClick();
-    EXPECT_EQ(PathsOf(form.Store), (Paths{"c:\\m\\a.mp3", "c:\\m\\b.mp3", "c:\\m\\c.mp3"}));
+    EXPECT_EQ(PathsOf(Store), (Paths{"c:\\m\\a.mp3", "c:\\m\\b.mp3", "c:\\m\\c.mp3"}));
     EXPECT_EQ(ListBox1.Rows(), (Paths{"c:\\m\\a.mp3 [00:01]", "c:\\m\\b.mp3 [00:02]", "c:\\m\\c.mp3 [00:04]"}));
-    EXPECT_TRUE(form.Store.Played(0));
-    EXPECT_TRUE(form.Store.Played(1));
-    EXPECT_FALSE(form.Store.Played(2));
-    EXPECT_EQ(form.Store.Current(), 1);
-    EXPECT_EQ(form.Store.CurrentPath(), "c:\\m\\x\\..\\b.mp3") << "the file the player holds";
+    EXPECT_TRUE(Store.Played(0));
+    EXPECT_TRUE(Store.Played(1));
+    EXPECT_FALSE(Store.Played(2));
+    EXPECT_EQ(Store.Current(), 1);
+    EXPECT_EQ(Store.CurrentPath(), "c:\\m\\x\\..\\b.mp3") << "the file the player holds";
     EXPECT_EQ(ListBox1.ItemIndex(), 2);
     EXPECT_EQ(Label1.Text(), "3 [00:00:07]");
     EXPECT_EQ(shell.messages, Paths{"2 duplicate entries were removed."});
 
     // Random play goes on with the one entry not yet played.
     for (int i = 0; i < 5; ++i) {
-        form.Store.SelectCurrent(0);
-        NextEntry(form.Store, true, form.Randomizer);
-        EXPECT_EQ(form.Store.Current(), 2);
+        Store.SelectCurrent(0);
+        NextEntry(Store, true, random);
+        EXPECT_EQ(Store.Current(), 2);
     }
 }
 
 TEST_F(DuplicatesTest, NoneToRemoveSaysSoAndChangesNothing) {
     Entries({"c:\\m\\a.mp3", "c:\\m\\b.mp3"});
-    form.Store.SelectCurrent(1);
+    Store.SelectCurrent(1);
     ListBox1.SetItemIndex(0);
     Label1.SetText("2 [00:00:09]");  // as a restored list shows the file's total
     events.Fire(control_id::RemoveDuplicatesButton, FormEvent::Click);
-    EXPECT_EQ(PathsOf(form.Store), (Paths{"c:\\m\\a.mp3", "c:\\m\\b.mp3"}));
-    EXPECT_EQ(form.Store.Current(), 1);
+    EXPECT_EQ(PathsOf(Store), (Paths{"c:\\m\\a.mp3", "c:\\m\\b.mp3"}));
+    EXPECT_EQ(Store.Current(), 1);
     EXPECT_EQ(ListBox1.ItemIndex(), 0);
     EXPECT_EQ(Label1.Text(), "2 [00:00:09]");
     EXPECT_EQ(shell.messages, Paths{"No file is in the list twice: nothing was removed."});
@@ -109,5 +109,5 @@ TEST_F(DuplicatesTest, ARestoredListCountsItsOwnSeconds) {
     EXPECT_EQ(Label1.Text(), "3 [00:00:07]");
     form.RemoveDuplicatesClick();
     EXPECT_EQ(Label1.Text(), "2 [00:00:05]");
-    EXPECT_TRUE(form.Store.Played(1));
+    EXPECT_TRUE(Store.Played(1));
 }

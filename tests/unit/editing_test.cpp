@@ -13,13 +13,13 @@ struct EditingTest : ::testing::Test, MemForm {
     void SetUp() override {
         Label1.SetText("3 [00:00:06]");
         Label4.SetText("2");
-        for (const EntryRow& row : kThree) form.Store.Add(row.path, row.text, 2);  // found by a search
-        form.Store.SelectCurrent(1);
+        for (const EntryRow& row : kThree) Store.Add(row.path, row.text, 2);  // found by a search
+        Store.SelectCurrent(1);
     }
     void ExpectUntouchedBesideTheList() {
-        EXPECT_EQ(form.Store.Current(), 1);
-        EXPECT_EQ(form.Store.CurrentPath(), "c:\\m\\two.mp3");
-        EXPECT_EQ(form.Store.TotalSeconds(), 6u);
+        EXPECT_EQ(Store.Current(), 1);
+        EXPECT_EQ(Store.CurrentPath(), "c:\\m\\two.mp3");
+        EXPECT_EQ(Store.TotalSeconds(), 6u);
     }
 };
 
@@ -48,8 +48,8 @@ TEST_F(EditingTest, DeleteMovesLaterEntriesUpAndKeepsTheSlotPastTheEnd) {
         PutEntries(*this, kThree);
         ListBox1.SetItemIndex(c.selected);
         form.Button9Click();
-        EXPECT_EQ(EntriesOf(form.Store), c.left);
-        EXPECT_EQ(SlotsOf(form.Store, 2, 3), (std::vector<EntryRow>{kThree[2]}));
+        EXPECT_EQ(EntriesOf(Store), c.left);
+        EXPECT_EQ(SlotsOf(Store, 2, 3), (std::vector<EntryRow>{kThree[2]}));
         EXPECT_EQ(ListBox1.Rows(), TextsOf(c.left));
         EXPECT_EQ(ListBox1.ItemIndex(), c.selectedAfter);
         EXPECT_EQ(Label1.Text(), "3 [00:00:06]");
@@ -59,7 +59,7 @@ TEST_F(EditingTest, DeleteMovesLaterEntriesUpAndKeepsTheSlotPastTheEnd) {
 
 TEST_F(EditingTest, DeleteDropsRowOnlyMarkers) {
     PutEntries(*this, kThree);
-    form.Store.Mark(2);
+    Store.Mark(2);
     ListBox1.SetItemIndex(0);
     form.Button9Click();
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"two [00:02]", "three [00:03]"}));
@@ -69,12 +69,12 @@ TEST_F(EditingTest, DeletingTheOnlyEntryThenDeletingAgain) {
     PutEntries(*this, {kThree[0]});
     ListBox1.SetItemIndex(0);
     form.Button9Click();
-    EXPECT_EQ(form.Store.Count(), 0);
+    EXPECT_EQ(Store.Count(), 0);
     EXPECT_EQ(ListBox1.Count(), 0);
     EXPECT_EQ(ListBox1.ItemIndex(), -1);
     form.Button9Click();
-    EXPECT_EQ(form.Store.Count(), 0);
-    EXPECT_EQ(SlotsOf(form.Store, 0, 1), (std::vector<EntryRow>{kThree[0]}));
+    EXPECT_EQ(Store.Count(), 0);
+    EXPECT_EQ(SlotsOf(Store, 0, 1), (std::vector<EntryRow>{kThree[0]}));
     ExpectUntouchedBesideTheList();
 }
 
@@ -82,14 +82,14 @@ TEST_F(EditingTest, ClearEmptiesTheListWithItsTotalAndLeavesEverythingElse) {
     PutEntries(*this, kThree);
     ListBox1.SetItemIndex(1);
     form.Button8Click();
-    EXPECT_EQ(form.Store.Count(), 0);
+    EXPECT_EQ(Store.Count(), 0);
     EXPECT_EQ(ListBox1.Count(), 0);
     EXPECT_EQ(Label1.Text(), "0");
     EXPECT_EQ(Label4.Text(), "0");
-    EXPECT_EQ(form.Store.TotalSeconds(), 0u);  // the total shown
-    EXPECT_EQ(SlotsOf(form.Store, 0, 3), kThree);
-    EXPECT_EQ(form.Store.Current(), 1);
-    EXPECT_EQ(form.Store.CurrentPath(), "c:\\m\\two.mp3");
+    EXPECT_EQ(Store.TotalSeconds(), 0u);  // the total shown
+    EXPECT_EQ(SlotsOf(Store, 0, 3), kThree);
+    EXPECT_EQ(Store.Current(), 1);
+    EXPECT_EQ(Store.CurrentPath(), "c:\\m\\two.mp3");
 }
 
 TEST_F(EditingTest, AnAppendingSearchAfterClearTakesOverTheMarks) {
@@ -101,10 +101,10 @@ TEST_F(EditingTest, AnAppendingSearchAfterClearTakesOverTheMarks) {
     CheckBox10.UserSets(true);
     Edit1.SetText("c:\\new");
     form.Button1Click();
-    EXPECT_EQ(SlotsOf(form.Store, 0, 3), (std::vector<EntryRow>{{"x.mp3 [00:01]", "c:\\new\\x.mp3", 1},
+    EXPECT_EQ(SlotsOf(Store, 0, 3), (std::vector<EntryRow>{{"x.mp3 [00:01]", "c:\\new\\x.mp3", 1},
                                                           {"y.mp3 [00:01]", "c:\\new\\y.mp3", 0},
                                                           kThree[2]}));
-    EXPECT_EQ(form.Store.Count(), 2);
+    EXPECT_EQ(Store.Count(), 2);
 }
 
 // The keys reach the handlers through the window's one routing place: the
@@ -112,16 +112,16 @@ TEST_F(EditingTest, AnAppendingSearchAfterClearTakesOverTheMarks) {
 // it back with its mark and Ctrl+Y takes it out again.
 TEST_F(EditingTest, DeleteKeyUndoAndRedoThroughTheRouter) {
     PutEntries(*this, kThree);
-    EventRouter router(form);
+    EventRouter router(form, shell);
     ListBox1.SetItemIndex(0);
     router.Fire(control_id::ListBox1, FormEvent::Key, kDeleteKey);
     EXPECT_EQ(ListBox1.Rows(), TextsOf({kThree[1], kThree[2]}));
     router.Fire(control_id::Form, FormEvent::Key, kUndoKey);
-    EXPECT_EQ(EntriesOf(form.Store), kThree);
+    EXPECT_EQ(EntriesOf(Store), kThree);
     EXPECT_EQ(ListBox1.Rows(), TextsOf(kThree));
     EXPECT_EQ(Label1.Text(), "3 [00:00:06]");
     router.Fire(control_id::Form, FormEvent::Key, kRedoKey);
-    EXPECT_EQ(EntriesOf(form.Store), (std::vector<EntryRow>{kThree[1], kThree[2]}));
+    EXPECT_EQ(EntriesOf(Store), (std::vector<EntryRow>{kThree[1], kThree[2]}));
     EXPECT_EQ(ListBox1.Rows(), TextsOf({kThree[1], kThree[2]}));
 }
 
@@ -147,11 +147,11 @@ TEST_F(EditingTest, ClearOfALongListAsksFirst) {
             EXPECT_EQ(shell.twoWays[0].first, "Yes");
             EXPECT_EQ(shell.twoWays[0].second, "No");
         }
-        EXPECT_EQ(form.Store.Count(), c.left);
+        EXPECT_EQ(Store.Count(), c.left);
         EXPECT_EQ(ListBox1.Count(), c.left);
         if (c.left == 0) {
             form.UndoKey();
-            EXPECT_EQ(EntriesOf(form.Store), rows);
+            EXPECT_EQ(EntriesOf(Store), rows);
         }
     }
 }

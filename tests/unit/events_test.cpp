@@ -18,7 +18,7 @@ TEST(RunHandler, ShowsTheMessageOfAnyEscapingErrorAndGoesOn) {
 
 TEST(EventRouter, RunsTheBoundHandlerAndShowsItsError) {
     MemForm m;
-    EventRouter router(m.form);
+    EventRouter router(m.form, m.shell);
     m.Edit1.SetText("");
     router.Fire(control_id::Button1, FormEvent::Click);
     EXPECT_EQ(m.Label1.Text(), "0 [00:00:00]");
@@ -35,7 +35,7 @@ TEST(EventRouter, RunsTheBoundHandlerAndShowsItsError) {
 TEST(EventRouter, ControlsWithoutAHandlerDoNothing) {
     const int silent[] = {control_id::Edit1, control_id::Label4, control_id::Label9, control_id::Panel1};
     MemForm m;
-    EventRouter router(m.form);
+    EventRouter router(m.form, m.shell);
     m.Edit1.SetText("c:\\m");
     m.files.AddFile("c:\\m\\a.mp3", 16000);
     for (int control : silent)
@@ -103,11 +103,11 @@ const BoundEvent kBoundEvents[] = {
          m.shell.openFileName = "c:\\m\\l.m3u";
      },
      [](MemForm& m) { return m.ListBox1.Count() == 1; }},
-    {control_id::RemoveDuplicatesButton, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.form.Store.Add("C:\\M\\A.MP3", "a", 1); },
-     [](MemForm& m) { return m.form.Store.Count() == 2; }},
+    {control_id::RemoveDuplicatesButton, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.Store.Add("C:\\M\\A.MP3", "a", 1); },
+     [](MemForm& m) { return m.Store.Count() == 2; }},
     {control_id::SpeedButton1, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40061, 0); }},
     {control_id::SpeedButton2, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.Timer1.Enabled(); }},
-    {control_id::SpeedButton3, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.form.Playback.State() == PlayState::Paused; }},
+    {control_id::SpeedButton3, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return m.form.Playback().State() == PlayState::Paused; }},
     {control_id::SpeedButton4, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kUser, 0, 106); }},
     {control_id::SpeedButton5, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40060, 0); }},
     {control_id::Button6, FormEvent::Click, ListAndPlayer, [](MemForm& m) { return PlayerGot(m, wa::kCommand, 40058, 0); }},
@@ -115,16 +115,16 @@ const BoundEvent kBoundEvents[] = {
     {control_id::TrackBar1, FormEvent::Change, [](MemForm& m) { ListAndPlayer(m); m.TrackBar1.SetMax(60); m.TrackBar1.SetPosition(7); },
      [](MemForm& m) { return PlayerGot(m, wa::kUser, 7000, 106); }},
     {control_id::ListBox1, FormEvent::Click, [](MemForm& m) { ListAndPlayer(m); m.ListBox1.SetItemIndex(1); },
-     [](MemForm& m) { return m.form.Store.Current() == 1; }},
+     [](MemForm& m) { return m.Store.Current() == 1; }},
     {control_id::ListBox1, FormEvent::DblClick, [](MemForm& m) { ListAndPlayer(m); m.ListBox1.SetItemIndex(1); },
      [](MemForm& m) { return m.Label9.Text() == "c:\\m\\a.mp3"; }},
-    {control_id::ListBox1, FormEvent::MouseDown, [](MemForm& m) { ListAndPlayer(m); m.form.ListBox1MouseUp(); }, [](MemForm& m) { return m.form.Playback.LastMouseButton() == 0; }},
-    {control_id::ListBox1, FormEvent::MouseDown, ListAndPlayer, [](MemForm& m) { return m.form.Playback.LastMouseButton() == 1; }, 1},
-    {control_id::ListBox1, FormEvent::MouseUp, [](MemForm& m) { ListAndPlayer(m); m.form.ListBox1MouseDown(0); }, [](MemForm& m) { return m.form.Playback.LastMouseButton() == 2; }},
+    {control_id::ListBox1, FormEvent::MouseDown, [](MemForm& m) { ListAndPlayer(m); m.form.ListBox1MouseUp(); }, [](MemForm& m) { return m.form.Playback().LastMouseButton() == 0; }},
+    {control_id::ListBox1, FormEvent::MouseDown, ListAndPlayer, [](MemForm& m) { return m.form.Playback().LastMouseButton() == 1; }, 1},
+    {control_id::ListBox1, FormEvent::MouseUp, [](MemForm& m) { ListAndPlayer(m); m.form.ListBox1MouseDown(0); }, [](MemForm& m) { return m.form.Playback().LastMouseButton() == 2; }},
     {control_id::Timer1, FormEvent::Timer, ListAndPlayer, [](MemForm& m) { return m.Label8.Text() == "[00:02]"; }},
-    {control_id::CheckBox9, FormEvent::Click, [](MemForm&) {}, [](MemForm& m) { return m.form.List.Options.random; }, 1},
-    {control_id::Edit2, FormEvent::Change, [](MemForm& m) { m.Edit2.SetText("64"); }, [](MemForm& m) { return m.form.List.Options.rateText == "64"; }},
-    {control_id::Edit3, FormEvent::Change, [](MemForm& m) { m.Edit3.SetText("7"); }, [](MemForm& m) { return m.form.List.Options.format.countText == "7"; }},
+    {control_id::CheckBox9, FormEvent::Click, [](MemForm&) {}, [](MemForm& m) { return m.List.Options().random; }, 1},
+    {control_id::Edit2, FormEvent::Change, [](MemForm& m) { m.Edit2.SetText("64"); }, [](MemForm& m) { return m.List.Options().rateText == "64"; }},
+    {control_id::Edit3, FormEvent::Change, [](MemForm& m) { m.Edit3.SetText("7"); }, [](MemForm& m) { return m.List.Options().format.countText == "7"; }},
 };
 
 }  // namespace

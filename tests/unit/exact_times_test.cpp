@@ -89,7 +89,7 @@ TEST_F(ExactTimesTest, SearchShowsTheReadersTimesAndTheirTotal) {
         total += f.exact;
     }
     EXPECT_EQ(ListBox1.Rows(), rows);
-    EXPECT_EQ(form.Store.TotalSeconds(), total);
+    EXPECT_EQ(Store.TotalSeconds(), total);
     EXPECT_EQ(Label1.Text(), "5 [00:00:24]");
     EXPECT_EQ(files.sourcesOpened, 5);
 }
@@ -102,7 +102,7 @@ TEST(ExactTimes, SearchReadsLittleOfEachFile) {
     m.ExactTimesBox.UserSets(true);
     m.Edit1.SetText("c:\\long");
     m.form.Button1Click();
-    EXPECT_EQ(m.form.Store.TotalSeconds(), RoundedSeconds(frames * 1152.0 / 44100));
+    EXPECT_EQ(m.Store.TotalSeconds(), RoundedSeconds(frames * 1152.0 / 44100));
     EXPECT_EQ(m.files.sourcesOpened, 1);
     EXPECT_LT(m.files.bytesRead, 8u * 1024);
 }

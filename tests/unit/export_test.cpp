@@ -18,14 +18,14 @@ TEST_F(ExportTest, WritesTheRowsAsShownEachWithCrLfInTheCodePageWhileEveryNameFi
     std::vector<EntryRow> rows = {
         {"a.mp3 [00:01]", "c:\\a.mp3", 0}, {"", "c:\\b.mp3", 0}, {"\xc3\xa9.mp3 [00:03]", "c:\\e.mp3", 0}};
     PutEntries(*this, rows);
-    form.Store.Mark(0);  // played: the row shows the marker, the entry's text stays
+    Store.Mark(0);  // played: the row shows the marker, the entry's text stays
     SaveAs("c:\\out\\list.txt");
     EXPECT_EQ(shell.dialogFilters, (std::vector<std::string>{"TXT|*.txt|All|*.*"}));
     EXPECT_EQ(files.Content("c:\\out\\list.txt"), "a.mp3 [00:01]  <-\r\n\r\n\xe9.mp3 [00:03]\r\n");
     // One name outside the page: the whole file in UTF-8 after its mark.
     rows[1].text = "\xe6\x97\xa5.mp3";
     PutEntries(*this, rows);
-    form.Store.Mark(0);
+    Store.Mark(0);
     SaveAs("c:\\out\\list.txt");
     EXPECT_EQ(files.Content("c:\\out\\list.txt"),
               "\xef\xbb\xbf" "a.mp3 [00:01]  <-\r\n\xe6\x97\xa5.mp3\r\n\xc3\xa9.mp3 [00:03]\r\n");

@@ -26,14 +26,14 @@ const Entry kFour[] = {
 
 struct FilterTest : ::testing::Test, MemForm {
     void SetUp() override {
-        for (const Entry& e : kFour) form.Store.Add(e.path, e.text, e.seconds);
-        ListBox1.Show(form.ListBox1Rows, form.Store.Count());
+        for (const Entry& e : kFour) Store.Add(e.path, e.text, e.seconds);
+        ListBox1.Show(ListBox1Rows, Store.Count());
     }
     void Type(const std::string& text) {
         FilterEdit.SetText(text);
         events.Fire(control_id::FilterEdit, FormEvent::Change);
     }
-    Rows Whole() const { return form.Store.Rows(); }
+    Rows Whole() const { return Store.Rows(); }
 };
 
 }  // namespace
@@ -85,7 +85,7 @@ TEST_F(FilterTest, TagsTheTimesCacheKeepsAreFoundByField) {
     CachedFile record;
     record.tags.Artist = "Agnetha";
     record.tags.Year = "1974";
-    form.Cache.Put(kFour[0].path, record);
+    Cache.Put(kFour[0].path, record);
     Type("artist:agnetha");
     EXPECT_EQ(ListBox1.Rows(), Rows{"Waterloo [02:00]"});
     Type("year:1970-1979");
@@ -131,12 +131,12 @@ TEST_F(FilterTest, CommandsTakeTheShownRowsOrTheWholeListAsEachShould) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         MemForm m;
-        for (const Entry& e : kFour) m.form.Store.Add(e.path, e.text, e.seconds);
+        for (const Entry& e : kFour) m.Store.Add(e.path, e.text, e.seconds);
         m.FilterEdit.SetText("abba");
         m.form.FilterEditChange();
         m.ListBox1.SetItemIndex(1);
         c.run(m);
-        EXPECT_EQ(m.form.Store.Rows(), c.whole);
+        EXPECT_EQ(m.Store.Rows(), c.whole);
         EXPECT_EQ(m.ListBox1.Rows(), c.shown);
     }
 }
@@ -150,7 +150,7 @@ TEST_F(FilterTest, SaveToTxtWritesTheShownRowsAndExitSavesTheWholeList) {
     for (const Entry& e : kFour) files.AddFile(e.path, 1000);
     const std::unique_ptr<MemForm> next = ExitAndRestart();
     ASSERT_EQ(next->ListBox1.Count(), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(next->form.Store.Path(i), kFour[i].path);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(next->Store.Path(i), kFour[i].path);
     EXPECT_EQ(next->FilterEdit.Text(), "");
 }
 
@@ -161,7 +161,7 @@ TEST_F(FilterTest, CopyFilesTakesTheShownEntriesNumberedInTheirOrder) {
     CopyChoices choices;
     choices.folder = "e:\\stick";
     choices.names.naming = CopyNaming::Number;
-    const CopyPlan plan = form.List.PlanCopy(choices, {uint64_t(1) << 30, 4096});
+    const CopyPlan plan = List.PlanCopy(choices, {uint64_t(1) << 30, 4096});
     ASSERT_EQ(plan.copies.size(), 2u);
     EXPECT_EQ(plan.copies[0].from, kFour[0].path);
     EXPECT_EQ(plan.copies[0].to, "e:\\stick\\01 - waterloo.mp3");
@@ -173,7 +173,7 @@ TEST_F(FilterTest, EnterPlaysTheFirstMatch) {
     bus.AddPlayer();
     Type("sos");
     events.Fire(control_id::FilterEdit, FormEvent::Key, kEnterKey);
-    EXPECT_EQ(form.Store.CurrentPath(), kFour[2].path);
+    EXPECT_EQ(Store.CurrentPath(), kFour[2].path);
     EXPECT_EQ(ListBox1.ItemIndex(), 0);
     EXPECT_EQ(Label9.Text(), kFour[2].path);
 }
@@ -211,7 +211,7 @@ TEST(FilterSlices, ALongListIsFilteredInSlicesThatANewQueryDrops) {
     m.clock.step = 20;  // a chunk to the keystroke's slice, two to each later one
     const int32_t count = 65541;
     for (int32_t i = 0; i < count; ++i)
-        m.form.Store.Add("c:\\m\\" + std::to_string(i) + ".mp3", (i % 2 ? "odd " : "even ") + std::to_string(i), 1);
+        m.Store.Add("c:\\m\\" + std::to_string(i) + ".mp3", (i % 2 ? "odd " : "even ") + std::to_string(i), 1);
     m.FilterEdit.SetText("odd");
     m.form.FilterEditChange();
     EXPECT_EQ(m.ListBox1.Count(), ListFilter::kChunk / 2);

@@ -25,10 +25,10 @@ struct FitDialogTest : ::testing::Test, MemForm {
         for (const Song& song : kSongs) {
             const std::string path = std::string("c:\\m\\") + song.name;
             files.AddFileWithContent(path, mp3bytes::InfoFile(song.frames));
-            form.Store.Add(path, song.name, song.listedSeconds);
+            Store.Add(path, song.name, song.listedSeconds);
         }
-        form.Store.DropRowMarkers();
-        ListBox1.Show(form.ListBox1Rows, form.Store.Count());
+        Store.DropRowMarkers();
+        ListBox1.Show(ListBox1Rows, Store.Count());
     }
 
     // Opens the dialog with a typed length, the way and the discs chosen, then does what the test adds.
@@ -131,16 +131,16 @@ TEST_F(FitDialogTest, AGapOrALimitThatIsNoWholeNumberInItsRangeIsSaidAndNothingR
 }
 
 TEST_F(FitDialogTest, ApplyMakesTheListTheDiscsWithTheirMarksAndTheCurrentEntry) {
-    form.Store.Mark(2);
-    form.Store.SelectCurrent(2);
+    Store.Mark(2);
+    Store.SelectCurrent(2);
     FitTyped("1:00", 0, 1, [](MemFitHost& h) { h.Press(fit_id::ApplyButton); });
     EXPECT_TRUE(fitHost.closed);
     EXPECT_EQ(ListBox1.Rows(), (Rows{"b.mp3", "c.mp3", "a.mp3"}));
-    EXPECT_EQ(form.Store.Current(), 1);
+    EXPECT_EQ(Store.Current(), 1);
     EXPECT_EQ(ListBox1.ItemIndex(), 1);
-    EXPECT_EQ(form.Store.CurrentPath(), "c:\\m\\c.mp3");
-    EXPECT_TRUE(form.Store.Played(1));
-    EXPECT_FALSE(form.Store.Played(0));
+    EXPECT_EQ(Store.CurrentPath(), "c:\\m\\c.mp3");
+    EXPECT_TRUE(Store.Played(1));
+    EXPECT_FALSE(Store.Played(0));
     EXPECT_EQ(Label1.Text(), "3 [00:01:15]");
 }
 
@@ -148,7 +148,7 @@ TEST_F(FitDialogTest, CancelChangesNothing) {
     FitTyped("1:00", 0, 0, [](MemFitHost& h) { h.Press(fit_id::CancelButton); });
     EXPECT_TRUE(fitHost.closed);
     EXPECT_EQ(ListBox1.Rows(), (Rows{"a.mp3", "b.mp3", "c.mp3", "d.mp3"}));
-    EXPECT_EQ(form.Store.Count(), 4);
+    EXPECT_EQ(Store.Count(), 4);
 }
 
 TEST_F(FitDialogTest, SaveDiscsWritesAPlayListPerDiscAndKeepsTheList) {
@@ -159,7 +159,7 @@ TEST_F(FitDialogTest, SaveDiscsWritesAPlayListPerDiscAndKeepsTheList) {
     EXPECT_EQ(files.Content("c:\\out\\set-1.m3u8"), "#EXTM3U\r\n#EXTINF:15,b.mp3\r\nc:\\m\\b.mp3\r\n#EXTINF:12,c.mp3\r\nc:\\m\\c.mp3\r\n");
     EXPECT_EQ(files.Content("c:\\out\\set-2.m3u8"), "#EXTM3U\r\n#EXTINF:10,a.mp3\r\nc:\\m\\a.mp3\r\n");
     EXPECT_EQ(fitHost.Status.Text(), "Saved 2 play lists: set-1.m3u8 to set-2.m3u8");
-    EXPECT_EQ(form.Store.Count(), 4);
+    EXPECT_EQ(Store.Count(), 4);
 }
 
 TEST_F(FitDialogTest, EscWhileTimingShowsNothingAndChangesNothing) {
@@ -169,5 +169,5 @@ TEST_F(FitDialogTest, EscWhileTimingShowsNothingAndChangesNothing) {
     EXPECT_EQ(fitHost.Status.Text(), "Timing stopped: press Fit to time the entries again");
     EXPECT_TRUE(fitHost.DiscList.Rows().empty());
     EXPECT_FALSE(fitHost.ApplyButton.Enabled());
-    EXPECT_EQ(form.Store.Count(), 4);
+    EXPECT_EQ(Store.Count(), 4);
 }

@@ -30,7 +30,9 @@ struct FitSessionTest : ::testing::Test {
     MemCodePage codePage;
     MemClock clock;
     RandomGenerator random;
-    TrackList list{files, codePage, clock};
+    TrackStore store;
+    TimesCache cache;
+    TrackList list{store, cache, files, codePage, clock};
     FitSession session{{list, {0, 1, 2}, files, random, clock}};
     KeptStatus status;
 
@@ -43,9 +45,9 @@ struct FitSessionTest : ::testing::Test {
         for (const auto& song : songs) {
             const std::string path = std::string("c:\\m\\") + song.name;
             files.AddFileWithContent(path, mp3bytes::InfoFile(song.frames));
-            list.Store.Add(path, song.name, song.listedSeconds);
+            store.Add(path, song.name, song.listedSeconds);
         }
-        list.Store.DropRowMarkers();
+        store.DropRowMarkers();
     }
 
     // A minute, no gap, no limit, the best fit; one disc or split.
@@ -132,7 +134,7 @@ TEST_F(FitSessionTest, AFieldThatIsNoChoiceDropsThePlanAndApplyChangesNothing) {
     EXPECT_FALSE(view.planned);
     EXPECT_FALSE(session.HasPlan());
     EXPECT_FALSE(session.Apply());
-    EXPECT_EQ(list.Store.Count(), 3);
+    EXPECT_EQ(list.Store().Count(), 3);
     EXPECT_FALSE(list.CanUndo());
 }
 
@@ -151,5 +153,5 @@ TEST_F(FitSessionTest, OneDiscIsSavedAsNameOneBesideTheNameChosen) {
     EXPECT_EQ(session.SaveDiscs("c:\\my.lists\\set"), "Saved 1 play list: set-1.m3u");
     EXPECT_EQ(files.Content("c:\\my.lists\\set-1.m3u"),
               "#EXTM3U\r\n#EXTINF:15,b.mp3\r\nc:\\m\\b.mp3\r\n#EXTINF:12,c.mp3\r\nc:\\m\\c.mp3\r\n");
-    EXPECT_EQ(list.Store.Count(), 3);
+    EXPECT_EQ(list.Store().Count(), 3);
 }

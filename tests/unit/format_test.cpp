@@ -81,7 +81,7 @@ TEST(FormatTable, EachCaseOnEveryEntryWithPathsUnchanged) {
         CheckOperations(f, c.boxes);
         f.Edit3.Type(c.count);
         f.form.Button3Click();
-        EXPECT_EQ(EntriesOf(f.form.Store), (std::vector<EntryRow>{{c.after, "c:\\m\\one.mp3", 1},
+        EXPECT_EQ(EntriesOf(f.Store), (std::vector<EntryRow>{{c.after, "c:\\m\\one.mp3", 1},
                                                             {c.after, "c:\\m\\two.mp3", 0}}));
         EXPECT_EQ(f.ListBox1.Rows(), (std::vector<std::string>{c.after, c.after}));
     }
@@ -89,30 +89,30 @@ TEST(FormatTable, EachCaseOnEveryEntryWithPathsUnchanged) {
 
 TEST_F(FormatTest, RebuildsTheListBoxDroppingRowOnlyMarkers) {
     PutEntries(*this, {{"a.mp3 [00:01]", "c:\\a.mp3", 1}, {"b.mp3 [00:02]", "c:\\b.mp3", 1}});
-    form.Store.Mark(0);
+    Store.Mark(0);
     ListBox1.SetItemIndex(1);
     form.Button3Click();
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"a.mp3 [00:01]", "b.mp3 [00:02]"}));
     EXPECT_EQ(ListBox1.ItemIndex(), -1);
-    EXPECT_EQ(form.Store.Played(0), 1);
+    EXPECT_EQ(Store.Played(0), 1);
 }
 
 TEST_F(FormatTest, LeavesSlotsPastTheEndAlone) {
     PutEntries(*this, {{"a b", "c:\\a", 0}, {"c d", "c:\\c", 0}});
-    form.Store.Remove(1);
-    form.Store.DropRowMarkers();
-    ListBox1.Show(form.ListBox1Rows, form.Store.Count());
+    Store.Remove(1);
+    Store.DropRowMarkers();
+    ListBox1.Show(ListBox1Rows, Store.Count());
     CheckOperations(*this, "1");
     form.Button3Click();
-    EXPECT_EQ(form.Store.Text(0), "a_b");
-    EXPECT_EQ(form.Store.Text(1), "c d");
+    EXPECT_EQ(Store.Text(0), "a_b");
+    EXPECT_EQ(Store.Text(1), "c d");
 }
 
 TEST_F(FormatTest, ABadCountChangesNothing) {
     const std::pair<const char*, const char*> cases[] = {{"15", "x"}, {"16", ""}, {"1456", "1a"}, {"26", " 3"}};
     for (const auto& [boxes, count] : cases) {
         PutEntries(*this, {{"a b\\c_", "c:\\a.mp3", 0}});
-        form.Store.Mark(0);
+        Store.Mark(0);
         CheckOperations(*this, boxes);
         Edit3.Type(count);
         try {
@@ -121,7 +121,7 @@ TEST_F(FormatTest, ABadCountChangesNothing) {
         } catch (const RunError& e) {
             EXPECT_EQ(std::string(e.what()), std::string("'") + count + "' is not a valid integer value");
         }
-        EXPECT_EQ(form.Store.Text(0), "a b\\c_");
+        EXPECT_EQ(Store.Text(0), "a b\\c_");
         EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"a b\\c_  <-"}));
     }
 }

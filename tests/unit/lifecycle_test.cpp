@@ -10,11 +10,13 @@ namespace {
 struct LifecycleTest : ::testing::Test, MemForm {
     MemDriveBox DriveComboBox1;
     MemDirectoryTree DirectoryOutline1;
-    EventRouter router{form};
+    EventRouter router{form, shell};
 
     LifecycleTest() {
-        form.DriveComboBox1 = &DriveComboBox1;
-        form.DirectoryOutline1 = &DirectoryOutline1;
+        FormControls controls = Controls();
+        controls.DriveComboBox1 = &DriveComboBox1;
+        controls.DirectoryOutline1 = &DirectoryOutline1;
+        form.Wire(controls);
         DirectoryOutline1.events = &router;
         Edit1.SetText("c:\\music");
     }
@@ -28,7 +30,7 @@ TEST_F(LifecycleTest, CreationSeedsTheGeneratorOnce) {
     EXPECT_EQ(clock.timeOfDayReads, 1);
     RandomGenerator seeded;
     seeded.Seed(4321);
-    for (int n : {10, 10001, 7}) EXPECT_EQ(form.Randomizer.Below(n), seeded.Below(n));
+    for (int n : {10, 10001, 7}) EXPECT_EQ(random.Below(n), seeded.Below(n));
     EXPECT_TRUE(shell.errors.empty());
 }
 

@@ -15,7 +15,7 @@ struct ListOptionsTest : ::testing::Test, MemForm {
 TEST_F(ListOptionsTest, TheWindowStartsWithTheListsDefaults) {
     std::vector<std::string> checked;
     for (const OptionBox& box : OptionBoxes()) {
-        EXPECT_EQ(BoxOf(box).Checked(), box.option(form.List.Options)) << box.design.text;
+        EXPECT_EQ(BoxOf(box).Checked(), List.Options()[box.option]) << box.design.text;
         if (BoxOf(box).Checked()) checked.push_back(BoxOf(box).Text());
     }
     EXPECT_EQ(checked, (std::vector<std::string>{"Add Sub", "Upcase Dir"}));
@@ -27,23 +27,23 @@ TEST_F(ListOptionsTest, TheWindowStartsWithTheListsDefaults) {
 TEST_F(ListOptionsTest, EachBoxTellsTheListItsOwnStateWhenClickedAndNoOtherOption) {
     for (const OptionBox& box : OptionBoxes()) {
         SCOPED_TRACE(box.design.text);
-        const bool before = box.option(form.List.Options);
+        const bool before = List.Options()[box.option];
         BoxOf(box).Click();
-        EXPECT_EQ(box.option(form.List.Options), !before);
+        EXPECT_EQ(List.Options()[box.option], !before);
         for (const OptionBox& other : OptionBoxes()) {
             if (other.design.id == box.design.id) continue;
-            EXPECT_EQ(other.option(form.List.Options), BoxOf(other).Checked()) << other.design.text;
+            EXPECT_EQ(List.Options()[other.option], BoxOf(other).Checked()) << other.design.text;
         }
         BoxOf(box).Click();
-        EXPECT_EQ(box.option(form.List.Options), before);
+        EXPECT_EQ(List.Options()[box.option], before);
     }
 }
 
 TEST_F(ListOptionsTest, TheFieldsOfNumbersTellTheListWhatWasTyped) {
     Edit2.Type("64");
     Edit3.Type("x");
-    EXPECT_EQ(form.List.Options.rateText, "64");
-    EXPECT_EQ(form.List.Options.format.countText, "x");
+    EXPECT_EQ(List.Options().rateText, "64");
+    EXPECT_EQ(List.Options().format.countText, "x");
 }
 
 // Exact times and All audio come from Tarvolin.ini, the others from MP3.CFG;
@@ -58,8 +58,8 @@ TEST_F(ListOptionsTest, AfterARestartEveryBoxShowsTheOptionTheListHolds) {
     form.Button5Click();
     const auto next = Restarted();
     for (const OptionBox& box : OptionBoxes())
-        EXPECT_EQ(next->form.CheckBoxOf(box.design.id)->Checked(), box.option(next->form.List.Options)) << box.design.text;
-    const ListOptions& options = next->form.List.Options;
+        EXPECT_EQ(next->form.CheckBoxOf(box.design.id)->Checked(), next->List.Options()[box.option]) << box.design.text;
+    const ListOptions& options = next->List.Options();
     EXPECT_EQ(std::vector<bool>({options.addSub, options.random, options.addMp3, options.exactTimes, options.allAudio}),
               std::vector<bool>({false, true, true, true, true}));
     EXPECT_EQ(next->Edit2.Text(), "160");

@@ -72,15 +72,15 @@ TEST_F(MovedFilesTest, LookingInAFolderPutsTheFoundFilesInTheirPlacesAndSaysHowM
               "6 entries of the play list were left out: 5 not found, 1 path of another device.");
     EXPECT_EQ(shell.offeredFolders, Paths{"c:\\lists\\"});
     // The folder as the picker gave it, the rest as the file system spells it.
-    EXPECT_EQ(PathsOf(form.Store), (Paths{"e:\\archive\\Music\\Rock\\A.MP3", "c:\\lists\\here.mp3",
+    EXPECT_EQ(PathsOf(Store), (Paths{"e:\\archive\\Music\\Rock\\A.MP3", "c:\\lists\\here.mp3",
                                           "e:\\archive\\jazz\\b.mp3", "e:\\archive\\y\\c.mp3",
                                           "e:\\archive\\Music\\Rock\\e.mp3"}));
     EXPECT_EQ(ListBox1.Rows(), (Paths{"e:\\archive\\Music\\Rock\\A.MP3 [00:01]", "c:\\lists\\here.mp3 [00:01]",
                                       "e:\\archive\\jazz\\b.mp3 [00:01]", "e:\\archive\\y\\c.mp3 [00:02]",
                                       "e:\\archive\\Music\\Rock\\e.mp3 [00:03]"}));
-    for (int i = 0; i < form.Store.Count(); ++i) EXPECT_FALSE(form.Store.Played(i)) << i;
+    for (int i = 0; i < Store.Count(); ++i) EXPECT_FALSE(Store.Played(i)) << i;
     EXPECT_EQ(Label1.Text(), "5 [00:00:08]");
-    EXPECT_EQ(form.Store.CurrentPath(), "e:\\archive\\Music\\Rock\\A.MP3");
+    EXPECT_EQ(Store.CurrentPath(), "e:\\archive\\Music\\Rock\\A.MP3");
     EXPECT_EQ(shell.messages, Paths{"4 of 6 found in e:\\archive. 1 was found in several places that nothing tells "
                                     "apart, and was left out."});
 }
@@ -89,7 +89,7 @@ TEST_F(MovedFilesTest, ClosingTheBoxOrThePickerLeavesTheListAsLoaded) {
     for (const bool look : {false, true}) {
         shell.twoWaysAnswer = look;
         form.Button11Click();
-        EXPECT_EQ(PathsOf(form.Store), Paths{"c:\\lists\\here.mp3"});
+        EXPECT_EQ(PathsOf(Store), Paths{"c:\\lists\\here.mp3"});
         EXPECT_EQ(shell.offeredFolders.size(), look ? 1u : 0u);
         EXPECT_TRUE(shell.messages.empty());
     }
@@ -97,13 +97,13 @@ TEST_F(MovedFilesTest, ClosingTheBoxOrThePickerLeavesTheListAsLoaded) {
 
 TEST_F(MovedFilesTest, EscStopsTheSearchWithWhatItFoundSoFar) {
     CheckBox10.UserSets(true);
-    form.Store.Add("c:\\first.mp3", "first", 1);
+    Store.Add("c:\\first.mp3", "first", 1);
     shell.twoWaysAnswer = true;
     shell.folderAnswer = true;
     shell.folderName = "e:\\archive";
     pump.escAt = 1;
     clock.step = 100;
     form.Button11Click();
-    EXPECT_EQ(form.Store.Path(0), "c:\\first.mp3") << "the load added to the list";
+    EXPECT_EQ(Store.Path(0), "c:\\first.mp3") << "the load added to the list";
     EXPECT_EQ(shell.messages, Paths{"0 of 6 found in e:\\archive. The search was stopped."});
 }

@@ -25,7 +25,7 @@ struct OpenedPathsTest : ::testing::Test, MemForm {
     }
 
     void Open(const Rows& paths, OpenedFrom from = OpenedFrom::Drop) { form.OpenPaths(paths, from); }
-    Rows Paths() const { return PathsOf(form.Store); }
+    Rows Paths() const { return PathsOf(Store); }
 };
 
 }  // namespace
@@ -148,11 +148,11 @@ TEST_F(OpenedPathsTest, OneBoxTellsEverythingLeftOutAndOnlyOthersLeaveTheListAsI
 
 TEST_F(OpenedPathsTest, DroppedFilesStopAtTheListsCapacityAndSaySo) {
     files.AddDirectory("c:\\many");
-    form.Store = TrackStore(kSmallCapacity);
+    Store = TrackStore(kSmallCapacity);
     for (int i = 0; i < kSmallCapacity - 1; ++i) files.AddFile("c:\\many\\" + std::to_string(i) + ".mp3", 16000);
     Open({"c:\\many", "d:\\other\\three.mp3", "d:\\other\\four.MP3"});
-    EXPECT_EQ(form.Store.Count(), kSmallCapacity);
-    EXPECT_EQ(form.Store.Path(kSmallCapacity - 1), "d:\\other\\three.mp3");
+    EXPECT_EQ(Store.Count(), kSmallCapacity);
+    EXPECT_EQ(Store.Path(kSmallCapacity - 1), "d:\\other\\three.mp3");
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_EQ(shell.messages[0], "The list is full: 1 MP3 files were left out. The list shows what fitted.");
 }

@@ -22,7 +22,7 @@ struct PlaybackForm : MemForm {
     PlaybackForm() {
         PutEntries(*this, FourEntries());
         ListBox1.SetItemIndex(0);
-        form.Store.SelectCurrent(0);
+        Store.SelectCurrent(0);
         player.version = 0x2004;
         player.lengthSeconds = 200;
     }
@@ -48,30 +48,30 @@ void DoubleClickFirst(PlaybackForm& f) { f.ListBox1.DoubleClick(0); }
 
 TEST_F(PlaybackTest, LeftClickMakesCurrentWithoutPlaying) {
     ListBox1.Click(2);
-    EXPECT_EQ(form.Store.Current(), 2);
-    EXPECT_EQ(form.Store.CurrentPath(), kPaths[2]);
+    EXPECT_EQ(Store.Current(), 2);
+    EXPECT_EQ(Store.CurrentPath(), kPaths[2]);
     EXPECT_EQ(ListBox1.Item(2), "c.mp3 [00:10]");
-    EXPECT_EQ(form.Store.Played(2), 0);
+    EXPECT_EQ(Store.Played(2), 0);
     EXPECT_EQ(Label9.Text(), "SoundName.Mp3");
     EXPECT_TRUE(Received().empty());
 }
 
 TEST_F(PlaybackTest, KeyboardChangesTheCurrentEntryOnlyBeforeAnyMousePress) {
     ListBox1.PressKey(MoveKey::End);
-    EXPECT_EQ(form.Store.Current(), 3);  // nothing pressed yet
-    EXPECT_EQ(form.Store.CurrentPath(), kPaths[3]);
+    EXPECT_EQ(Store.Current(), 3);  // nothing pressed yet
+    EXPECT_EQ(Store.CurrentPath(), kPaths[3]);
     ListBox1.Click(1);
     ListBox1.PressKey(MoveKey::Down);
     EXPECT_EQ(ListBox1.ItemIndex(), 2);
-    EXPECT_EQ(form.Store.Current(), 1);
-    EXPECT_EQ(form.Store.CurrentPath(), kPaths[1]);
+    EXPECT_EQ(Store.Current(), 1);
+    EXPECT_EQ(Store.CurrentPath(), kPaths[1]);
     form.SpeedButton2Click();
     EXPECT_EQ(Label9.Text(), kPaths[1]);  // Play starts the entry last clicked
     ListBox1.Press(0, 1);                 // selection changes while the right button is held count for nothing
     ListBox1.PressKey(MoveKey::Down);
     ListBox1.Release();
     EXPECT_EQ(ListBox1.ItemIndex(), 3);
-    EXPECT_EQ(form.Store.Current(), 1);
+    EXPECT_EQ(Store.Current(), 1);
 }
 
 TEST_F(PlaybackTest, DoubleClickMarksLoadsStartsAndWaitsForTheLength) {
@@ -79,8 +79,8 @@ TEST_F(PlaybackTest, DoubleClickMarksLoadsStartsAndWaitsForTheLength) {
     ListBox1.DoubleClick(1);
     EXPECT_EQ(Received(), (Log{"101", "0", "name=c:\\m\\b.mp3", "102", "105:1", "102", "105:1", "102", "105:1"}));
     EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]  <-");
-    EXPECT_EQ(form.Store.Text(1), "b.mp3 [00:10]");
-    EXPECT_EQ(form.Store.Played(1), 1);
+    EXPECT_EQ(Store.Text(1), "b.mp3 [00:10]");
+    EXPECT_EQ(Store.Played(1), 1);
     EXPECT_EQ(Label12.Text(), "Pos: 1");
     EXPECT_EQ(Label9.Text(), kPaths[1]);
     EXPECT_EQ(Label6.Text(), "[03:20]");
@@ -108,26 +108,26 @@ TEST_F(PlaybackTest, PlayLoadsOnlyWhenThePlayerHoldsAnotherFile) {
 }
 
 TEST_F(PlaybackTest, PlayWithoutACurrentPathMarksAndClearsPausedOnly) {
-    form.Store.SelectCurrent(-1);
-    form.Store.SetCurrentIndex(0);
+    Store.SelectCurrent(-1);
+    Store.SetCurrentIndex(0);
     form.SpeedButton3Click();
-    ASSERT_EQ(form.Playback.State(), PlayState::Paused);
+    ASSERT_EQ(form.Playback().State(), PlayState::Paused);
     Received();
     form.SpeedButton2Click();
     EXPECT_TRUE(Received().empty());
     EXPECT_EQ(ListBox1.Item(0), "a.mp3 [00:10]  <-");
-    EXPECT_EQ(form.Playback.State(), PlayState::Idle);
+    EXPECT_EQ(form.Playback().State(), PlayState::Idle);
     EXPECT_FALSE(Timer1.Enabled());
 }
 
 TEST_F(PlaybackTest, PlayFailuresChangeWhatTheyReachedOnly) {
-    form.Store.Clear();
+    Store.Clear();
     ListBox1.Clear();
     form.SpeedButton2Click();  // empty list: nothing
     EXPECT_TRUE(Received().empty());
 
     PutEntries(*this, FourEntries());
-    form.Store.SetCurrentIndex(-1);
+    Store.SetCurrentIndex(-1);
     EXPECT_THROW(form.SpeedButton2Click(), RunError);  // no such row
     EXPECT_TRUE(Received().empty());
 
@@ -138,10 +138,10 @@ TEST_F(PlaybackTest, PlayFailuresChangeWhatTheyReachedOnly) {
     player.lengthAlwaysUnknown = true;
     EXPECT_THROW(form.SpeedButton2Click(), RunError);  // the seek bar refuses a maximum of -1
     EXPECT_EQ(Received(), (Log{"102", "105:1"}));
-    EXPECT_EQ(form.Playback.SongLength(), -1);
+    EXPECT_EQ(form.Playback().SongLength(), -1);
     EXPECT_EQ(Label6.Text(), "[00:00]");
     EXPECT_FALSE(Timer1.Enabled());
-    EXPECT_EQ(form.Store.Played(0), 1);
+    EXPECT_EQ(Store.Played(0), 1);
 }
 
 TEST_F(PlaybackTest, RightClickUnmarksTheSelectedRowAndARestoredEntry) {
@@ -151,18 +151,18 @@ TEST_F(PlaybackTest, RightClickUnmarksTheSelectedRowAndARestoredEntry) {
     ListBox1.DoubleClick(1);
     ListBox1.Click(3, 1);  // anywhere on the list: the selected row
     EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]");
-    EXPECT_EQ(form.Store.Played(1), 0);
+    EXPECT_EQ(Store.Played(1), 0);
     EXPECT_EQ(ListBox1.ItemIndex(), 1);
 
     ListBox1.SetItemIndex(2);
     ListBox1.Click(0, 1);
-    EXPECT_EQ(form.Store.Text(2), "c.mp3 [00:10]");
+    EXPECT_EQ(Store.Text(2), "c.mp3 [00:10]");
     EXPECT_EQ(ListBox1.Item(2), "c.mp3 [00:10]");
-    EXPECT_EQ(form.Store.Played(2), 0);
+    EXPECT_EQ(Store.Played(2), 0);
 
     ListBox1.SetItemIndex(-1);
     ListBox1.Click(1, 1);  // no row selected: nothing
-    EXPECT_EQ(form.Playback.LastMouseButton(), 2);
+    EXPECT_EQ(form.Playback().LastMouseButton(), 2);
     EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]");
     EXPECT_TRUE(shell.errors.empty());
 }
@@ -213,12 +213,12 @@ TEST_F(PlaybackTest, TickShowsTheClock) {
 TEST_F(PlaybackTest, SongEndAdvancesInListOrderAndWraps) {
     const std::tuple<int, int> cases[] = {{0, 1}, {3, 0}, {-1, 0}, {9, 0}};  // from, to
     for (const auto& [from, to] : cases) {
-        form.Store.SetCurrentIndex(from);
+        Store.SetCurrentIndex(from);
         form.Timer1Timer();
-        EXPECT_EQ(form.Store.Current(), to) << from;
-        EXPECT_EQ(form.Store.CurrentPath(), kPaths[to]);
+        EXPECT_EQ(Store.Current(), to) << from;
+        EXPECT_EQ(Store.CurrentPath(), kPaths[to]);
         EXPECT_EQ(ListBox1.ItemIndex(), to);
-        EXPECT_EQ(ListBox1.Item(to), form.Store.Text(to) + "  <-");
+        EXPECT_EQ(ListBox1.Item(to), Store.Text(to) + "  <-");
         EXPECT_EQ(Label12.Text(), "Pos: " + std::to_string(to));
         const Log received = Received();
         EXPECT_EQ(Log(received.begin() + 3, received.end()),
@@ -228,23 +228,23 @@ TEST_F(PlaybackTest, SongEndAdvancesInListOrderAndWraps) {
 
 TEST_F(PlaybackTest, RandomPlaysEachEntryOnceThenStartsOver) {
     CheckBox9.UserSets(true);
-    MarkSlot(form.Store, 10000);  // a slot past the list
-    form.Store.Mark(2);           // already played by a double click
-    form.Store.DropRowMarkers();
-    ListBox1.Show(form.ListBox1Rows, 4);
+    MarkSlot(Store, 10000);  // a slot past the list
+    Store.Mark(2);           // already played by a double click
+    Store.DropRowMarkers();
+    ListBox1.Show(ListBox1Rows, 4);
     std::vector<int> order;
     for (int tick = 0; tick < 3; ++tick) {
         form.Timer1Timer();
-        order.push_back(form.Store.Current());
+        order.push_back(Store.Current());
     }
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, (std::vector<int>{0, 1, 3}));
     form.Timer1Timer();  // every entry played: all marks cleared, rows rebuilt, one picked
-    EXPECT_EQ(form.Store.Played(10000), 0);
+    EXPECT_EQ(Store.Played(10000), 0);
     int marked = 0;
     for (int i = 0; i < 4; ++i) {
-        marked += form.Store.Played(i);
-        EXPECT_EQ(ListBox1.Item(i), form.Store.Text(i) + (i == form.Store.Current() ? "  <-" : ""));
+        marked += Store.Played(i);
+        EXPECT_EQ(ListBox1.Item(i), Store.Text(i) + (i == Store.Current() ? "  <-" : ""));
     }
     EXPECT_EQ(marked, 1);
 }
@@ -258,23 +258,23 @@ TEST_F(PlaybackTest, PauseAndResumeReturnToTheWholeSecondShown) {
     form.SpeedButton3Click();
     EXPECT_EQ(Received(), (Log{"106:200000"}));
     EXPECT_FALSE(Timer1.Enabled());
-    EXPECT_EQ(form.Playback.State(), PlayState::Paused);
+    EXPECT_EQ(form.Playback().State(), PlayState::Paused);
     form.SpeedButton3Click();
     EXPECT_EQ(Received(), (Log{"102", "105:1", "106:42000"}));
     EXPECT_TRUE(Timer1.Enabled());
-    EXPECT_EQ(form.Playback.State(), PlayState::Running);
+    EXPECT_EQ(form.Playback().State(), PlayState::Running);
 }
 
 TEST_F(PlaybackTest, PauseFirstThingAndDoubleClickWhilePaused) {
     form.SpeedButton3Click();
     EXPECT_EQ(Received(), (Log{"106"}));  // nothing started: seeks to 0
     ListBox1.DoubleClick(2);  // a song started ends the pause
-    EXPECT_EQ(form.Playback.State(), PlayState::Running);
+    EXPECT_EQ(form.Playback().State(), PlayState::Running);
     EXPECT_TRUE(Timer1.Enabled());
     Received();
     form.SpeedButton3Click();  // pauses the new song, not resumes the old one's position
     EXPECT_EQ(Received(), (Log{"106:200000"}));
-    EXPECT_EQ(form.Playback.State(), PlayState::Paused);
+    EXPECT_EQ(form.Playback().State(), PlayState::Paused);
 }
 
 TEST_F(PlaybackTest, StopSendsThePlayerToTheEndAndResetsTheClock) {
@@ -291,7 +291,7 @@ TEST_F(PlaybackTest, StopSendsThePlayerToTheEndAndResetsTheClock) {
     EXPECT_EQ(Label8.Text(), "[00:00]");
     EXPECT_EQ(TrackBar1.Position(), 0);
     EXPECT_FALSE(Timer1.Enabled());
-    EXPECT_EQ(form.Playback.State(), PlayState::Paused);
+    EXPECT_EQ(form.Playback().State(), PlayState::Paused);
     EXPECT_EQ(Label9.Text(), kPaths[0]);
 }
 
@@ -338,14 +338,14 @@ TEST_F(PlaybackTest, NoPhantomPlaysWithoutAPlayer) {
     player.hung = false;
     player.Close();
     for (int tick = 0; tick < 5; ++tick) form.Timer1Timer();
-    EXPECT_EQ(form.Store.Current(), 0);
-    EXPECT_EQ(form.Store.Played(1), 0);
+    EXPECT_EQ(Store.Current(), 0);
+    EXPECT_EQ(Store.Played(1), 0);
     EXPECT_EQ(ListBox1.Item(1), "b.mp3 [00:10]");
 
     ScriptedPlayer& again = bus.AddPlayer();  // a player is there again and stopped: play on
     again.version = 0x2004;
     form.Timer1Timer();
-    EXPECT_EQ(form.Store.Current(), 1);
+    EXPECT_EQ(Store.Current(), 1);
 }
 
 // A player gone, or one that never tells the length: the start ends showing
@@ -360,11 +360,11 @@ TEST(PlaybackLengthTest, AStartWithoutALengthShowsZero) {
         PlaybackForm t;
         setUp(t.player);
         t.ListBox1.DoubleClick(3);
-        EXPECT_EQ(t.form.Playback.SongLength(), 0);
+        EXPECT_EQ(t.form.Playback().SongLength(), 0);
         EXPECT_EQ(t.Label6.Text(), "[00:00]");
         EXPECT_EQ(t.TrackBar1.Max(), 0);
         EXPECT_TRUE(t.Timer1.Enabled());
-        EXPECT_EQ(t.form.Store.Played(3), 1);
+        EXPECT_EQ(t.Store.Played(3), 1);
     }
 }
 
@@ -374,7 +374,7 @@ TEST_F(PlaybackTest, AClearedListStopsTheAdvance) {
     Received();
     form.Timer1Timer();
     EXPECT_EQ(Received(), (Log{"105", "104", "104"}));
-    EXPECT_EQ(form.Store.Current(), 0);
+    EXPECT_EQ(Store.Current(), 0);
     EXPECT_TRUE(Timer1.Enabled());
 }
 
@@ -396,7 +396,7 @@ TEST_F(PlaybackTest, LengthsASeekCannotCarryAreUnknownAndSeeksStayInRange) {
         SCOPED_TRACE(c.answer);
         player.lengthSeconds = c.answer;
         ListBox1.DoubleClick(0);
-        EXPECT_EQ(form.Playback.SongLength(), c.length);
+        EXPECT_EQ(form.Playback().SongLength(), c.length);
         EXPECT_EQ(Label6.Text(), c.shown);
         Received();
         form.SpeedButton3Click();
@@ -455,7 +455,7 @@ TEST_F(PlaybackTest, TheTickThatSeesTheEndStartsTheNextEntryAtTheFloor) {
     player.playing = 0;
     player.positionMs = -1;
     form.Timer1Timer();
-    EXPECT_EQ(form.Store.Current(), 1);
+    EXPECT_EQ(Store.Current(), 1);
     EXPECT_EQ(Timer1.Interval(), poll::kFloorMs);
 }
 
@@ -490,12 +490,12 @@ TEST_F(PlaybackTest, AFileAnOldPlayerCannotOpenIsPassedOverUnmarkedAndNamedInOne
     rows[1].path = nihon;
     PutEntries(*this, rows);
     // The song ends: b cannot reach this player, so c plays and b stays unmarked.
-    form.Store.SelectCurrent(0);
+    Store.SelectCurrent(0);
     Timer1.SetEnabled(true);
     form.Timer1Timer();
-    EXPECT_EQ(form.Store.Current(), 2);
-    EXPECT_EQ(form.Store.Played(1), 0);
-    EXPECT_EQ(form.Store.Played(2), 1);
+    EXPECT_EQ(Store.Current(), 2);
+    EXPECT_EQ(Store.Played(1), 0);
+    EXPECT_EQ(Store.Played(2), 1);
     EXPECT_EQ(Label9.Text(), kPaths[2]);
     EXPECT_EQ(shell.errors, std::vector<std::string>{
                                 "The player cannot open this file: its version takes only names in the system code "
@@ -506,13 +506,13 @@ TEST_F(PlaybackTest, AFileAnOldPlayerCannotOpenIsPassedOverUnmarkedAndNamedInOne
     ListBox1.Click(1);
     ListBox1.DoubleClick(1);
     EXPECT_EQ(Received(), Log{"0"});  // only its version was asked
-    EXPECT_EQ(form.Store.Played(1), 0);
+    EXPECT_EQ(Store.Played(1), 0);
     EXPECT_EQ(shell.errors.size(), 2u);
     // With a short name on the volume it goes by that name.
     files.shortPaths[nihon] = "c:\\m\\NIHON~1.MP3";
     ListBox1.DoubleClick(1);
     EXPECT_EQ(Received(), (Log{"0", "101", "0", "name=c:\\m\\NIHON~1.MP3", "102", "105:1"}));
-    EXPECT_EQ(form.Store.Played(1), 1);
+    EXPECT_EQ(Store.Played(1), 1);
 }
 
 TEST_F(PlaybackTest, TheFileThePlayerHoldsAndThePauseSecondAreKeptByTheModelNotReadFromControls) {

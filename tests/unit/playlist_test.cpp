@@ -39,7 +39,7 @@ struct PlaylistTest : ::testing::Test, MemForm {
         events.Fire(control_id::Button11, FormEvent::Click);
     }
 
-    Rows Paths() const { return PathsOf(form.Store); }
+    Rows Paths() const { return PathsOf(Store); }
 };
 
 }  // namespace
@@ -120,10 +120,10 @@ TEST_F(PlaylistTest, LoadReplacesTheListAsASearchWouldShowItAndSelectsTheFirst) 
     Load("c:\\music\\list.m3u8", "\xEF\xBB\xBF#EXTM3U\n#EXTINF:2,whatever\nb/two.mp3\none.mp3\n");
     EXPECT_EQ(ListBox1.Rows(), (Rows{"c:\\music\\b\\two.mp3 [00:02]", "c:\\music\\one.mp3 [00:01]"}));
     EXPECT_EQ(Paths(), (Rows{"c:\\music\\b\\two.mp3", "c:\\music\\one.mp3"}));
-    EXPECT_EQ(form.Store.Played(0), 0);
+    EXPECT_EQ(Store.Played(0), 0);
     EXPECT_EQ(Label1.Text(), "2 [00:00:03]");
     EXPECT_EQ(ListBox1.ItemIndex(), 0);
-    EXPECT_EQ(form.Store.CurrentPath(), "c:\\music\\b\\two.mp3");
+    EXPECT_EQ(Store.CurrentPath(), "c:\\music\\b\\two.mp3");
     EXPECT_TRUE(Button3.Enabled());
     EXPECT_TRUE(shell.messages.empty()) << "nothing was left out";
 }
@@ -154,10 +154,10 @@ TEST_F(PlaylistTest, WhatWasLeftOutIsCountedByReasonInOneBox) {
 
 TEST_F(PlaylistTest, AListLongerThanTheCapacityFillsItAndSaysHowManyDidNotFit) {
     std::string list;
-    form.Store = TrackStore(kSmallCapacity);
+    Store = TrackStore(kSmallCapacity);
     for (int i = 0; i < kSmallCapacity + 3; ++i) list += "one.mp3\r\n";
     Load("c:\\music\\long.m3u", list);
-    EXPECT_EQ(form.Store.Count(), kSmallCapacity);
+    EXPECT_EQ(Store.Count(), kSmallCapacity);
     EXPECT_EQ(shell.messages, Rows{"3 entries of the play list were left out: 3 over the list's capacity."});
 }
 
@@ -167,7 +167,7 @@ TEST_F(PlaylistTest, UnreadableFileShowsTheErrorAndChangesNothing) {
     Load("c:\\music\\dir.m3u");
     EXPECT_EQ(shell.errors, Rows{"File access denied"});
     EXPECT_EQ(ListBox1.Count(), 2);
-    EXPECT_EQ(form.Store.Count(), 2);
+    EXPECT_EQ(Store.Count(), 2);
 }
 
 TEST_F(PlaylistTest, SavedListLoadsBackWithTheSamePathsAndTextsAndNoMarks) {
@@ -178,7 +178,7 @@ TEST_F(PlaylistTest, SavedListLoadsBackWithTheSamePathsAndTextsAndNoMarks) {
         CheckBox10.UserSets(true);
         Search("d:\\other");
         form.SpeedButton2Click();
-        const Rows rows = TextsOf(form.Store);
+        const Rows rows = TextsOf(Store);
         const Rows paths = Paths();
         Save(name);
         form.Button8Click();
@@ -186,7 +186,7 @@ TEST_F(PlaylistTest, SavedListLoadsBackWithTheSamePathsAndTextsAndNoMarks) {
         Load(name);
         EXPECT_EQ(Paths(), paths);
         EXPECT_EQ(ListBox1.Rows(), rows);
-        for (int i = 0; i < form.Store.Count(); ++i) EXPECT_EQ(form.Store.Played(i), 0);
+        for (int i = 0; i < Store.Count(); ++i) EXPECT_EQ(Store.Played(i), 0);
     }
     EXPECT_TRUE(shell.errors.empty());
 }

@@ -13,15 +13,15 @@ struct RowsByTagsTest : ::testing::Test, MemForm {
         abba.tags.Artist = "ABBA";
         abba.tags.Title = "Waterloo";
         abba.tags.Track = "1";
-        form.Cache.Put("c:\\m\\a.mp3", abba);
+        Cache.Put("c:\\m\\a.mp3", abba);
         CachedFile titleOnly;
         titleOnly.tags.Title = "Intro";
-        form.Cache.Put("c:\\m\\b.mp3", titleOnly);
-        form.Store.Add("c:\\m\\a.mp3", "C:\\M\\a.mp3 [02:00]", 120);
-        form.Store.Add("c:\\m\\b.mp3", "C:\\M\\b.mp3 [00:30]", 30);
-        form.Store.Add("c:\\m\\c.flac", "C:\\M\\c.flac [01:00]", 60);
-        form.Store.Mark(1);
-        form.Store.MarkRow(1);
+        Cache.Put("c:\\m\\b.mp3", titleOnly);
+        Store.Add("c:\\m\\a.mp3", "C:\\M\\a.mp3 [02:00]", 120);
+        Store.Add("c:\\m\\b.mp3", "C:\\M\\b.mp3 [00:30]", 30);
+        Store.Add("c:\\m\\c.flac", "C:\\M\\c.flac [01:00]", 60);
+        Store.Mark(1);
+        Store.MarkRow(1);
     }
     void Show(bool byTags, const std::string& format) {
         RowFormatEdit.SetText(format);

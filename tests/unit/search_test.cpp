@@ -22,8 +22,8 @@ TEST_F(SearchTest, EmptyDirectoryGivesAnEmptyListAndNoCurrentEntry) {
     EXPECT_EQ(ListBox1.Count(), 0);
     EXPECT_EQ(Label1.Text(), "0 [00:00:00]");
     EXPECT_EQ(Label4.Text(), "0");
-    EXPECT_EQ(form.Store.Current(), -1);
-    EXPECT_EQ(form.Store.CurrentPath(), "");
+    EXPECT_EQ(Store.Current(), -1);
+    EXPECT_EQ(Store.CurrentPath(), "");
     EXPECT_FALSE(Button3.Enabled());
     EXPECT_FALSE(Button4.Enabled());
 }
@@ -37,12 +37,12 @@ TEST_F(SearchTest, WalksBreadthFirstAndCountsSubdirectories) {
     Search("c:\\s");
     EXPECT_EQ(ListBox1.Rows(),
               (std::vector<std::string>{"s.mp3 [00:01]", "a.mp3 [00:01]", "b.mp3 [00:01]", "c.mp3 [00:01]"}));
-    EXPECT_EQ(form.Store.Path(3), "c:\\s\\a\\c\\c.mp3");
+    EXPECT_EQ(Store.Path(3), "c:\\s\\a\\c\\c.mp3");
     EXPECT_EQ(Label4.Text(), "3");
     EXPECT_EQ(Label1.Text(), "4 [00:00:04]");
     EXPECT_EQ(ListBox1.ItemIndex(), 0);
-    EXPECT_EQ(form.Store.Current(), 0);
-    EXPECT_EQ(form.Store.CurrentPath(), "c:\\s\\s.mp3");
+    EXPECT_EQ(Store.Current(), 0);
+    EXPECT_EQ(Store.CurrentPath(), "c:\\s\\s.mp3");
     EXPECT_TRUE(Button3.Enabled());
     EXPECT_TRUE(Button4.Enabled());
 }
@@ -73,9 +73,9 @@ TEST_F(SearchTest, AddSubAndUpcaseDirShapeTheEntryButNeverThePath) {
         CheckBox5.UserSets(addSub);
         CheckBox6.UserSets(upcase);
         Search("c:\\music");
-        EXPECT_EQ(form.Store.Text(0), entry);
+        EXPECT_EQ(Store.Text(0), entry);
         EXPECT_EQ(ListBox1.Item(0), entry);
-        EXPECT_EQ(form.Store.Path(0), "c:\\music\\song.mp3");
+        EXPECT_EQ(Store.Path(0), "c:\\music\\song.mp3");
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(SearchTest, RoundsEachFileAndAddsTheRoundedValues) {
     CheckBox5.UserSets(false);
     Search("c:\\r");
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"half.mp3 [00:00]", "oneandhalf.mp3 [00:02]"}));
-    EXPECT_EQ(form.Store.TotalSeconds(), 2u);
+    EXPECT_EQ(Store.TotalSeconds(), 2u);
     Edit2.Type("64");  // 14000 bytes per second
     Search("c:\\r");
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"half.mp3 [00:01]", "oneandhalf.mp3 [00:02]"}));
@@ -108,24 +108,24 @@ TEST_F(SearchTest, NewListClearsMarksAndAppendKeepsThem) {
     files.AddFile("c:\\l\\sub\\d.mp3", 0);
     Search("c:\\l");
     EXPECT_EQ(Label1.Text(), "4 [00:00:30]");
-    form.Store.Mark(1);
-    MarkSlot(form.Store, 5);  // a mark left in a slot past the end
+    Store.Mark(1);
+    MarkSlot(Store, 5);  // a mark left in a slot past the end
     CheckBox10.UserSets(true);
     Search("c:\\l\\sub");
-    EXPECT_EQ(form.Store.Count(), 5);
-    EXPECT_EQ(form.Store.Played(1), 1);
+    EXPECT_EQ(Store.Count(), 5);
+    EXPECT_EQ(Store.Played(1), 1);
     EXPECT_EQ(Label1.Text(), "5 [00:00:30]");
     EXPECT_EQ(Label4.Text(), "0");
     Search("c:\\l");
-    EXPECT_EQ(form.Store.Count(), 9);
-    EXPECT_EQ(form.Store.Played(5), 1);  // the appended entry took over the slot's mark
+    EXPECT_EQ(Store.Count(), 9);
+    EXPECT_EQ(Store.Played(5), 1);  // the appended entry took over the slot's mark
     EXPECT_EQ(Label1.Text(), "9 [00:01:00]");
-    EXPECT_EQ(form.Store.Current(), 0);
+    EXPECT_EQ(Store.Current(), 0);
     CheckBox10.UserSets(false);
     Search("c:\\l");
-    EXPECT_EQ(form.Store.Count(), 4);
-    EXPECT_EQ(form.Store.Played(1), 0);
-    EXPECT_EQ(form.Store.Played(5), 0);
+    EXPECT_EQ(Store.Count(), 4);
+    EXPECT_EQ(Store.Played(1), 0);
+    EXPECT_EQ(Store.Played(5), 0);
 }
 
 TEST_F(SearchTest, EmptyPathFieldSearchesNothing) {
@@ -144,15 +144,15 @@ TEST_F(SearchTest, MissingDirectoryContributesNothing) {
 }
 
 TEST_F(SearchTest, ExactlyFullListNeedsNoMessage) {
-    form.Store = TrackStore(kSmallCapacity);
+    Store = TrackStore(kSmallCapacity);
     for (int i = 0; i < kSmallCapacity; ++i) files.AddFile("c:\\big\\f" + std::to_string(i) + ".mp3", 0);
     Search("c:\\big");
-    EXPECT_EQ(form.Store.Count(), kSmallCapacity);
+    EXPECT_EQ(Store.Count(), kSmallCapacity);
     EXPECT_TRUE(shell.messages.empty());
 }
 
 TEST_F(SearchTest, StopsAddingAtCapacityAndTellsTheUser) {
-    form.Store = TrackStore(kSmallCapacity);
+    Store = TrackStore(kSmallCapacity);
     for (int i = 0; i < kSmallCapacity - 1; ++i) files.AddFile("c:\\big\\f" + std::to_string(i) + ".mp3", 16000);
     files.AddFile("c:\\more\\g1.mp3", 16000);
     files.AddFile("c:\\more\\g2.mp3", 16000);
@@ -160,10 +160,10 @@ TEST_F(SearchTest, StopsAddingAtCapacityAndTellsTheUser) {
     Search("c:\\big");
     CheckBox10.UserSets(true);
     Search("c:\\more");
-    EXPECT_EQ(form.Store.Count(), kSmallCapacity);
+    EXPECT_EQ(Store.Count(), kSmallCapacity);
     EXPECT_EQ(ListBox1.Count(), kSmallCapacity);
-    EXPECT_EQ(form.Store.Path(kSmallCapacity - 1), "c:\\more\\g1.mp3");
-    EXPECT_EQ(form.Store.TotalSeconds(), static_cast<uint64_t>(kSmallCapacity));
+    EXPECT_EQ(Store.Path(kSmallCapacity - 1), "c:\\more\\g1.mp3");
+    EXPECT_EQ(Store.TotalSeconds(), static_cast<uint64_t>(kSmallCapacity));
     ASSERT_EQ(shell.messages.size(), 1u);
     EXPECT_EQ(shell.messages[0], "The list is full: 2 MP3 files were left out. The list shows what fitted.");
 }
@@ -265,7 +265,7 @@ TEST_F(SearchTest, NamesInEveryScriptAreListedByTheirRealNamesAndOnlyNamesWithou
     Search("c:\\u");
     EXPECT_EQ(ListBox1.Rows(),
               (std::vector<std::string>{japanese + ".mp3 [00:02]", "caf\xc3\xa9.MP3 [00:01]", "x.mp3 [00:01]"}));
-    EXPECT_EQ(form.Store.Path(2), "c:\\u\\" + japanese + "\\x.mp3");
+    EXPECT_EQ(Store.Path(2), "c:\\u\\" + japanese + "\\x.mp3");
     EXPECT_EQ(Label4.Text(), "1");
     EXPECT_EQ(shell.messages, std::vector<std::string>{"1 file was left out: its name is not valid Unicode. "
                                                        "1 directory was not searched: its name is not valid Unicode."});
@@ -328,7 +328,7 @@ TEST_F(LongSearchTest, EscStopsTheSearchAndWhatWasFoundStaysListed) {
     EXPECT_EQ(Label4.Text(), "7 (stopped)");
     ASSERT_EQ(ListBox1.Count(), 14);
     EXPECT_EQ(ListBox1.Item(13), "y.mp3 [00:01]");
-    EXPECT_EQ(form.Store.Path(13), "c:\\w\\d106\\y.mp3");
+    EXPECT_EQ(Store.Path(13), "c:\\w\\d106\\y.mp3");
     EXPECT_EQ(ListBox1.ItemIndex(), 0);
     EXPECT_TRUE(Button3.Enabled());
     EXPECT_TRUE(shell.messages.empty());

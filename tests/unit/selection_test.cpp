@@ -10,8 +10,10 @@ TEST(Selection, NoteOfTheSelectedEntriesAndTheirTime) {
     MemFileSystem files;
     MemCodePage codePage;
     MemClock clock;
-    TrackList list(files, codePage, clock);
-    for (const uint64_t seconds : {5u, 100u, 327u, 3600u, 86407u}) list.Store.Add("p", "t", seconds);
+    TrackStore store;
+    TimesCache cache;
+    TrackList list(store, cache, files, codePage, clock);
+    for (const uint64_t seconds : {5u, 100u, 327u, 3600u, 86407u}) store.Add("p", "t", seconds);
     const struct {
         std::vector<int32_t> rows;
         const char* note;
@@ -46,9 +48,11 @@ TEST(Selection, DeletingKeepsMarksWithWhatStaysAndTheCurrentEntryAsOneRowsDelete
     MemClock clock;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TrackList list(files, codePage, clock);
-        SetEntries(list.Store, five);
-        list.Store.SelectCurrent(2);
+        TrackStore store;
+        TimesCache cache;
+        TrackList list(store, cache, files, codePage, clock);
+        SetEntries(store, five);
+        store.SelectCurrent(2);
         const ListView view = list.Delete(c.selection);
         std::vector<EntryRow> left;
         int unplayed = 0;
@@ -56,14 +60,14 @@ TEST(Selection, DeletingKeepsMarksWithWhatStaysAndTheCurrentEntryAsOneRowsDelete
             left.push_back(five[static_cast<size_t>(i)]);
             unplayed += five[static_cast<size_t>(i)].played ? 0 : 1;
         }
-        EXPECT_EQ(EntriesOf(list.Store), left);
+        EXPECT_EQ(EntriesOf(list.Store()), left);
         const auto kept = static_cast<int>(left.size());
         for (int slot = kept; slot < 5; ++slot)
-            EXPECT_EQ(list.Store.Played(slot), five[static_cast<size_t>(slot)].played != 0)
+            EXPECT_EQ(list.Store().Played(slot), five[static_cast<size_t>(slot)].played != 0)
                 << "the vacated slot " << slot << " keeps its played mark";
-        EXPECT_EQ(list.Store.UnplayedCount(), unplayed) << "random play picks among what stays";
-        EXPECT_EQ(list.Store.Current(), 2);
-        EXPECT_EQ(list.Store.CurrentPath(), "p2");
+        EXPECT_EQ(list.Store().UnplayedCount(), unplayed) << "random play picks among what stays";
+        EXPECT_EQ(list.Store().Current(), 2);
+        EXPECT_EQ(list.Store().CurrentPath(), "p2");
         EXPECT_EQ(view.rows, kept);
         EXPECT_EQ(view.selected, c.selectedAfter);
     }
@@ -77,11 +81,11 @@ struct SelectedRowsTest : ::testing::Test, MemForm {
     void SetUp() override {
         const uint64_t seconds[] = {5, 100, 327, 3600};
         for (int i = 0; i < 4; ++i)
-            form.Store.Add("c:\\m\\" + std::to_string(i) + ".mp3", "e" + std::to_string(i), seconds[i]);
-        form.Store.Mark(1);
-        form.Store.Mark(3);
+            Store.Add("c:\\m\\" + std::to_string(i) + ".mp3", "e" + std::to_string(i), seconds[i]);
+        Store.Mark(1);
+        Store.Mark(3);
         form.UndoKey();  // nothing to undo: shows the rows
-        ListBox1.Show(form.ListBox1Rows, 4);
+        ListBox1.Show(ListBox1Rows, 4);
     }
     void Select(const std::vector<int32_t>& rows) {
         ListBox1.SelectRows(rows);
@@ -109,11 +113,11 @@ TEST_F(SelectedRowsTest, TheDeleteKeyRemovesEverySelectedEntryAndUndoAndRedoTake
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"e0", "e1  <-", "e2", "e3  <-"}));
     EXPECT_EQ(ListBox1.SelectedRows(), (std::vector<int32_t>{1, 2})) << "selected again as they were";
     EXPECT_EQ(SelectionNote.Text(), "2 selected, 0:07:07");
-    EXPECT_TRUE(form.Store.Played(1));
-    EXPECT_FALSE(form.Store.Played(2));
+    EXPECT_TRUE(Store.Played(1));
+    EXPECT_FALSE(Store.Played(2));
     form.RedoKey();
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"e0", "e3"}));
-    EXPECT_TRUE(form.Store.Played(1));
+    EXPECT_TRUE(Store.Played(1));
 }
 
 TEST_F(SelectedRowsTest, UndoOfAnyStepSelectsTheRowsSelectedBeforeIt) {
@@ -152,6 +156,6 @@ TEST_F(SelectedRowsTest, UnderAFilterTheSelectedRowsAreTheShownOnes) {
     Select({0, 2});
     EXPECT_EQ(SelectionNote.Text(), "2 selected, 1:01:40");
     form.Button9Click();
-    EXPECT_EQ(form.Store.Rows(), (std::vector<std::string>{"e0", "e2"}));
+    EXPECT_EQ(Store.Rows(), (std::vector<std::string>{"e0", "e2"}));
     EXPECT_EQ(ListBox1.Rows(), std::vector<std::string>{"e2"});
 }

@@ -42,20 +42,20 @@ std::string RandomLongText(std::mt19937& random) {
 TEST_F(SortTest, AscendingByBytesWithPathsAndMarks) {
     PutEntries(*this, {{"b", "c:\\b", 1}, {"A", "c:\\A", 0}, {"a", "c:\\a", 1}});
     ListBox1.SetItemIndex(2);
-    form.Store.SelectCurrent(2);
+    Store.SelectCurrent(2);
     form.Button2Click();
-    EXPECT_EQ(EntriesOf(form.Store), (std::vector<EntryRow>{{"A", "c:\\A", 0}, {"a", "c:\\a", 1}, {"b", "c:\\b", 1}}));
+    EXPECT_EQ(EntriesOf(Store), (std::vector<EntryRow>{{"A", "c:\\A", 0}, {"a", "c:\\a", 1}, {"b", "c:\\b", 1}}));
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"A", "a", "b"}));
     EXPECT_EQ(ListBox1.ItemIndex(), -1);
-    EXPECT_EQ(form.Store.Current(), 2);
-    EXPECT_EQ(form.Store.CurrentPath(), "c:\\a");
+    EXPECT_EQ(Store.Current(), 2);
+    EXPECT_EQ(Store.CurrentPath(), "c:\\a");
 }
 
 TEST_F(SortTest, PrefixesFirstAndBytesAboveTheAsciiRangeLast) {
     PutEntries(*this, {{"song2 [04:00]", "2", 0}, {"\xe9t\xe9", "e", 0}, {"song [03:20]", "1", 0},
                        {"Z", "Z", 0}, {"", "empty", 0}, {"a", "a", 0}});
     form.Button2Click();
-    EXPECT_EQ(PathsOf(EntriesOf(form.Store)), (std::vector<std::string>{"empty", "Z", "a", "1", "2", "e"}));
+    EXPECT_EQ(PathsOf(EntriesOf(Store)), (std::vector<std::string>{"empty", "Z", "a", "1", "2", "e"}));
 }
 
 // Worked by hand through the loops: equal texts do not keep their order.
@@ -69,8 +69,8 @@ TEST_F(SortTest, EqualTextsEndInTheOrderTheSwapsGive) {
         std::vector<EntryRow> rows;
         for (const char* text : texts) rows.push_back({text, "p" + std::to_string(rows.size()), 0});
         PutEntries(*this, rows);
-        SortEntries(form.Store, codePage);
-        EXPECT_EQ(PathsOf(EntriesOf(form.Store)), paths);
+        SortEntries(Store, codePage);
+        EXPECT_EQ(PathsOf(EntriesOf(Store)), paths);
     }
 }
 
@@ -89,11 +89,11 @@ TEST_F(SortTest, MatchesTheLiteralLoopsOnRandomLists) {
                 slots.push_back({used ? pool[random() % pool.size()] : "", (used ? "p" : "stale") + std::to_string(i),
                                  static_cast<uint8_t>(random() % 2)});
             }
-            SetSlots(form.Store, slots, count);
+            SetSlots(Store, slots, count);
             SetSlots(expected, slots, count);
-            SortEntries(form.Store, codePage);
+            SortEntries(Store, codePage);
             LiteralSortEntries(expected);
-            ASSERT_EQ(SlotsOf(form.Store, 0, kSlots), SlotsOf(expected, 0, kSlots)) << "seed " << seed << " list " << list;
+            ASSERT_EQ(SlotsOf(Store, 0, kSlots), SlotsOf(expected, 0, kSlots)) << "seed " << seed << " list " << list;
         }
     }
 }
@@ -107,11 +107,11 @@ TEST_F(SortTest, MatchesTheLiteralLoopsOnLongTextsWithSharedPrefixes) {
         std::vector<EntryRow> slots;
         for (int i = 0; i < 40; ++i)
             slots.push_back({pool[random() % pool.size()], "p" + std::to_string(i), static_cast<uint8_t>(random() % 2)});
-        SetSlots(form.Store, slots, 40);
+        SetSlots(Store, slots, 40);
         SetSlots(expected, slots, 40);
-        SortEntries(form.Store, codePage);
+        SortEntries(Store, codePage);
         LiteralSortEntries(expected);
-        ASSERT_EQ(SlotsOf(form.Store, 0, 40), SlotsOf(expected, 0, 40)) << "list " << list;
+        ASSERT_EQ(SlotsOf(Store, 0, 40), SlotsOf(expected, 0, 40)) << "list " << list;
     }
 }
 
@@ -120,9 +120,9 @@ TEST_F(SortTest, NeverBringsBackADeletedEntry) {
     ListBox1.SetItemIndex(2);
     form.Button9Click();
     form.Button2Click();
-    EXPECT_EQ(EntriesOf(form.Store), (std::vector<EntryRow>{{"b", "c:\\b", 0}, {"c", "c:\\c", 1}}));
+    EXPECT_EQ(EntriesOf(Store), (std::vector<EntryRow>{{"b", "c:\\b", 0}, {"c", "c:\\c", 1}}));
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"b", "c"}));
-    EXPECT_EQ(SlotsOf(form.Store, 2, 3), (std::vector<EntryRow>{{"a", "c:\\a", 1}}));
+    EXPECT_EQ(SlotsOf(Store, 2, 3), (std::vector<EntryRow>{{"a", "c:\\a", 1}}));
 }
 
 TEST_F(SortTest, NamesThatFitTheCodePageKeepItsOrderAndOthersFollowByTheirUtf16Text) {
@@ -133,7 +133,7 @@ TEST_F(SortTest, NamesThatFitTheCodePageKeepItsOrderAndOthersFollowByTheirUtf16T
                        {alpha, "c:\\3", 0}, {"z", "c:\\0", 0}});
     form.Button2Click();
     EXPECT_EQ(ListBox1.Rows(), (std::vector<std::string>{"z", euro, eacute, alpha, nihon, note}));
-    EXPECT_EQ(PathsOf(EntriesOf(form.Store)), (std::vector<std::string>{"c:\\0", "c:\\1", "c:\\2", "c:\\3", "c:\\4", "c:\\5"}));
+    EXPECT_EQ(PathsOf(EntriesOf(Store)), (std::vector<std::string>{"c:\\0", "c:\\1", "c:\\2", "c:\\3", "c:\\4", "c:\\5"}));
     // Only names of the page: the page's order, as the list always had.
     PutEntries(*this, {{eacute, "c:\\2", 0}, {euro, "c:\\1", 0}, {"z", "c:\\0", 0}});
     form.Button2Click();

@@ -41,9 +41,9 @@ struct StateSlicesTest : ::testing::Test {
         for (int i = 0; i < kEntries; ++i) {
             FoundItem item;
             ASSERT_TRUE(last.files.Lookup(Song(i), item));
-            last.form.Cache.Put(Song(i), {item.Size, item.LastWrite, false, 0, {}, true, last.clock.DayNumber()});
+            last.Cache.Put(Song(i), {item.Size, item.LastWrite, false, 0, {}, true, last.clock.DayNumber()});
         }
-        last.form.List.WriteCache();
+        last.listFiles.WriteCache();
     }
 
     // The program started over the files as they are then; each slice looks at one chunk of lines.
@@ -129,8 +129,8 @@ TEST_F(StateSlicesTest, AFileGoneOrChangedSinceUpdatesItsRowAndTheTotal) {
     EXPECT_EQ(next->Label1.Text(), ListSummary(kEntries - 2, kEntries - 2 + 1));
     EXPECT_EQ(next->ListBox1.ItemIndex(), 999);
     EXPECT_EQ(next->ListBox1.Item(999), Row(1000));
-    EXPECT_EQ(next->form.Store.Current(), 4);
-    EXPECT_EQ(next->form.Store.CurrentPath(), Song(5));
+    EXPECT_EQ(next->Store.Current(), 4);
+    EXPECT_EQ(next->Store.CurrentPath(), Song(5));
 }
 
 // A command that changes the list, or Exit, finishes the check first and then

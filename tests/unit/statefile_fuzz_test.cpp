@@ -126,7 +126,7 @@ TEST(StateFileFuzz, LoaderTakesAnyBytesAndKeepsTheListConsistent) {
         m.files.Remove(kStateFile);
         m.files.AddFileWithContent(kStateFile, bytes);
         ASSERT_NO_THROW(m.form.LoadState());
-        const TrackStore& f = m.form.Store;
+        const TrackStore& f = m.Store;
         ASSERT_GE(f.Count(), 0);
         ASSERT_LE(f.Count(), MaxEntries);
         EXPECT_EQ(m.ListBox1.Rows(), f.Rows());

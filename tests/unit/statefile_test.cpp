@@ -19,7 +19,7 @@ struct StateFileTest : ::testing::Test, MemForm {
     std::string Saved() const { return files.Content(kStateFile); }
     std::vector<int> PlayedMarks() const {
         std::vector<int> marks;
-        for (int i = 0; i < form.Store.Count(); ++i) marks.push_back(form.Store.Played(i) ? 1 : 0);
+        for (int i = 0; i < Store.Count(); ++i) marks.push_back(Store.Played(i) ? 1 : 0);
         return marks;
     }
 };
@@ -32,14 +32,14 @@ TEST_F(StateFileTest, ThreeEntriesWithTheSecondPlayedComeBackAsTheyWere) {
     files.AddFile("c:\\music\\three.mp3", 16000 * 5);
     Edit1.SetText("c:\\music");
     form.Button1Click();
-    form.Store.Mark(1);
-    form.Store.SetCurrentIndex(1);
+    Store.Mark(1);
+    Store.SetCurrentIndex(1);
     form.Button5Click();
     EXPECT_EQ(Saved(), "c:\\music\\one.mp3B\r\nc:\\music\\two.mp3A\r\nc:\\music\\three.mp3B\r\nABAB12800001\r\n");
     EXPECT_EQ(shell.closeRequests, 1);
 
     const auto next = Restarted();
-    const TrackStore& f = next->form.Store;
+    const TrackStore& f = next->Store;
     const Rows rows = {"C:\\MUSIC\\one.mp3 [01:05]", "C:\\MUSIC\\two.mp3 [02:10]  <-", "C:\\MUSIC\\three.mp3 [00:05]"};
     EXPECT_EQ(next->ListBox1.Rows(), rows);
     EXPECT_EQ(TextsOf(f), rows);
@@ -90,7 +90,7 @@ TEST_F(StateFileTest, OptionsLineSetsTheOptionsAndIsWrittenBack) {
         EXPECT_EQ(m.CheckBox6.Checked(), c.upcaseDir);
         EXPECT_EQ(m.CheckBox9.Checked(), c.random);
         EXPECT_EQ(m.Edit2.Text(), c.rate);
-        EXPECT_EQ(m.form.Store.Current(), c.position);
+        EXPECT_EQ(m.Store.Current(), c.position);
         // An empty list leaves the list box, the summary and "Save to TXT" alone.
         EXPECT_EQ(m.ListBox1.Count(), 0);
         EXPECT_EQ(m.Label1.Text(), "0");
@@ -123,7 +123,7 @@ TEST_F(StateFileTest, AnAppendingSearchAddsToTheSavedListsTotal) {
     next->Edit1.SetText("c:\\more");
     next->form.Button1Click();
     EXPECT_EQ(next->Label1.Text(), "2 [00:03:15]");
-    EXPECT_EQ(next->form.Store.TotalSeconds(), 195u);
+    EXPECT_EQ(next->Store.TotalSeconds(), 195u);
 }
 
 TEST_F(StateFileTest, EmptyRateIsSavedAsZerosAndLoadsAsZero) {
@@ -139,10 +139,10 @@ TEST_F(StateFileTest, EmptyRateIsSavedAsZerosAndLoadsAsZero) {
 }
 
 TEST_F(StateFileTest, NegativePositionIsSavedAsZeroAndBecomesZero) {
-    form.Store.SetCurrentIndex(-1);
+    Store.SetCurrentIndex(-1);
     form.Button5Click();
     EXPECT_EQ(Saved(), "ABAB12800000\r\n");
-    EXPECT_EQ(form.Store.Current(), -1);  // saving changes nothing
+    EXPECT_EQ(Store.Current(), -1);  // saving changes nothing
 }
 
 TEST_F(StateFileTest, MissingFilesAreDroppedAndThePositionCountsAmongTheRest) {
@@ -160,10 +160,10 @@ TEST_F(StateFileTest, MissingFilesAreDroppedAndThePositionCountsAmongTheRest) {
         m.files.AddFileWithContent(kStateFile, entries + "BBBB128" + c.position + "\r\n");
         m.form.LoadState();
         EXPECT_EQ(m.ListBox1.Rows(), (Rows{"a.mp3 [00:00]", "c.mp3 [00:00]", "d.mp3 [00:00]"}));
-        EXPECT_EQ(m.form.Store.Count(), 3);
+        EXPECT_EQ(m.Store.Count(), 3);
         EXPECT_EQ(m.ListBox1.ItemIndex(), c.index);
-        EXPECT_EQ(m.form.Store.Current(), c.index);
-        EXPECT_EQ(m.form.Store.CurrentPath(), c.path);
+        EXPECT_EQ(m.Store.Current(), c.index);
+        EXPECT_EQ(m.Store.CurrentPath(), c.path);
         EXPECT_EQ(m.Label1.Text(), "3 [00:00:00]");
     }
 }
@@ -183,8 +183,8 @@ TEST_F(StateFileTest, AddSubAndUpcaseDirShapeTheRestoredTexts) {
         m.files.AddFileWithContent(kStateFile, "c:\\Music\\Song.mp3A\r\n" + std::string(flags) + "12800000\r\n");
         m.form.LoadState();
         EXPECT_EQ(m.ListBox1.Rows(), Rows{entry});
-        EXPECT_EQ(m.form.Store.Text(0), entry);
-        EXPECT_EQ(m.form.Store.Path(0), "c:\\Music\\Song.mp3");
+        EXPECT_EQ(m.Store.Text(0), entry);
+        EXPECT_EQ(m.Store.Path(0), "c:\\Music\\Song.mp3");
     }
 }
 
@@ -263,8 +263,8 @@ TEST_F(StateFileTest, BadNumbersAreShownAndTheLoadGoesOn) {
         EXPECT_TRUE(m.CheckBox9.Checked());
         EXPECT_EQ(m.ListBox1.Rows(), Rows{"x.mp3 [00:00]  <-"});
         EXPECT_EQ(m.ListBox1.ItemIndex(), 0);
-        EXPECT_EQ(m.form.Store.Current(), 0);
-        EXPECT_EQ(m.form.Store.CurrentPath(), "c:\\m\\x.mp3");
+        EXPECT_EQ(m.Store.Current(), 0);
+        EXPECT_EQ(m.Store.CurrentPath(), "c:\\m\\x.mp3");
         EXPECT_EQ(m.Label1.Text(), "1 [00:00:00]");
         EXPECT_TRUE(m.Button4.Enabled());
     }
@@ -302,10 +302,10 @@ TEST_F(StateFileTest, ShortOrMissingOptionsLineKeepsWhatItLacks) {
         EXPECT_EQ(m.CheckBox6.Checked(), c.upcaseDir);
         EXPECT_EQ(m.CheckBox9.Checked(), c.random);
         EXPECT_EQ(m.Edit2.Text(), "160");
-        EXPECT_EQ(m.form.Store.Count(), c.entries);
+        EXPECT_EQ(m.Store.Count(), c.entries);
         EXPECT_EQ(m.ListBox1.Count(), c.entries);
         EXPECT_EQ(m.ListBox1.ItemIndex(), c.entries > 0 ? 0 : -1);
-        EXPECT_EQ(m.form.Store.Current(), 0);
+        EXPECT_EQ(m.Store.Current(), 0);
     }
 }
 
@@ -323,14 +323,14 @@ TEST_F(StateFileTest, NoStateFileChangesNothing) {
 
 TEST_F(StateFileTest, UnreadableStateFileStopsTheLoadWithTheError) {
     files.AddDirectory(kStateFile);
-    SetEntries(form.Store, {{"a.mp3 [00:01]", "c:\\m\\a.mp3", 0}, {"b.mp3 [00:01]", "c:\\m\\b.mp3", 0}});
+    SetEntries(Store, {{"a.mp3 [00:01]", "c:\\m\\a.mp3", 0}, {"b.mp3 [00:01]", "c:\\m\\b.mp3", 0}});
     try {
         form.LoadState();
         ADD_FAILURE() << "the load went on";
     } catch (const RunError& e) {
         EXPECT_STREQ(e.what(), "File access denied");
     }
-    EXPECT_EQ(form.Store.Count(), 0);
+    EXPECT_EQ(Store.Count(), 0);
     EXPECT_TRUE(CheckBox5.Checked());
     EXPECT_EQ(Edit2.Text(), "128");
 }
@@ -345,7 +345,7 @@ TEST(StateFileSave, FailedSaveKeepsTheOldFileAndTheWindowOpen) {
         MemForm m;
         m.files.AddFileWithContent(kStateFile, "c:\\m\\old.mp3B\r\nABAB12800000\r\n");
         lock(m.files);
-        SetEntries(m.form.Store, {{"new.mp3 [00:01]", "c:\\m\\new.mp3", 0}});
+        SetEntries(m.Store, {{"new.mp3 [00:01]", "c:\\m\\new.mp3", 0}});
         try {
             m.form.Button5Click();
             ADD_FAILURE() << "the save went through";
@@ -366,8 +366,8 @@ TEST_F(StateFileTest, PathsLongerThanTheOldLimitAreKept) {
     form.Button5Click();
     EXPECT_EQ(Saved().substr(0, file.size() + 3), file + "B\r\n");
     const auto next = Restarted();
-    EXPECT_EQ(next->form.Store.Count(), 1);
-    EXPECT_EQ(next->form.Store.Path(0), file);
+    EXPECT_EQ(next->Store.Count(), 1);
+    EXPECT_EQ(next->Store.Path(0), file);
 }
 
 TEST_F(StateFileTest, StateFileSitsBesideTheExecutable) {
@@ -380,7 +380,7 @@ TEST_F(StateFileTest, StateFileSitsBesideTheExecutable) {
 TEST_F(StateFileTest, MoreLinesThanTheListHoldsFillItAndSayWhatWasLeftOut) {
     std::string bytes;
     std::vector<std::string> paths;
-    form.Store = TrackStore(kSmallCapacity);
+    Store = TrackStore(kSmallCapacity);
     const int lines = kSmallCapacity + 2;
     for (int i = 0; i < lines; ++i) {
         paths.push_back("c:\\m\\d" + std::to_string(i / 100) + "\\f" + std::to_string(i) + ".mp3");
@@ -390,9 +390,9 @@ TEST_F(StateFileTest, MoreLinesThanTheListHoldsFillItAndSayWhatWasLeftOut) {
     bytes += "c:\\m\\gone.mp3B\r\nBABA06400005\r\n";
     WriteStateFile(bytes);
     form.LoadState();
-    EXPECT_EQ(form.Store.Count(), kSmallCapacity);
+    EXPECT_EQ(Store.Count(), kSmallCapacity);
     EXPECT_EQ(ListBox1.Count(), kSmallCapacity);
-    EXPECT_EQ(form.Store.Path(kSmallCapacity - 1), paths[kSmallCapacity - 1]);
+    EXPECT_EQ(Store.Path(kSmallCapacity - 1), paths[kSmallCapacity - 1]);
     EXPECT_EQ(ListBox1.Item(kSmallCapacity - 1), "f23.mp3 [00:01]");
     EXPECT_EQ(Edit2.Text(), "64");
     EXPECT_TRUE(CheckBox10.Checked());
@@ -406,7 +406,7 @@ TEST_F(StateFileTest, MoreLinesThanTheListHoldsFillItAndSayWhatWasLeftOut) {
 TEST_F(StateFileTest, NoStateFileCostsMoreLookUpsThanTheListHasRoom) {
     files.AddFile("c:\\m\\x.mp3", 16000);
     std::string bytes;
-    form.Store = TrackStore(kSmallCapacity);
+    Store = TrackStore(kSmallCapacity);
     for (int i = 0; i < kSmallCapacity - 1; ++i) bytes += "c:\\m\\gone" + std::to_string(i) + ".mp3B\r\n";
     bytes += "c:\\m\\x.mp3A\r\n";
     for (int i = 0; i < 500000; ++i) bytes += "c:\\m\\x.mp3B\r\n";
@@ -475,8 +475,8 @@ TEST_F(StateFileTest, AMillionEntryListComesBackAndIsSavedByteForByte) {
     WriteStateFile(bytes);
     form.LoadState();
     while (LoadTimer.Enabled()) events.Fire(control_id::LoadTimer, FormEvent::Timer);
-    ASSERT_EQ(form.Store.Count(), MaxEntries);
-    EXPECT_EQ(form.Store.Current(), 99999);
+    ASSERT_EQ(Store.Count(), MaxEntries);
+    EXPECT_EQ(Store.Current(), 99999);
     EXPECT_EQ(Label1.Text(), "1000000 [277:46:40]");
     form.Button5Click();
     EXPECT_TRUE(Saved() == bytes) << "the saved file differs from the one loaded";

@@ -61,11 +61,11 @@ TEST(TimeLeftTest, WhatIsLeftInEachStateAndOrder) {
 // The line follows the list, the marks and the Random option at the event that changes them.
 TEST(TimeLeftTest, TheWindowsLineFollowsEveryEvent) {
     MemForm m;
-    for (const uint64_t seconds : {60, 120, 180}) m.form.Store.Add("c:\\" + std::to_string(seconds), "e", seconds);
-    m.form.Store.Mark(2);
-    m.form.Store.SelectCurrent(1);
-    m.form.Store.DropRowMarkers();
-    m.ListBox1.Show(m.form.ListBox1Rows, m.form.Store.Count());
+    for (const uint64_t seconds : {60, 120, 180}) m.Store.Add("c:\\" + std::to_string(seconds), "e", seconds);
+    m.Store.Mark(2);
+    m.Store.SelectCurrent(1);
+    m.Store.DropRowMarkers();
+    m.ListBox1.Show(m.ListBox1Rows, m.Store.Count());
     m.events.Fire(control_id::Form, FormEvent::Timer);
     EXPECT_EQ(m.TimeLeftText.Text(), "0:05:00");
     m.CheckBox9.UserSets(true);

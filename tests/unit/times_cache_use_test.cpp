@@ -110,5 +110,5 @@ TEST_F(TimesCacheUseTest, ACacheThatCannotBeWrittenSaysNothing) {
     form.AfterEvent();
     EXPECT_EQ(shell.messages.size(), told);
     EXPECT_TRUE(shell.errors.empty());
-    EXPECT_TRUE(form.Cache.Changed()) << "the records wait for the next write";
+    EXPECT_TRUE(Cache.Changed()) << "the records wait for the next write";
 }

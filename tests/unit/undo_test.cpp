@@ -77,8 +77,8 @@ struct UndoTest : ::testing::Test {
 TEST_F(UndoTest, EveryKindOfStepIsTakenBackAndDoneAgainExactly) {
     const std::pair<const char*, std::function<void(TrackList&)>> steps[] = {
         {"search replacing", [](TrackList& l) { l.Search("c:\\n", nullptr); }},
-        {"search adding", [](TrackList& l) { l.Options.addMp3 = true; l.Search("c:\\n", nullptr); }},
-        {"open", [](TrackList& l) { l.Options.addMp3 = true; l.Open({"c:\\n\\y.mp3"}, OpenedFrom::Drop, nullptr); }},
+        {"search adding", [](TrackList& l) { l.SetOption(ListSwitch::AddMp3, true); l.Search("c:\\n", nullptr); }},
+        {"open", [](TrackList& l) { l.SetOption(ListSwitch::AddMp3, true); l.Open({"c:\\n\\y.mp3"}, OpenedFrom::Drop, nullptr); }},
         {"load play list", [](TrackList& l) { l.LoadPlaylist("c:\\p.m3u"); }},
         {"look for moved", [](TrackList& l) { l.LookForMoved("c:\\n", {{"c:\\old\\x.mp3", 7, 1}}, nullptr); }},
         {"delete one", [](TrackList& l) { l.Delete(1); }},
@@ -86,38 +86,42 @@ TEST_F(UndoTest, EveryKindOfStepIsTakenBackAndDoneAgainExactly) {
         {"remove duplicates", [](TrackList& l) { l.RemoveDuplicates(3); }},
         {"clear", [](TrackList& l) { l.Clear(); }},
         {"sort", [](TrackList& l) { l.Sort(); }},
-        {"format", [](TrackList& l) { l.Options.format.spacesToUnderscores = true; l.Format(); }},
+        {"format", [](TrackList& l) { l.SetOption(ListSwitch::SpacesToUnderscores, true); l.Format(); }},
         {"fit", [](TrackList& l) { l.Fit({3, 0, 4}); }},
     };
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);
-        TrackList list(files, codePage, clock);
-        PutList(list.Store);
-        const ListState before = StateOf(list.Store);
+        TrackStore store;
+        TimesCache cache;
+        TrackList list(store, cache, files, codePage, clock);
+        PutList(store);
+        const ListState before = StateOf(list.Store());
         step(list);
-        const ListState after = StateOf(list.Store);
+        const ListState after = StateOf(list.Store());
         ASSERT_NE(after, before) << "the step changes nothing";
         ASSERT_TRUE(list.CanUndo());
         EXPECT_FALSE(list.CanRedo());
 
         const ListView undone = list.Undo();
-        EXPECT_EQ(StateOf(list.Store), before);
-        EXPECT_EQ(undone.rows, list.Store.Count());
+        EXPECT_EQ(StateOf(list.Store()), before);
+        EXPECT_EQ(undone.rows, list.Store().Count());
         EXPECT_EQ(undone.selected, 4);
         EXPECT_EQ(undone.summary, "5 [00:01:39]");
         EXPECT_FALSE(list.CanUndo());
         EXPECT_TRUE(list.CanRedo());
 
         list.Redo();
-        EXPECT_EQ(StateOf(list.Store), after);
+        EXPECT_EQ(StateOf(list.Store()), after);
         EXPECT_FALSE(list.CanRedo());
     }
 }
 
 TEST_F(UndoTest, ANewChangeAfterUndoCannotBeRedone) {
-    TrackList list(files, codePage, clock);
-    PutList(list.Store);
-    const ListState before = StateOf(list.Store);
+    TrackStore store;
+    TimesCache cache;
+    TrackList list(store, cache, files, codePage, clock);
+    PutList(store);
+    const ListState before = StateOf(list.Store());
     list.Delete(0);
     list.Delete(0);
     list.Undo();
@@ -126,14 +130,16 @@ TEST_F(UndoTest, ANewChangeAfterUndoCannotBeRedone) {
     EXPECT_TRUE(list.Redo().rows == std::nullopt) << "nothing to show";
     list.Undo();
     list.Undo();
-    EXPECT_EQ(StateOf(list.Store), before);
+    EXPECT_EQ(StateOf(list.Store()), before);
     EXPECT_FALSE(list.CanUndo());
 }
 
 TEST_F(UndoTest, SmallDeletionsKeepSmallSteps) {
-    TrackList list(files, codePage, clock);
+    TrackStore store;
+    TimesCache cache;
+    TrackList list(store, cache, files, codePage, clock);
     for (int i = 0; i < 1000; ++i)
-        list.Store.Add("c:\\music\\" + std::to_string(i) + ".mp3", std::to_string(i) + ".mp3 [00:01]", 1);
+        store.Add("c:\\music\\" + std::to_string(i) + ".mp3", std::to_string(i) + ".mp3 [00:01]", 1);
     for (int i = 0; i < 100; ++i) list.Delete(i * 3);
     EXPECT_EQ(list.History().Steps(), 100u);
     // A copy of the list would take some 100 KB a step.

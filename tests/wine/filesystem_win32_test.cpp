@@ -85,7 +85,7 @@ TEST(Win32FileSystem, SearchOverARealTreeWithOrWithoutTrailingBackslash) {
         m.form.Button1Click();
         EXPECT_EQ(m.ListBox1.Rows(), (std::vector<std::string>{"top.mp3 [00:01]", "deep.MP3 [00:02]"}));
         EXPECT_EQ(m.Label4.Text(), "1");
-        EXPECT_EQ(m.form.Store.Path(1), dir.path + "\\a\\deep.MP3");
+        EXPECT_EQ(m.Store.Path(1), dir.path + "\\a\\deep.MP3");
     }
 }
 
@@ -129,7 +129,7 @@ TEST(Win32FileSystem, PathsPastTheOldLimitAreSearchedReadAndReplaced) {
     m.Edit1.SetText(dir.path);
     m.form.Button1Click();
     EXPECT_EQ(m.ListBox1.Rows(), (std::vector<std::string>{longName + " [00:01]", "deep.mp3 [00:02]"}));
-    EXPECT_EQ(m.form.Store.Path(1), deepDir + "\\deep.mp3");
+    EXPECT_EQ(m.Store.Path(1), deepDir + "\\deep.mp3");
     EXPECT_TRUE(m.shell.messages.empty());
 
     const std::string file = deepDir + "\\state.txt";
@@ -163,7 +163,7 @@ TEST(Win32FileSystem, NamesInEveryScriptAreListedSearchedAndEnteredByTheirRealNa
     m.Edit1.SetText(uni);
     m.form.Button1Click();
     EXPECT_EQ(m.ListBox1.Rows(), (std::vector<std::string>{japanUtf8 + ".mp3 [00:01]", "x.mp3 [00:01]"}));
-    EXPECT_EQ(m.form.Store.Path(1), uni + "\\" + japanUtf8 + "\\x.mp3");
+    EXPECT_EQ(m.Store.Path(1), uni + "\\" + japanUtf8 + "\\x.mp3");
     EXPECT_EQ(m.shell.messages, std::vector<std::string>{});
 
     const std::string before = fs.CurrentDirectory();

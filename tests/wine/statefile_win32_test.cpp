@@ -49,8 +49,8 @@ TEST_F(StateFileWin32Test, SavesAndLoadsBesideTheExecutable) {
     const std::string music = dir.path + "\\music\\";
     m.Edit1.SetText(dir.path + "\\music");
     m.form.Button1Click();
-    m.form.Store.Mark(1);
-    m.form.Store.SetCurrentIndex(1);
+    m.Store.Mark(1);
+    m.Store.SetCurrentIndex(1);
     m.form.Button5Click();
     EXPECT_EQ(BytesOnDisk(stateFile),
               music + "a.mp3B\r\n" + music + "b.mp3A\r\n" + music + "c.mp3B\r\nABAB12800001\r\n");
@@ -63,8 +63,8 @@ TEST_F(StateFileWin32Test, SavesAndLoadsBesideTheExecutable) {
     UpcaseDirectory(upper);
     EXPECT_EQ(next.ListBox1.Rows(), (std::vector<std::string>{upper + "a.mp3 [00:01]", upper + "b.mp3 [00:02]  <-",
                                                               upper + "c.mp3 [00:03]"}));
-    EXPECT_EQ(next.form.Store.Current(), 1);
-    EXPECT_EQ(next.form.Store.CurrentPath(), music + "b.mp3");
+    EXPECT_EQ(next.Store.Current(), 1);
+    EXPECT_EQ(next.Store.CurrentPath(), music + "b.mp3");
     EXPECT_EQ(next.Label1.Text(), "3 [00:00:06]");
     EXPECT_TRUE(next.shell.errors.empty());
 }
@@ -78,7 +78,7 @@ TEST_F(StateFileWin32Test, ReadsTheBytesAsTheyAreOnDisk) {
     EXPECT_EQ(m.ListBox1.Rows(), std::vector<std::string>{"a.mp3 [00:01]  <-"});
     EXPECT_FALSE(m.CheckBox5.Checked());
     EXPECT_EQ(m.Edit2.Text(), "64");
-    EXPECT_EQ(m.form.Store.Current(), 0);
+    EXPECT_EQ(m.Store.Current(), 0);
 }
 
 TEST_F(StateFileWin32Test, FailedReplaceKeepsTheOldFile) {
@@ -145,7 +145,7 @@ TEST_F(StateFileWin32Test, PathsPastTheOldLimitComeBackAfterARestart) {
     MemForm next(files);
     next.form.LoadState();
     EXPECT_EQ(next.ListBox1.Rows(), std::vector<std::string>{name + " [00:01]"});
-    EXPECT_EQ(next.form.Store.Path(0), file);
+    EXPECT_EQ(next.Store.Path(0), file);
 }
 
 TEST_F(StateFileWin32Test, ReadOnlyStateFileIsRefusedAndKept) {

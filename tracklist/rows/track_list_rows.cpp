@@ -13,10 +13,10 @@ std::string DurationPart(const std::string& text) {
 }  // namespace
 
 ListView TrackList::ShowRowsBy(bool byTags, const std::string& format) {
-    Options.rows = {byTags, format};
+    options_.rows = {byTags, format};
     rowFormat_ = ReadRowFormat(format);
     ListView view;
-    view.rows = filter_.Rows(Store.Count());
+    view.rows = filter_.Rows(store_.Count());
     view.rowFormatNote = byTags ? rowFormat_.error : std::string();
     return view;
 }
@@ -24,11 +24,11 @@ ListView TrackList::ShowRowsBy(bool byTags, const std::string& format) {
 std::string TrackList::ShownRow(int row) const {
     const int32_t entry = EntryAt(row);
     if (entry < 0) return std::string();
-    if (!Options.rows.byTags) return Store.Row(entry);
+    if (!options_.rows.byTags) return store_.Row(entry);
     static const TagTexts kNoTags;
-    const TagTexts* tags = Cache.TagsOf(Store.Path(entry));
-    std::string shown = RowByTags(rowFormat_, tags ? *tags : kNoTags, Store.Path(entry));
-    shown += DurationPart(Store.Text(entry));
-    if (Store.RowMarked(entry)) shown += PlayedMarker;
+    const TagTexts* tags = cache_.TagsOf(store_.Path(entry));
+    std::string shown = RowByTags(rowFormat_, tags ? *tags : kNoTags, store_.Path(entry));
+    shown += DurationPart(store_.Text(entry));
+    if (store_.RowMarked(entry)) shown += PlayedMarker;
     return shown;
 }

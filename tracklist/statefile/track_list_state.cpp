@@ -1,19 +1,13 @@
 // The saved list at start-up, brought in and checked against its files a
-// slice at a time, and the state written at Exit.
+// slice at a time.
 #include <algorithm>
 #include <utility>
 
-#include "platform/run_error.h"
 #include "tracklist/statefile/statefile_load.h"
-#include "tracklist/statefile/statefile_save.h"
 #include "tracklist/text.h"
 #include "tracklist/track_list.h"
 
 namespace {
-
-StateOptions StateOptionsOf(const ListOptions& options) {
-    return {options.addSub, options.addMp3, options.upcaseDir, options.random, options.rateText};
-}
 
 void TakeStateOptions(const StateOptions& state, ListOptions& options) {
     options.addSub = state.addSub;
@@ -30,33 +24,24 @@ int32_t GoneBefore(const std::vector<int32_t>& gone, int32_t entry) {
 
 }  // namespace
 
-ListView TrackList::LoadState() {
-    return AsShown([&] { return StateLoaded(); });
+ListView TrackList::TakeState(std::optional<OpenedState> opened, const StateOptions& shown) {
+    return AsShown([&] { return opened ? StateTaken(std::move(*opened), shown) : ListView(); });
 }
 
-ListView TrackList::StateLoaded() {
-    const StateOptions shown = StateOptionsOf(Options);
-    std::optional<OpenedState> opened;
-    try {
-        opened = OpenStateFile(Store, files_, codePage_, shown, Options.exactTimes, CacheUse());
-    } catch (const RunError&) {
-        stateUnread_ = true;
-        throw;
-    }
-    if (!opened) return {};
+ListView TrackList::StateTaken(OpenedState opened, const StateOptions& shown) {
     history_.Clear();
-    TakeStateOptions(opened->state.options, Options);
-    if (opened->state.position) Store.SetCurrentIndex(*opened->state.position);
+    TakeStateOptions(opened.state.options, options_);
+    if (opened.state.position) store_.SetCurrentIndex(*opened.state.position);
     positionWaits_ = true;
-    check_ = std::make_unique<StateCheck>(std::move(opened->text), opened->entryLines,
-                                          EntryRulesOf(*opened, shown, Options.exactTimes));
+    check_ = std::make_unique<StateCheck>(std::move(opened.text), opened.entryLines,
+                                          EntryRulesOf(opened, shown, options_.exactTimes));
     ListView view = CheckSlice(FilterSlice(kLoadAnswerMs), -1);
     view.rowsAdded = false;
-    if (Store.Count() == 0) view.summary.reset();
+    if (store_.Count() == 0) view.summary.reset();
     // A bad number does not stop the start-up: each is shown, and the rest of
     // the saved state comes back all the same.
-    view.errors = std::move(opened->state.errors);
-    view.leftOut.message = EntriesLeftOutMessage(opened->state.leftOut);
+    view.errors = std::move(opened.state.errors);
+    view.leftOut.message = EntriesLeftOutMessage(opened.state.leftOut);
     return view;
 }
 
@@ -75,19 +60,19 @@ std::string TrackList::LoadProgress() const {
 }
 
 ListView TrackList::CheckSlice(const SliceLeft& more, int selectedRow) {
-    const int32_t selected = filter_.EntryAt(selectedRow, Store.Count());
+    const int32_t selected = filter_.EntryAt(selectedRow, store_.Count());
     // A row the user selected stands: the saved position gives way to it.
     if (selected >= 0) positionWaits_ = false;
-    const std::vector<int32_t> gone = check_->Continue(Store, files_, CacheUse(), more);
+    const std::vector<int32_t> gone = check_->Continue(store_, files_, CacheUse(), more);
     if (check_->Done()) check_.reset();
     ListView view;
-    view.rows = Store.Count();
+    view.rows = store_.Count();
     view.rowsAdded = true;
-    if (Store.Count() > 0 || !gone.empty()) view.summary = ListSummary(Store.Count(), Store.TotalSeconds());
+    if (store_.Count() > 0 || !gone.empty()) view.summary = ListSummary(store_.Count(), store_.TotalSeconds());
     // The saved list enables Save to TXT only, as it always has; Format text waits for a search.
-    view.enablesSaveText = Store.Count() > 0;
+    view.enablesSaveText = store_.Count() > 0;
     if (!gone.empty()) FollowGone(gone, selected, view);
-    if (positionWaits_ && (Store.HasRow(Store.Current()) || !check_)) SelectPosition(view);
+    if (positionWaits_ && (store_.HasRow(store_.Current()) || !check_)) SelectPosition(view);
     return view;
 }
 
@@ -95,25 +80,17 @@ ListView TrackList::CheckSlice(const SliceLeft& more, int selectedRow) {
 // gives its place to the entry after it.
 void TrackList::FollowGone(const std::vector<int32_t>& gone, int32_t selected, ListView& view) {
     if (!positionWaits_)
-        Store.RestoreCurrent(Store.Current() - GoneBefore(gone, Store.Current()), Store.CurrentPath(),
-                             Store.TotalSeconds());
-    if (selected >= 0) view.selected = std::min(selected - GoneBefore(gone, selected), Store.Count() - 1);
+        store_.RestoreCurrent(store_.Current() - GoneBefore(gone, store_.Current()), store_.CurrentPath(),
+                              store_.TotalSeconds());
+    if (selected >= 0) view.selected = std::min(selected - GoneBefore(gone, selected), store_.Count() - 1);
 }
 
 // The saved position counts among the entries listed: it is selected once
 // its row is there, or, when the check ends short of it, nothing is.
 void TrackList::SelectPosition(ListView& view) {
     positionWaits_ = false;
-    if (Store.Count() == 0) return;
-    Store.SelectCurrent(Store.HasRow(Store.Current()) ? Store.Current() : -1);
-    view.selected = Store.Current();
+    if (store_.Count() == 0) return;
+    store_.SelectCurrent(store_.HasRow(store_.Current()) ? store_.Current() : -1);
+    view.selected = store_.Current();
 }
 
-void TrackList::Save(Profile& profile, const std::string& playlistFolder, const WindowOrigin& origin) {
-    FinishLoad(-1);
-    SaveStateFile(Store, files_, codePage_, StateOptionsOf(Options));
-    // The settings are a convenience: a file that cannot be written keeps the previous ones, unreported.
-    WriteSettings(profile, SettingsFilePath(files_),
-                  {Options.exactTimes, Options.allAudio, playlistFolder, origin, Options.playlist, Options.rows});
-    if (Cache.Size() > 0) WriteCache();
-}

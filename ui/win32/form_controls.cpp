@@ -80,7 +80,7 @@ std::unique_ptr<ChildControl> MakeControl(Kind kind, int id, EventSink& events, 
 
 void FormWindow::CreateControls(HINSTANCE instance) {
     for (const ControlRow& layoutRow : Layout()) {
-        std::unique_ptr<ChildControl> control = MakeControl(layoutRow.kind, layoutRow.id, events_, hwnd_, form_.files);
+        std::unique_ptr<ChildControl> control = MakeControl(layoutRow.kind, layoutRow.id, events_, hwnd_, files_);
         const WindowKind kind = WindowOf(layoutRow.kind);
         if (kind.windowClass) {
             const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | ((layoutRow.flags & Disabled) ? WS_DISABLED : 0);

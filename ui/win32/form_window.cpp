@@ -63,7 +63,7 @@ HWND FormWindow::Create(HINSTANCE instance) {
     CreateControls(instance);
     DragAcceptFiles(hwnd_, TRUE);
     AddAboutItem();
-    WireForm();
+    form_.Wire(Controls());
     As<Win32DirectoryTree>(control_id::DirectoryOutline1)->ReportStart();
     events_.Fire(control_id::Form, FormEvent::Create);
     return hwnd_;
@@ -127,13 +127,15 @@ void FormWindow::ShowAbout() {
                        "\n\nPlay lists of MP3 files, searched for, sorted and saved, played by Winamp.");
 }
 
-void FormWindow::WireForm() {
-#define TARVOLIN_WIRE(Type, name) form_.name = As<Type>(control_id::name);
+FormControls FormWindow::Controls() {
+    FormControls controls;
+#define TARVOLIN_WIRE(Type, name) controls.name = As<Type>(control_id::name);
     TARVOLIN_FORM_FIELDS(TARVOLIN_WIRE)
 #undef TARVOLIN_WIRE
-    form_.SaveDialog = &saveDialog_;
-    form_.FitHost = &fitHost_;
-    form_.CopyFilesHost = &copyHost_;
+    controls.SaveDialog = &saveDialog_;
+    controls.FitHost = &fitHost_;
+    controls.CopyFilesHost = &copyHost_;
+    return controls;
 }
 
 ChildControl* FormWindow::Find(int id) const {
@@ -179,7 +181,7 @@ bool FormWindow::TakeFilterKey(const MSG& msg, bool control) {
     }
 }
 
-void FormWindow::Guarded(const std::function<void()>& step) { RunHandler(form_.shell, step); }
+void FormWindow::Guarded(const std::function<void()>& step) { RunHandler(shell_, step); }
 
 const WNDPROC FormWindow::Proc = ObjectWindowProc<FormWindow, &FormWindow::hwnd_, &FormWindow::OnMessage>;
 

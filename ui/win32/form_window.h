@@ -20,8 +20,8 @@
 class FormWindow {
 public:
     // The shell's boxes and dialogs are owned by this window once it exists.
-    FormWindow(Tform1& form, EventSink& events, Win32Shell& shell)
-        : form_(form), events_(events), shell_(shell), saveDialog_(shell), fitHost_(shell), copyHost_(shell) {}
+    FormWindow(Tform1& form, EventSink& events, Win32Shell& shell, FileSystem& files)
+        : form_(form), events_(events), shell_(shell), files_(files), saveDialog_(shell), fitHost_(shell), copyHost_(shell) {}
     ~FormWindow();
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
@@ -37,6 +37,8 @@ public:
     // list, Ctrl+F and F3, and the filter's Enter, Esc and down arrow.
     // True when the key was the window's.
     bool TakeKey(const MSG& msg);
+    // The controls and dialogs as the core sees them, once the window exists: the form is wired with them.
+    FormControls Controls();
 
 private:
     bool TakeFilterKey(const MSG& msg, bool control);
@@ -53,7 +55,6 @@ private:
     void AddAboutItem();
     void ShowAbout();
     void SetTabOrder();
-    void WireForm();
     ChildControl* Find(int id) const;
     template <class T>
     T* As(int id) const {
@@ -66,6 +67,7 @@ private:
     Tform1& form_;
     EventSink& events_;
     Win32Shell& shell_;
+    FileSystem& files_;  // the drive box and the directory tree read it
     Win32PlaylistSaveDialog saveDialog_;
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
