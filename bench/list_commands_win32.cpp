@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     std::printf("entries %d, times in ms (medians)\n", MaxEntries);
     std::printf("%-20s %8.1f   floor %8.1f   ratio %.2f\n", "DEL of one row:", Median(del), Median(delFloor),
                 Median(del) / Median(delFloor));
-    b.bw.List.SetOption(ListSwitch::SpacesToUnderscores, true);
+    b.bw.List.SetOption(&FormatOptions::spacesToUnderscores, true);
     b.Rounds("Format text:", rounds, [&] { form.Button3Click(); }, [&] { return b.FormatFloor(); });
     // The model's call and the list shown again: the handler would end on the box that counts what went.
     b.Rounds("Remove duplicates:", rounds, [&] { b.Shown(b.bw.List.RemoveDuplicates(-1)); },

@@ -5,22 +5,6 @@
 #include "tracklist/rows/row_display.h"
 #include "tracklist/playlist_choices.h"
 
-// The options the window's check boxes turn on and off.
-enum class ListSwitch {
-    SpacesToUnderscores,
-    BackslashesToSpaces,
-    UnderscoresToSpaces,
-    CutExtension,
-    CutFirst,
-    CutBeforeLast,
-    AddSub,
-    UpcaseDir,
-    Random,
-    AddMp3,
-    ExactTimes,
-    AllAudio,
-};
-
 // Every option that steers the list, as the window's check boxes and fields
 // set them: each changed by its control's own event, by the saved state and
 // the settings at start-up, and by the play list's choices in Save to M3U.
@@ -38,8 +22,18 @@ struct ListOptions {
     FormatOptions format;          // "Format text": its operations and count
     RowDisplay rows;               // the rows by their paths, or by their files' tags
     PlaylistChoices playlist;      // how Save to M3U last wrote a list
+};
 
-    // The option a check box turns on and off.
-    bool& operator[](ListSwitch option);
-    bool operator[](ListSwitch option) const;
+// One of the options a check box turns on and off: a member of the options,
+// or of Format text's.
+class ListSwitch {
+public:
+    constexpr ListSwitch(bool ListOptions::*own) : own_(own) {}
+    constexpr ListSwitch(bool FormatOptions::*format) : format_(format) {}
+    bool& In(ListOptions& options) const { return own_ ? options.*own_ : options.format.*format_; }
+    bool In(const ListOptions& options) const { return own_ ? options.*own_ : options.format.*format_; }
+
+private:
+    bool ListOptions::*own_ = nullptr;
+    bool FormatOptions::*format_ = nullptr;
 };

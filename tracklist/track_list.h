@@ -42,7 +42,7 @@ public:
     const TimesCache& Cache() const { return cache_; }
     const ListOptions& Options() const { return options_; }
     // An option's check box, and the fields of the bit rate and of Format's count, as the user left them.
-    void SetOption(ListSwitch option, bool on) { options_[option] = on; }
+    void SetOption(ListSwitch option, bool on) { option.In(options_) = on; }
     void SetRateText(const std::string& text) { options_.rateText = text; }
     void SetCountText(const std::string& text) { options_.format.countText = text; }
 

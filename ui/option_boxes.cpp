@@ -30,7 +30,7 @@ void Tform1::Edit3Change() { List.SetCountText(Edit3->Text()); }
 
 void Tform1::ShowOptions() {
     const ListOptions& options = List.Options();
-    for (const OptionBox& box : OptionBoxes()) CheckBoxOf(box.design.id)->SetChecked(options[box.option]);
+    for (const OptionBox& box : OptionBoxes()) CheckBoxOf(box.design.id)->SetChecked(box.option.In(options));
     Edit2->SetText(options.rateText);
     Edit3->SetText(options.format.countText);
     RowsByTags->SetChecked(options.rows.byTags);

@@ -15,7 +15,7 @@ struct ListOptionsTest : ::testing::Test, MemForm {
 TEST_F(ListOptionsTest, TheWindowStartsWithTheListsDefaults) {
     std::vector<std::string> checked;
     for (const OptionBox& box : OptionBoxes()) {
-        EXPECT_EQ(BoxOf(box).Checked(), List.Options()[box.option]) << box.design.text;
+        EXPECT_EQ(BoxOf(box).Checked(), box.option.In(List.Options())) << box.design.text;
         if (BoxOf(box).Checked()) checked.push_back(BoxOf(box).Text());
     }
     EXPECT_EQ(checked, (std::vector<std::string>{"Add Sub", "Upcase Dir"}));
@@ -27,15 +27,15 @@ TEST_F(ListOptionsTest, TheWindowStartsWithTheListsDefaults) {
 TEST_F(ListOptionsTest, EachBoxTellsTheListItsOwnStateWhenClickedAndNoOtherOption) {
     for (const OptionBox& box : OptionBoxes()) {
         SCOPED_TRACE(box.design.text);
-        const bool before = List.Options()[box.option];
+        const bool before = box.option.In(List.Options());
         BoxOf(box).Click();
-        EXPECT_EQ(List.Options()[box.option], !before);
+        EXPECT_EQ(box.option.In(List.Options()), !before);
         for (const OptionBox& other : OptionBoxes()) {
             if (other.design.id == box.design.id) continue;
-            EXPECT_EQ(List.Options()[other.option], BoxOf(other).Checked()) << other.design.text;
+            EXPECT_EQ(other.option.In(List.Options()), BoxOf(other).Checked()) << other.design.text;
         }
         BoxOf(box).Click();
-        EXPECT_EQ(List.Options()[box.option], before);
+        EXPECT_EQ(box.option.In(List.Options()), before);
     }
 }
 
@@ -58,7 +58,7 @@ TEST_F(ListOptionsTest, AfterARestartEveryBoxShowsTheOptionTheListHolds) {
     form.Button5Click();
     const auto next = Restarted();
     for (const OptionBox& box : OptionBoxes())
-        EXPECT_EQ(next->form.CheckBoxOf(box.design.id)->Checked(), next->List.Options()[box.option]) << box.design.text;
+        EXPECT_EQ(next->form.CheckBoxOf(box.design.id)->Checked(), box.option.In(next->List.Options())) << box.design.text;
     const ListOptions& options = next->List.Options();
     EXPECT_EQ(std::vector<bool>({options.addSub, options.random, options.addMp3, options.exactTimes, options.allAudio}),
               std::vector<bool>({false, true, true, true, true}));

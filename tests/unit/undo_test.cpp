@@ -77,8 +77,8 @@ struct UndoTest : ::testing::Test {
 TEST_F(UndoTest, EveryKindOfStepIsTakenBackAndDoneAgainExactly) {
     const std::pair<const char*, std::function<void(TrackList&)>> steps[] = {
         {"search replacing", [](TrackList& l) { l.Search("c:\\n", nullptr); }},
-        {"search adding", [](TrackList& l) { l.SetOption(ListSwitch::AddMp3, true); l.Search("c:\\n", nullptr); }},
-        {"open", [](TrackList& l) { l.SetOption(ListSwitch::AddMp3, true); l.Open({"c:\\n\\y.mp3"}, OpenedFrom::Drop, nullptr); }},
+        {"search adding", [](TrackList& l) { l.SetOption(&ListOptions::addMp3, true); l.Search("c:\\n", nullptr); }},
+        {"open", [](TrackList& l) { l.SetOption(&ListOptions::addMp3, true); l.Open({"c:\\n\\y.mp3"}, OpenedFrom::Drop, nullptr); }},
         {"load play list", [](TrackList& l) { l.LoadPlaylist("c:\\p.m3u"); }},
         {"look for moved", [](TrackList& l) { l.LookForMoved("c:\\n", {{"c:\\old\\x.mp3", 7, 1}}, nullptr); }},
         {"delete one", [](TrackList& l) { l.Delete(1); }},
@@ -86,7 +86,7 @@ TEST_F(UndoTest, EveryKindOfStepIsTakenBackAndDoneAgainExactly) {
         {"remove duplicates", [](TrackList& l) { l.RemoveDuplicates(3); }},
         {"clear", [](TrackList& l) { l.Clear(); }},
         {"sort", [](TrackList& l) { l.Sort(); }},
-        {"format", [](TrackList& l) { l.SetOption(ListSwitch::SpacesToUnderscores, true); l.Format(); }},
+        {"format", [](TrackList& l) { l.SetOption(&FormatOptions::spacesToUnderscores, true); l.Format(); }},
         {"fit", [](TrackList& l) { l.Fit({3, 0, 4}); }},
     };
     for (const auto& [name, step] : steps) {
