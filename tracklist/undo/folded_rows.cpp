@@ -2,22 +2,15 @@
 
 #include <utility>
 
-#include "tracklist/undo/entry_bytes.h"
-
 FoldedRows::FoldedRows(DuplicatesRemoved removed)
-    : rows_(std::move(removed.rows)),
-      entries_(std::move(removed.entries)),
-      marked_(std::move(removed.marked)),
-      bytes_(sizeof(FoldedRows) + (rows_.size() + marked_.size()) * sizeof(int32_t)) {
-    for (const StoredEntry& entry : entries_) bytes_ += BytesOf(entry);
-}
+    : removed_(std::move(removed.rows), std::move(removed.entries)), marked_(std::move(removed.marked)) {}
 
 void FoldedRows::Undo(TrackStore& store) {
     store.SetPlayed(marked_, false);
-    store.InsertRows(rows_, std::move(entries_));
+    removed_.Undo(store);
 }
 
 void FoldedRows::Redo(TrackStore& store) {
-    entries_ = store.RemoveRows(rows_);
+    removed_.Redo(store);
     store.SetPlayed(marked_, true);
 }
